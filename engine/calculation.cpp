@@ -73,7 +73,7 @@ constexpr int kTimecodeModes[] = {0, 2, 3, 4};
 void CompleteRow(LogRow &row, Operator op, std::string result)
 {
     row[1] = OperatorText(op);
-    row[3].assign(1, '='); // (not = "=": GCC 12 warns wrongly about that at -O3)
+    row[3] = "=";
     row[4] = std::move(result);
 }
 

@@ -2,10 +2,10 @@
 # Installs the system packages that building, running and testing Corvane need, when missing.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config ccache clang-format
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     libbenchmark-dev
-    xvfb xauth xdotool imagemagick fonts-dejavu-core
+    xvfb xauth xdotool imagemagick openbox fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -29,8 +29,7 @@ bool IsSeparator(char c)
 
 } // namespace
 
-CalcLine::CalcLine(const CliOptions &options)
-    : m_options(options)
+CalcLine::CalcLine(const CliOptions &options) : m_options(options)
 {
     m_state.UserFps = options.userFps;
     m_state.FramesFps = options.framesFps;
@@ -55,7 +54,8 @@ bool CalcLine::CheckTimecode(const std::string &caption, std::string_view text, 
     return false;
 }
 
-bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view second, std::string &out, std::string &error)
+bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view second, std::string &out,
+                   std::string &error)
 {
     const auto found = op.size() == 1 && op != "`" ? OperatorForKey(op.front()) : std::nullopt;
     if (!found) {
@@ -131,7 +131,8 @@ bool CalcLine::RunLine(std::string_view line, std::string &out, std::string &err
     }
     if (count != words.size()) {
         error = count == 0 ? "empty line: expected FIRST OP SECOND"
-                           : JoinText({"expected FIRST OP SECOND, got ", std::to_string(count), count == 1 ? " word" : " words"});
+                           : JoinText({"expected FIRST OP SECOND, got ", std::to_string(count),
+                                       count == 1 ? " word" : " words"});
         return false;
     }
     return Run(words[0], words[1], words[2], out, error);

@@ -13,7 +13,8 @@ public:
 
     // Computes FIRST OP SECOND. When accepted, appends the output (one line of six results, or
     // the six rows with --rows) to `out` and returns true; otherwise sets `error` and returns false.
-    bool Run(std::string_view first, std::string_view op, std::string_view second, std::string &out, std::string &error);
+    bool Run(std::string_view first, std::string_view op, std::string_view second, std::string &out,
+             std::string &error);
 
     // The same for one input line: three words separated by blanks (a trailing CR is ignored).
     bool RunLine(std::string_view line, std::string &out, std::string &error);

@@ -47,7 +47,8 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
             name = argument.substr(0, equals);
             value = argument.substr(equals + 1);
         }
-        const bool takesValue = name == "--tab" || name == "--user-fps" || name == "--frames-fps" || name == "--labels";
+        const bool takesValue =
+            name == "--tab" || name == "--user-fps" || name == "--frames-fps" || name == "--labels";
         if (takesValue && !value) {
             if (i + 1 == arguments.size())
                 return JoinText({"option ", name, " needs a value"});
@@ -64,7 +65,9 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
         } else if (name == "--user-fps") {
             const auto fps = WholeNumber(*value, 0, kMaxRate);
             if (!fps)
-                return BadValue(name, *value, JoinText({"the rate must be a whole number from 0 to ", std::to_string(kMaxRate)}));
+                return BadValue(
+                    name, *value,
+                    JoinText({"the rate must be a whole number from 0 to ", std::to_string(kMaxRate)}));
             options.userFps = *fps;
         } else if (name == "--frames-fps") {
             const auto fps = ParseDecimal(*value);

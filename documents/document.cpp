@@ -19,7 +19,8 @@ constexpr std::int64_t kFixedLines = 2 + kModeCount + (kModeCount - 1);
 
 QString SectionName(int mode)
 {
-    static const char *const kNames[kModeCount] = {"NonDropFrame", "DropFrame", "PAL", "Film", "User", "Frames"};
+    static const char *const kNames[kModeCount] = {"NonDropFrame", "DropFrame", "PAL",
+                                                   "Film",         "User",      "Frames"};
     return QStringLiteral("section %1 (%2)").arg(mode + 1).arg(QLatin1String(kNames[mode]));
 }
 
@@ -230,7 +231,8 @@ DocumentReadResult ReadDocument(const QByteArray &bytes)
     const qsizetype zero = utf8.indexOf('\0');
     if (zero >= 0) {
         const std::int64_t zeroLine = QByteArrayView(utf8).first(zero).count('\n') + 1;
-        return Failure(QStringLiteral("Line %1 holds binary data: this is not a text document.").arg(zeroLine));
+        return Failure(
+            QStringLiteral("Line %1 holds binary data: this is not a text document.").arg(zeroLine));
     }
 
     if (!lines.next(line))
@@ -243,9 +245,10 @@ DocumentReadResult ReadDocument(const QByteArray &bytes)
     const int fields = withDescriptions ? 6 : 5;
     const std::int64_t available = CountLines(utf8);
     if (available < kFixedLines)
-        return Failure(QStringLiteral("Line %1: the document ends before its six sections do.").arg(available + 1));
-    const bool fits = kFixedLines + *count * kModeCount <= available
-                      && *count * kModeCount * (fields + 1) <= utf8.size();
+        return Failure(
+            QStringLiteral("Line %1: the document ends before its six sections do.").arg(available + 1));
+    const bool fits =
+        kFixedLines + *count * kModeCount <= available && *count * kModeCount * (fields + 1) <= utf8.size();
     if (!fits) {
         return Failure(QStringLiteral("Line 2: the document claims %1 calculations, more than its %2 lines "
                                       "can hold.")

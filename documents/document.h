@@ -13,18 +13,18 @@
 
 inline constexpr char kDocumentSignature[] = "CorvaneFile";
 inline constexpr char kOlderDocumentSignature[] = "CorvaneSave"; // read, never written
-inline constexpr int kSignatureLength = 11;                         // only this much of line 1 counts
+inline constexpr int kSignatureLength = 11;                      // only this much of line 1 counts
 
 // One log as the writer reads it: the row at an index, or nullptr past the rows the log has.
 using LogRowAt = std::function<const LogRow *(std::int64_t row)>;
 
 // A LogRowAt over a random-access container of rows (LogRows, a deque); `rows` must outlive it.
-template <typename Container>
-LogRowAt RowsOf(const Container &rows)
+template <typename Container> LogRowAt RowsOf(const Container &rows)
 {
     return [&rows](std::int64_t row) -> const LogRow * {
-        return row >= 0 && static_cast<std::uint64_t>(row) < rows.size() ? &rows[static_cast<std::size_t>(row)]
-                                                                         : nullptr;
+        return row >= 0 && static_cast<std::uint64_t>(row) < rows.size()
+                   ? &rows[static_cast<std::size_t>(row)]
+                   : nullptr;
     };
 }
 

@@ -18,7 +18,8 @@ QString CannotOpen(const QString &fileName, const QString &reason)
 bool WriteFileReporting(QWidget *parent, const QString &fileName, const QByteArray &bytes)
 {
     QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
@@ -80,9 +81,10 @@ std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fil
     }
     DocumentReadResult result = ReadDocument(bytes);
     if (!result.document) {
-        Dialogs::current().error(parent, result.error == kNotCorvaneFile
-                                             ? result.error
-                                             : QStringLiteral("Cannot open file \"%1\".\n%2").arg(fileName, result.error));
+        Dialogs::current().error(
+            parent, result.error == kNotCorvaneFile
+                        ? result.error
+                        : QStringLiteral("Cannot open file \"%1\".\n%2").arg(fileName, result.error));
         return std::nullopt;
     }
     return std::move(result.document);

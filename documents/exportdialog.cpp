@@ -32,8 +32,8 @@ Widget *Named(Widget *widget, const QString &objectName, const QString &accessib
 } // namespace
 
 TExportForm::TExportForm(LogsProvider logs, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_logs(std::move(logs))
 {
     setWindowTitle(QStringLiteral("Export"));
@@ -56,11 +56,13 @@ TExportForm::TExportForm(LogsProvider logs, QWidget *parent)
                             QStringLiteral("DescriptionsChk"), QStringLiteral("Export Descriptions"));
     HeadingsChk = Named(new QCheckBox(QStringLiteral("Export Headings"), this), QStringLiteral("HeadingsChk"),
                         QStringLiteral("Export Headings"));
-    Label1 = Named(new QLabel(QStringLiteral("Heading"), this), QStringLiteral("Label1"), QStringLiteral("Heading"));
+    Label1 = Named(new QLabel(QStringLiteral("Heading"), this), QStringLiteral("Label1"),
+                   QStringLiteral("Heading"));
     HeadingEdit = Named(new QLineEdit(this), QStringLiteral("HeadingEdit"), QStringLiteral("Heading"));
     Label2 = Named(new QLabel(QStringLiteral("Subheading"), this), QStringLiteral("Label2"),
                    QStringLiteral("Subheading"));
-    SubheadingEdit = Named(new QLineEdit(this), QStringLiteral("SubheadingEdit"), QStringLiteral("Subheading"));
+    SubheadingEdit =
+        Named(new QLineEdit(this), QStringLiteral("SubheadingEdit"), QStringLiteral("Subheading"));
     Label1->setBuddy(HeadingEdit);
     Label2->setBuddy(SubheadingEdit);
 

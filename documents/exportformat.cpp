@@ -8,8 +8,12 @@
 
 QStringList ExportFormatItems()
 {
-    return {QStringLiteral("30 fps non-drop frame"), QStringLiteral("30 fps drop frame"), QStringLiteral("25 fps PAL"),
-            QStringLiteral("24 fps Film"),           QStringLiteral("User Definable"),    QStringLiteral("Frames")};
+    return {QStringLiteral("30 fps non-drop frame"),
+            QStringLiteral("30 fps drop frame"),
+            QStringLiteral("25 fps PAL"),
+            QStringLiteral("24 fps Film"),
+            QStringLiteral("User Definable"),
+            QStringLiteral("Frames")};
 }
 
 QString ExportSubheading(int mode, std::int64_t userFps, double framesFps)

@@ -29,8 +29,7 @@ std::string_view StripPlus(std::string_view text)
 }
 
 // Whole-string conversion with from_chars: locale-independent and without exceptions.
-template <typename T, typename... Format>
-std::optional<T> ConvertAll(std::string_view text, Format... format)
+template <typename T, typename... Format> std::optional<T> ConvertAll(std::string_view text, Format... format)
 {
     if (text.empty())
         return std::nullopt;
@@ -62,7 +61,8 @@ std::string NotATimecode(const std::string &caption, std::string_view text)
 {
     const auto pos = FirstNonDigit(text);
     if (pos && *pos < text.size())
-        return JoinText({caption, " - '", text, "' is not a timecode: '", text.substr(*pos, 1), "' is not a digit."});
+        return JoinText(
+            {caption, " - '", text, "' is not a timecode: '", text.substr(*pos, 1), "' is not a digit."});
     return JoinText({caption, " - '", text, "' is not a timecode: it is shorter than 11 characters."});
 }
 
@@ -155,14 +155,16 @@ CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request)
     if (request.frameMode) {
         const auto in = ParseFrameNumber(frameInText);
         if (!in)
-            return Reject(std::move(outcome), CalcStatus::BadInput, CalcField::FrameIn,
-                          JoinText({request.firstCaption, " - '", frameInText, "' is not a valid frame number."}));
+            return Reject(
+                std::move(outcome), CalcStatus::BadInput, CalcField::FrameIn,
+                JoinText({request.firstCaption, " - '", frameInText, "' is not a valid frame number."}));
         frameIn = *in;
         outcome.first = TimecodeText(GenericTC(30, frameIn));
         const auto out = ParseFrameNumber(frameOutText);
         if (!out)
-            return Reject(std::move(outcome), CalcStatus::BadInput, CalcField::FrameOut,
-                          JoinText({request.secondCaption, " - '", frameOutText, "' is not a valid frame number."}));
+            return Reject(
+                std::move(outcome), CalcStatus::BadInput, CalcField::FrameOut,
+                JoinText({request.secondCaption, " - '", frameOutText, "' is not a valid frame number."}));
         frameOut = *out;
         outcome.second = TimecodeText(GenericTC(30, frameOut));
     }
@@ -183,8 +185,9 @@ CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request)
             return Reject(std::move(outcome), CalcStatus::OutOfRange, CalcField::First,
                           JoinText({request.firstCaption, " - ", request.first, " is not valid timecode!"}));
         if (!InRange(state.SecondTC, request.activeTab, userFps))
-            return Reject(std::move(outcome), CalcStatus::OutOfRange, CalcField::Second,
-                          JoinText({request.secondCaption, " - ", request.second, " is not valid timecode!"}));
+            return Reject(
+                std::move(outcome), CalcStatus::OutOfRange, CalcField::Second,
+                JoinText({request.secondCaption, " - ", request.second, " is not valid timecode!"}));
     }
 
     // The percentage is read before anything is counted, so that a bad one leaves no half calculation.
@@ -275,7 +278,8 @@ CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request)
     return outcome;
 }
 
-std::optional<double> StatusPercentage(std::string_view cell2, std::string_view cell0, bool dropFrameTabActive)
+std::optional<double> StatusPercentage(std::string_view cell2, std::string_view cell0,
+                                       bool dropFrameTabActive)
 {
     const auto a = ParseDecimal(cell2);
     const auto b = ParseDecimal(cell0);

@@ -57,11 +57,11 @@ struct CalcRequest {
     std::string frameIn;  // Frame Mode: first frame number
     std::string frameOut; // Frame Mode: second frame number
     Operator op = Operator::Add;
-    int activeTab = 0;         // decides the range limits
-    bool rangeCheck = true;    // "Range Checking" ticked
-    bool frameMode = false;    // "Frame Mode" ticked
-    std::string firstCaption = "Out";  // caption over the first field, named in the range message
-    std::string secondCaption = "In";  // caption over the second field
+    int activeTab = 0;                // decides the range limits
+    bool rangeCheck = true;           // "Range Checking" ticked
+    bool frameMode = false;           // "Frame Mode" ticked
+    std::string firstCaption = "Out"; // caption over the first field, named in the range message
+    std::string secondCaption = "In"; // caption over the second field
 };
 
 enum class CalcStatus {
@@ -95,6 +95,7 @@ CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request);
 
 // The status bar percentage: DropCompensate(a) / b * 100 for a > 0 and b > 0, else 0, where a and b
 // are cells 2 and 0 of the Frames log's last row. Empty when either text is not a number.
-std::optional<double> StatusPercentage(std::string_view cell2, std::string_view cell0, bool dropFrameTabActive);
+std::optional<double> StatusPercentage(std::string_view cell2, std::string_view cell0,
+                                       bool dropFrameTabActive);
 // "1,234.50%": thousands separators and exactly two decimals.
 std::string FormatPercentage(double value);

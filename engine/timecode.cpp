@@ -232,7 +232,8 @@ std::string RemoveSemi(std::string_view text)
 
 std::string StringSpace(std::string_view text)
 {
-    const auto kept = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; }));
+    const auto kept =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; }));
     return std::string(text.substr(0, kept));
 }
 
@@ -267,6 +268,6 @@ std::int64_t LargestFrame(int tab, std::int64_t userFps)
 
 bool InRange(const Timecode &tc, int tab, std::int64_t userFps)
 {
-    return tc.hours >= 0 && tc.hours <= 23 && tc.minutes >= 0 && tc.minutes <= 59 && tc.seconds >= 0
-        && tc.seconds <= 59 && tc.frames >= 0 && tc.frames <= LargestFrame(tab, userFps);
+    return tc.hours >= 0 && tc.hours <= 23 && tc.minutes >= 0 && tc.minutes <= 59 && tc.seconds >= 0 &&
+           tc.seconds <= 59 && tc.frames >= 0 && tc.frames <= LargestFrame(tab, userFps);
 }

@@ -35,7 +35,8 @@ void TCalcMainForm::CalculateBtnClick()
     request.percent = fieldText(Panel1->MaskEdit4);
     request.frameIn = fieldText(Panel1->FrameIn);
     request.frameOut = fieldText(Panel1->FrameOut);
-    request.op = static_cast<Operator>(operatorIndex >= 0 && operatorIndex < kOperatorCount ? operatorIndex : 0);
+    request.op =
+        static_cast<Operator>(operatorIndex >= 0 && operatorIndex < kOperatorCount ? operatorIndex : 0);
     request.activeTab = activeTab();
     request.rangeCheck = ValidityCheck->isChecked();
     request.frameMode = FrameMode1->isChecked();
@@ -121,7 +122,8 @@ void TCalcMainForm::showStatusFigures()
             StatusPercentage(cell2, cell0, activeTab() == static_cast<int>(TimecodeMode::DropFrame));
         if (!value) {
             const std::string &bad = StatusPercentage(cell2, "1", false) ? cell0 : cell2;
-            Dialogs::current().error(this, QStringLiteral("'%1' is not a valid number.").arg(QString::fromStdString(bad)));
+            Dialogs::current().error(
+                this, QStringLiteral("'%1' is not a valid number.").arg(QString::fromStdString(bad)));
             return;
         }
         StatusPanel1->setText(QString::fromStdString(FormatPercentage(*value)));

@@ -7,10 +7,9 @@
 #include <utility>
 
 CalculateButton::CalculateButton(QWidget *parent)
-    : QWidget(parent)
-    , m_normal(new QSvgRenderer(QStringLiteral(":/icons/calc-normal.svg"), this))
-    , m_over(new QSvgRenderer(QStringLiteral(":/icons/calc-hover.svg"), this))
-    , m_down(new QSvgRenderer(QStringLiteral(":/icons/calc-down.svg"), this))
+    : QWidget(parent), m_normal(new QSvgRenderer(QStringLiteral(":/icons/calc-normal.svg"), this)),
+      m_over(new QSvgRenderer(QStringLiteral(":/icons/calc-hover.svg"), this)),
+      m_down(new QSvgRenderer(QStringLiteral(":/icons/calc-down.svg"), this))
 {
     setFixedSize(90, 33);
     setMouseTracking(true);

@@ -22,7 +22,8 @@ void TCalcMainForm::applyColumnLayout(const std::array<int, 7> &columns)
 void TCalcMainForm::SetGrid(LayoutState &layout)
 {
     const bool descriptions = Descriptions1->isChecked();
-    const std::array<int, 7> columns = ColumnWidths(settings().columnBaseWidth, layout.extraEven, layout.extraOdd);
+    const std::array<int, 7> columns =
+        ColumnWidths(settings().columnBaseWidth, layout.extraEven, layout.extraOdd);
     applyColumnLayout(columns);
     Panel3->setDescriptionsVisible(descriptions);
     const auto logWidth = GridLogWidth(columns, descriptions, layout.widthResetPending, layout.highDpi);

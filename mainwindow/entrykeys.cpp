@@ -77,11 +77,16 @@ std::optional<Operator> OperatorKey(char key)
 bool IsRecallKey(char key)
 {
     switch (key) {
-    case 'D': case 'd':
-    case 'I': case 'i':
-    case 'O': case 'o':
-    case 'P': case 'p':
-    case 'T': case 't':
+    case 'D':
+    case 'd':
+    case 'I':
+    case 'i':
+    case 'O':
+    case 'o':
+    case 'P':
+    case 'p':
+    case 'T':
+    case 't':
         return true;
     default:
         return false;

@@ -120,8 +120,10 @@ EntryRowGeometry LayoutEntryRow(int width, const EntryRowNeeds &needs, const std
     for (std::size_t i = 0; i < 3; ++i) {
         const QRect &f = fields[i];
         const int w = needs.captionWidths[i];
-        const double offset = (captionLefts[i] - kDesignFieldLefts[i]) * static_cast<double>(f.width()) / kDesignField;
-        const int left = std::clamp(f.left() + static_cast<int>(std::lround(offset)), f.left(), f.left() + f.width() - w);
+        const double offset =
+            (captionLefts[i] - kDesignFieldLefts[i]) * static_cast<double>(f.width()) / kDesignField;
+        const int left =
+            std::clamp(f.left() + static_cast<int>(std::lround(offset)), f.left(), f.left() + f.width() - w);
         g.captions[i] = QRect(left, kTopMargin, w, needs.captionHeight);
     }
     return g;

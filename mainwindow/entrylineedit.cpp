@@ -7,8 +7,7 @@
 
 #include "mainwindow/entrykeys.h"
 
-EntryLineEdit::EntryLineEdit(QWidget *parent)
-    : QLineEdit(parent)
+EntryLineEdit::EntryLineEdit(QWidget *parent) : QLineEdit(parent)
 {
     // Digits and operators: keys must arrive as key presses, never as composed input.
     setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -6,8 +6,7 @@
 #include "mainwindow/entrykeys.h"
 
 EntryNumberEdit::EntryNumberEdit(int typingLimit, QWidget *parent)
-    : EntryLineEdit(parent)
-    , m_typingLimit(typingLimit)
+    : EntryLineEdit(parent), m_typingLimit(typingLimit)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setText(QStringLiteral("0"));

@@ -41,11 +41,7 @@ bool IsEnterKey(char key)
 } // namespace
 
 struct EntryPanel::Private : QObject {
-    Private(EntryPanel &panel, EntryHost &entryHost)
-        : q(panel)
-        , host(entryHost)
-    {
-    }
+    Private(EntryPanel &panel, EntryHost &entryHost) : q(panel), host(entryHost) {}
 
     EntryPanel &q;
     EntryHost &host;
@@ -87,9 +83,7 @@ struct EntryPanel::Private : QObject {
     void pointerOver(QObject *field);
 };
 
-EntryPanel::EntryPanel(EntryHost &host, QWidget *parent)
-    : QWidget(parent)
-    , d(new Private(*this, host))
+EntryPanel::EntryPanel(EntryHost &host, QWidget *parent) : QWidget(parent), d(new Private(*this, host))
 {
     d->build();
 }
@@ -222,15 +216,16 @@ EntryRowNeeds EntryPanel::Private::measure() const
     // The text, the field's inner margins and frame, and room for the caret.
     const int frame = q.MaskEdit1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, q.MaskEdit1);
     const QMargins text = q.MaskEdit1->textMargins();
-    needs.field = fm.horizontalAdvance(QStringLiteral("00:00:00:00")) + 2 * 2 + 2 * frame + text.left()
-                  + text.right() + 4;
+    needs.field = fm.horizontalAdvance(QStringLiteral("00:00:00:00")) + 2 * 2 + 2 * frame + text.left() +
+                  text.right() + 4;
     needs.fieldHeight = std::max({q.MaskEdit1->sizeHint().height(), q.FrameIn->sizeHint().height(),
                                   q.OperandCombo->minimumSizeHint().height()});
     needs.combo = q.OperandCombo->minimumSizeHint().width();
     needs.sign = sign->sizeHint().width() + 6;
-    needs.captionHeight = std::max({q.Label1->sizeHint().height(), q.Label2->sizeHint().height(),
-                                    q.Label4->sizeHint().height()});
-    needs.captionWidths = {q.Label1->sizeHint().width(), q.Label2->sizeHint().width(), q.Label4->sizeHint().width()};
+    needs.captionHeight = std::max(
+        {q.Label1->sizeHint().height(), q.Label2->sizeHint().height(), q.Label4->sizeHint().height()});
+    needs.captionWidths = {q.Label1->sizeHint().width(), q.Label2->sizeHint().width(),
+                           q.Label4->sizeHint().width()};
     return needs;
 }
 
@@ -291,7 +286,10 @@ char EntryPanel::fieldSeparator() const
 
 void EntryPanel::LoadEdit(const std::string &digits, int target)
 {
-    TimecodeEdit *field = target == 1 ? MaskEdit1 : target == 2 ? MaskEdit2 : target == 3 ? MaskEdit3 : nullptr;
+    TimecodeEdit *field = target == 1   ? MaskEdit1
+                          : target == 2 ? MaskEdit2
+                          : target == 3 ? MaskEdit3
+                                        : nullptr;
     if (!field)
         return;
     std::array<char, 8> eight;
@@ -319,7 +317,8 @@ bool EntryPanel::frameFieldsVisible() const
 
 void EntryPanel::setFieldColour(const QColor &colour)
 {
-    const QList<QWidget *> fields{MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, OperandCombo, FrameIn, FrameOut, FrameDur};
+    const QList<QWidget *> fields{MaskEdit1,    MaskEdit2, MaskEdit3, MaskEdit4,
+                                  OperandCombo, FrameIn,   FrameOut,  FrameDur};
     for (QWidget *field : fields) {
         QPalette palette; // nothing set: the field follows the window's palette
         if (colour.isValid()) {
@@ -400,9 +399,12 @@ void EntryPanel::Private::takeFramesResult()
 std::optional<int> EntryPanel::Private::recallCell(char key, bool percentException) const
 {
     switch (key) {
-    case 'D': case 'd':
-    case 'P': case 'p':
-    case 'T': case 't':
+    case 'D':
+    case 'd':
+    case 'P':
+    case 'p':
+    case 'T':
+    case 't':
         return kResultCell;
     default:
         break;

@@ -18,11 +18,12 @@ class EntryHost {
 public:
     virtual ~EntryHost() = default;
     virtual void CalculateBtnClick() = 0;
-    virtual int activeTab() const = 0;              // the mode of the active tab, 0..5
-    virtual std::int64_t calcCount() const = 0;     // logged calculations
+    virtual int activeTab() const = 0;                 // the mode of the active tab, 0..5
+    virtual std::int64_t calcCount() const = 0;        // logged calculations
     virtual const LogRow *lastRow(int mode) const = 0; // last row of a log; nullptr without calculations
-    virtual int labelSet() const = 0;               // 0 "In - Out - Duration", 1 "Out - In - Duration", 2 "TC1 - TC2 - Total"
-    virtual bool frameMode() const = 0;             // "Frame Mode" ticked
+    virtual int
+    labelSet() const = 0; // 0 "In - Out - Duration", 1 "Out - In - Duration", 2 "TC1 - TC2 - Total"
+    virtual bool frameMode() const = 0; // "Frame Mode" ticked
 };
 
 class EntryPanel : public QWidget {

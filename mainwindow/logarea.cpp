@@ -34,9 +34,7 @@ constexpr qreal kSmallestTabPoints = 7.0;
 
 } // namespace
 
-LogArea::LogArea(QWidget *parent)
-    : QWidget(parent)
-    , PageControl1(new QTabWidget(this))
+LogArea::LogArea(QWidget *parent) : QWidget(parent), PageControl1(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("Panel3"));
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -75,7 +73,8 @@ LogArea::LogArea(QWidget *parent)
         views[m]->setItemDelegate(new LogCellDelegate(views[m]));
         views[m]->setStyle(areaStyle);
         for (int column = 0; column < kLogColumns; ++column)
-            views[m]->setColumnWidth(column, m_columnWidths[static_cast<std::size_t>(column)] + kGridLineRoom);
+            views[m]->setColumnWidth(column,
+                                     m_columnWidths[static_cast<std::size_t>(column)] + kGridLineRoom);
 
         pageLayout->addWidget(headers[m], 0, Qt::AlignLeft);
         pageLayout->addWidget(views[m], 0, Qt::AlignLeft);
@@ -204,10 +203,12 @@ void LogArea::setEditMode(bool editing)
     for (int mode = 0; mode < kModeCount; ++mode) {
         const auto m = static_cast<std::size_t>(mode);
         logs[m]->setEditable(editing);
-        views[m]->setSelectionMode(editing ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
-        views[m]->setEditTriggers(editing ? QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
-                                                QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-                                          : QAbstractItemView::NoEditTriggers);
+        views[m]->setSelectionMode(editing ? QAbstractItemView::SingleSelection
+                                           : QAbstractItemView::NoSelection);
+        views[m]->setEditTriggers(
+            editing ? QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                    : QAbstractItemView::NoEditTriggers);
     }
 }
 

@@ -7,8 +7,7 @@
 #include "mainwindow/columnlayout.h"
 
 LogHeader::LogHeader(QWidget *parent)
-    : QHeaderView(Qt::Horizontal, parent)
-    , m_sections(new QStandardItemModel(0, kHeaderSections, this))
+    : QHeaderView(Qt::Horizontal, parent), m_sections(new QStandardItemModel(0, kHeaderSections, this))
 {
     setModel(m_sections);
     for (int section = 0; section < kHeaderSections; ++section) {

@@ -1,10 +1,7 @@
 // The calculation log model.
 #include "mainwindow/logmodel.h"
 
-LogModel::LogModel(QObject *parent)
-    : QAbstractTableModel(parent)
-{
-}
+LogModel::LogModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 int LogModel::rowCount(const QModelIndex &parent) const
 {
@@ -43,7 +40,8 @@ bool LogModel::setData(const QModelIndex &index, const QVariant &value, int role
         return false;
     if (!cellEditable(index))
         return false;
-    std::string &target = m_rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+    std::string &target =
+        m_rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
     const std::string text = value.toString().toStdString();
     if (text == target)
         return true;
@@ -57,7 +55,8 @@ bool LogModel::cellEditable(const QModelIndex &index) const
 {
     // The auxiliary cell is not kept by a saved document (reading one empties it), so nothing typed
     // there may be lost: it is not edited in place.
-    return m_editable && index.column() != kAuxiliaryColumn && static_cast<std::size_t>(index.row()) < m_rows.size();
+    return m_editable && index.column() != kAuxiliaryColumn &&
+           static_cast<std::size_t>(index.row()) < m_rows.size();
 }
 
 const LogRow *LogModel::lastRow() const

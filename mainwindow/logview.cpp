@@ -4,8 +4,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-LogView::LogView(QWidget *parent)
-    : QTableView(parent)
+LogView::LogView(QWidget *parent) : QTableView(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();

@@ -39,8 +39,7 @@ void AddFontSubstitutes()
 
 } // namespace
 
-TCalcMainForm::TCalcMainForm(QWidget *parent)
-    : QMainWindow(parent)
+TCalcMainForm::TCalcMainForm(QWidget *parent) : QMainWindow(parent)
 {
     AddFontSubstitutes();
     setObjectName(QStringLiteral("CalcMainForm"));
@@ -108,7 +107,8 @@ void TCalcMainForm::connectCommands()
             [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
     connect(Panel3, &LogArea::cellEdited, this, [this] { m_state.WorkChanged = true; });
     for (int mode = 0; mode < kModeCount; ++mode) {
-        connect(HeaderControl(mode), &LogHeader::sectionTrack, this, &TCalcMainForm::HeaderControl1SectionTrack);
+        connect(HeaderControl(mode), &LogHeader::sectionTrack, this,
+                &TCalcMainForm::HeaderControl1SectionTrack);
         connect(HeaderControl(mode), &QHeaderView::sectionClicked, this, [this](int section) {
             // The last, narrow section switches the descriptions; the others sort (armed by Sort).
             if (section == 7)
@@ -276,7 +276,8 @@ bool TCalcMainForm::event(QEvent *event)
 void TCalcMainForm::closeEvent(QCloseEvent *event)
 {
     // Unsaved work is never thrown away: Yes closes the window only when the save happened.
-    if (!OfferToSaveWork(this, m_state.CalcCount > 0 && m_state.WorkChanged, [this] { return Save1Click(); })) {
+    if (!OfferToSaveWork(this, m_state.CalcCount > 0 && m_state.WorkChanged,
+                         [this] { return Save1Click(); })) {
         event->ignore();
         return;
     }

@@ -200,7 +200,8 @@ private:
     TExportForm *m_exportForm = nullptr;
     StatusHelp *m_statusHelp = nullptr;
     HintSwitch *m_hints = nullptr;
-    std::array<QString, 3> m_fieldCaptions{QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Dur")};
+    std::array<QString, 3> m_fieldCaptions{QStringLiteral("Out"), QStringLiteral("In"),
+                                           QStringLiteral("Dur")};
     QString m_versionText;
     QString m_commandLineDocument;
     QString m_droppedFile;

@@ -34,13 +34,15 @@ QAction *command(QObject *parent, const char *objectName, const QString &text, c
         action->setIcon(artwork(icon));
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
-    action->setToolTip(hint.isEmpty() ? QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")) : hint);
+    action->setToolTip(hint.isEmpty() ? QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("..."))
+                                      : hint);
     // The status bar shows its own help texts; Qt's status tips would overwrite its panels.
     action->setStatusTip(QString());
     return action;
 }
 
-QAction *toggle(QObject *parent, const char *objectName, const QString &text, const QKeySequence &shortcut = {})
+QAction *toggle(QObject *parent, const char *objectName, const QString &text,
+                const QKeySequence &shortcut = {})
 {
     QAction *action = command(parent, objectName, text, nullptr, shortcut);
     action->setCheckable(true);
@@ -58,36 +60,39 @@ void TCalcMainForm::createActions()
                     QStringLiteral("Open"));
     Save1 = command(this, "Save1", QStringLiteral("&Save.."), "save", QKeySequence(QStringLiteral("Ctrl+S")),
                     QStringLiteral("Save"));
-    Export1 = command(this, "Export1", QStringLiteral("&Export..."), "export", QKeySequence(QStringLiteral("Ctrl+E")),
-                      QStringLiteral("Export"));
-    Print1 = command(this, "Print1", QStringLiteral("&Print..."), "print", QKeySequence(QStringLiteral("Ctrl+P")),
-                     QStringLiteral("Print"));
+    Export1 = command(this, "Export1", QStringLiteral("&Export..."), "export",
+                      QKeySequence(QStringLiteral("Ctrl+E")), QStringLiteral("Export"));
+    Print1 = command(this, "Print1", QStringLiteral("&Print..."), "print",
+                     QKeySequence(QStringLiteral("Ctrl+P")), QStringLiteral("Print"));
     PrintPreview1 = command(this, "PrintPreview1", QStringLiteral("Print Pre&view"), "preview");
     PrinterSetup1 = command(this, "PrinterSetup1", QStringLiteral("P&rinter Setup..."), "printer-setup");
     Preferences1 = command(this, "Preferences1", QStringLiteral("Pre&ferences..."), "preferences");
-    MiniCalc1 = command(this, "MiniCalc1", QStringLiteral("&Mini Calc"), "mini", QKeySequence(QStringLiteral("Ctrl+M")),
-                        QStringLiteral("Mini Calculator"));
+    MiniCalc1 = command(this, "MiniCalc1", QStringLiteral("&Mini Calc"), "mini",
+                        QKeySequence(QStringLiteral("Ctrl+M")), QStringLiteral("Mini Calculator"));
     MiniCalc1->setCheckable(true);
     Exit1 = command(this, "Exit1", QStringLiteral("E&xit"), "exit", QKeySequence(QStringLiteral("Ctrl+Q")),
                     QStringLiteral("Exit"));
 
     Copy1 = command(this, "Copy1", QStringLiteral("&Copy"), "copy", QKeySequence(QStringLiteral("Ctrl+C")),
                     QStringLiteral("Copy"));
-    Paste1 = command(this, "Paste1", QStringLiteral("&Paste"), "paste", QKeySequence(QStringLiteral("Ctrl+V")),
-                     QStringLiteral("Paste"));
-    Clear1 = command(this, "Clear1", QStringLiteral("C&lear"), "clear", QKeySequence(QStringLiteral("Ctrl+X")),
-                     QStringLiteral("Clear"));
+    Paste1 = command(this, "Paste1", QStringLiteral("&Paste"), "paste",
+                     QKeySequence(QStringLiteral("Ctrl+V")), QStringLiteral("Paste"));
+    Clear1 = command(this, "Clear1", QStringLiteral("C&lear"), "clear",
+                     QKeySequence(QStringLiteral("Ctrl+X")), QStringLiteral("Clear"));
     CopyDuration1 = command(this, "CopyDuration1", QStringLiteral("Copy &Duration"), "copy",
                             QKeySequence(QStringLiteral("Ctrl+B")));
     Sort1 = command(this, "Sort1", QStringLiteral("Sor&t..."), "sort", QKeySequence(QStringLiteral("Ctrl+T")),
                     QStringLiteral("Sort"));
     Find1 = command(this, "Find1", QStringLiteral("&Find..."), "find", QKeySequence(QStringLiteral("Ctrl+F")),
                     QStringLiteral("Find"));
-    ValidityCheck = toggle(this, "ValidityCheck", QStringLiteral("&Range Checking"), QKeySequence(QStringLiteral("Ctrl+R")));
+    ValidityCheck = toggle(this, "ValidityCheck", QStringLiteral("&Range Checking"),
+                           QKeySequence(QStringLiteral("Ctrl+R")));
 
-    Descriptions1 = toggle(this, "Descriptions1", QStringLiteral("&Descriptions"), QKeySequence(QStringLiteral("Ctrl+D")));
+    Descriptions1 = toggle(this, "Descriptions1", QStringLiteral("&Descriptions"),
+                           QKeySequence(QStringLiteral("Ctrl+D")));
     Percentages1 = toggle(this, "Percentages1", QStringLiteral("&Percentages"));
-    FrameMode1 = toggle(this, "FrameMode1", QStringLiteral("Fr&ame Mode"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    FrameMode1 =
+        toggle(this, "FrameMode1", QStringLiteral("Fr&ame Mode"), QKeySequence(QStringLiteral("Ctrl+Z")));
 
     Contents1 = command(this, "Contents1", QStringLiteral("&Contents"), "help");
     Index1 = command(this, "Index1", QStringLiteral("&Index"), nullptr);
@@ -166,9 +171,10 @@ void TCalcMainForm::createToolBars()
         bar->toggleViewAction()->setVisible(false);
         for (QAction *action : bar->actions()) {
             if (QWidget *button = bar->widgetForAction(action); button && !action->isSeparator()) {
-                button->setObjectName(action->objectName() == QLatin1String("MiniCalc1")
-                                          ? QStringLiteral("MiniBtn")
-                                          : QString(action->objectName()).replace(QLatin1String("1"), QLatin1String("Btn")));
+                button->setObjectName(
+                    action->objectName() == QLatin1String("MiniCalc1")
+                        ? QStringLiteral("MiniBtn")
+                        : QString(action->objectName()).replace(QLatin1String("1"), QLatin1String("Btn")));
                 button->setAccessibleName(action->toolTip());
             }
         }
@@ -262,7 +268,8 @@ void TCalcMainForm::createStatusBar()
     StatusPanel0->setAccessibleName(QStringLiteral("Status"));
     StatusPanel1 = new QLabel(bar);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setFixedWidth(std::max(50, StatusPanel1->fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) + 8));
+    StatusPanel1->setFixedWidth(
+        std::max(50, StatusPanel1->fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) + 8));
     StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StatusPanel1->setAccessibleName(QStringLiteral("Percentage"));
     ProgressBar1 = new QProgressBar(bar);

@@ -8,9 +8,7 @@
 #include "mainwindow/calculatebutton.h"
 
 StatusHelp::StatusHelp(QLabel *panel, CalculateButton *calculate, QObject *parent)
-    : QObject(parent)
-    , m_panel(panel)
-    , m_calculate(calculate)
+    : QObject(parent), m_panel(panel), m_calculate(calculate)
 {
 }
 
@@ -39,9 +37,7 @@ bool StatusHelp::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-HintSwitch::HintSwitch(QWidget *window)
-    : QObject(window)
-    , m_window(window)
+HintSwitch::HintSwitch(QWidget *window) : QObject(window), m_window(window)
 {
     qApp->installEventFilter(this);
 }

@@ -26,8 +26,7 @@ bool IsSeparatorChar(QChar c)
 
 } // namespace
 
-TimecodeEdit::TimecodeEdit(QWidget *parent)
-    : EntryLineEdit(parent)
+TimecodeEdit::TimecodeEdit(QWidget *parent) : EntryLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TimecodeEdit::reshapeForeignText);
     writeShaped(Shape(QStringLiteral("00000000"), m_separator));

@@ -169,8 +169,8 @@ void TCalcMainForm::Preferences1Click()
 
 void TCalcMainForm::NewBtnClick()
 {
-    if (Dialogs::current().question(this, QStringLiteral("Clear all calculations?"), Dialogs::Buttons::YesNo) ==
-        Dialogs::Answer::Yes) {
+    if (Dialogs::current().question(this, QStringLiteral("Clear all calculations?"),
+                                    Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes) {
         Panel3->eraseAll();
         m_state.CalcCount = 0;
         FormCreate();

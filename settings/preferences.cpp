@@ -77,7 +77,8 @@ void TPreferences::Private::showMode(std::size_t mode)
     const FontSetting &font = settings.modeFonts[mode];
     const ModeControls &controls = c.modes[mode];
     controls.textColour->showValue(font.color);
-    ShowModeLook(controls, FontFromSetting(font), ColourFromValue(font.color), GridColour(settings.gridColors[mode]));
+    ShowModeLook(controls, FontFromSetting(font), ColourFromValue(font.color),
+                 GridColour(settings.gridColors[mode]));
 }
 
 void TPreferences::Private::viewTicks()
@@ -128,7 +129,8 @@ void TPreferences::Private::connectControls()
             takeControls();
             showMode(mode);
         });
-        QObject::connect(controls.gridColour, &QComboBox::activated, q, [this] { preferencesChanged = true; });
+        QObject::connect(controls.gridColour, &QComboBox::activated, q,
+                         [this] { preferencesChanged = true; });
         QObject::connect(controls.textColour, &QComboBox::activated, q, [this, mode] {
             if (const std::optional<std::int64_t> value = c.modes[mode].textColour->currentValue())
                 settings.modeFonts[mode].color = *value;
@@ -151,9 +153,10 @@ bool TPreferences::Private::ok()
         c.FramesMask->setText(QStringLiteral("1"));
     const QString frames = c.FramesMask->text();
     if (!FramesRateValue(frames)) {
-        Dialogs::current().error(q, QStringLiteral("'%1' is not a valid Frames rate. Enter the frames per second as "
-                                                   "a number above 0, such as 30 or 29.97.")
-                                        .arg(frames));
+        Dialogs::current().error(
+            q, QStringLiteral("'%1' is not a valid Frames rate. Enter the frames per second as "
+                              "a number above 0, such as 30 or 29.97.")
+                   .arg(frames));
         c.tabs->setCurrentWidget(c.modes[5].page);
         c.FramesMask->setFocus(Qt::OtherFocusReason);
         c.FramesMask->selectAll();
@@ -288,7 +291,8 @@ void TPreferences::closeEvent(QCloseEvent *event)
 {
     bool closing = true;
     if (!d->closedByButton && d->preferencesChanged) {
-        switch (Dialogs::current().question(this, QStringLiteral("Save changes?"), Dialogs::Buttons::YesNoCancel)) {
+        switch (Dialogs::current().question(this, QStringLiteral("Save changes?"),
+                                            Dialogs::Buttons::YesNoCancel)) {
         case Dialogs::Answer::Yes:
             closing = d->ok();
             break;
@@ -351,8 +355,8 @@ void TPreferences::storeFunctions(const std::array<QString, 12> &memories)
     WriteFunctions(*OpenSettingsStore(), memories);
 }
 
-void TPreferences::storeLayout(int mainLeft, int mainTop, const std::array<int, 7> &mode0ColumnWidths, int miniLeft,
-                               int miniTop)
+void TPreferences::storeLayout(int mainLeft, int mainTop, const std::array<int, 7> &mode0ColumnWidths,
+                               int miniLeft, int miniTop)
 {
     Settings &settings = d->settings;
     settings.mainLeft = mainLeft;

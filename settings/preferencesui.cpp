@@ -25,8 +25,8 @@ struct ModeTab {
     const char *caption;
     int mode;
 };
-constexpr std::array<ModeTab, 6> kModeTabs{{{"NonDrpFrm", 0}, {"DrpFrm", 1}, {"PAL", 2}, {"Frames", 5},
-                                            {"Film", 3}, {"User", 4}}};
+constexpr std::array<ModeTab, 6> kModeTabs{
+    {{"NonDrpFrm", 0}, {"DrpFrm", 1}, {"PAL", 2}, {"Frames", 5}, {"Film", 3}, {"User", 4}}};
 
 template <typename Widget>
 Widget *named(Widget *widget, const char *objectName, const QString &accessibleName)
@@ -36,7 +36,8 @@ Widget *named(Widget *widget, const char *objectName, const QString &accessibleN
     return widget;
 }
 
-QComboBox *list(QWidget *parent, const char *objectName, const QString &accessibleName, const QStringList &items)
+QComboBox *list(QWidget *parent, const char *objectName, const QString &accessibleName,
+                const QStringList &items)
 {
     auto *combo = named(new QComboBox(parent), objectName, accessibleName);
     combo->addItems(items);
@@ -57,7 +58,8 @@ QLineEdit *rateField(const char *objectName, const QString &accessibleName, int 
     auto *field = named(new QLineEdit, objectName, accessibleName);
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setMaxLength(maxLength);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(characters + QStringLiteral("*")), field));
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(characters + QStringLiteral("*")), field));
     const int digits = field->fontMetrics().horizontalAdvance(QString(maxLength + 2, u'0'));
     field->setFixedWidth(digits + 16);
     return field;
@@ -93,9 +95,10 @@ QWidget *generalPage(PreferencesControls &c)
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     c.StartCombo = list(page, "StartCombo", QStringLiteral("Start with"),
                         {QStringLiteral("30 fps non-drop frame"), QStringLiteral("30 fps drop frame"),
-                         QStringLiteral("25 fps PAL"), QStringLiteral("24 fps Film"), QStringLiteral("User Definable"),
-                         QStringLiteral("Frames")});
-    c.TabCombo = list(page, "TabCombo", QStringLiteral("Tabs on"), {QStringLiteral("Top"), QStringLiteral("Bottom")});
+                         QStringLiteral("25 fps PAL"), QStringLiteral("24 fps Film"),
+                         QStringLiteral("User Definable"), QStringLiteral("Frames")});
+    c.TabCombo =
+        list(page, "TabCombo", QStringLiteral("Tabs on"), {QStringLiteral("Top"), QStringLiteral("Bottom")});
     c.LabelCombo = list(page, "LabelCombo", QStringLiteral("Labels"),
                         {QStringLiteral("In - Out - Duration"), QStringLiteral("Out - In - Duration"),
                          QStringLiteral("TC1 - TC2 - Total")});
@@ -107,7 +110,8 @@ QWidget *generalPage(PreferencesControls &c)
     c.DescriptionsCheckBox = checkBox(page, "DescriptionsCheckBox", QStringLiteral("View Descriptions"));
     c.PercentagesCheckBox = checkBox(page, "PercentagesCheckBox", QStringLiteral("View Percentages"));
     c.FrameModeCheckBox = checkBox(page, "FrameModeCheckBox", QStringLiteral("Frame Mode"));
-    for (QCheckBox *box : {c.ValidityCheckBox, c.DescriptionsCheckBox, c.PercentagesCheckBox, c.FrameModeCheckBox})
+    for (QCheckBox *box :
+         {c.ValidityCheckBox, c.DescriptionsCheckBox, c.PercentagesCheckBox, c.FrameModeCheckBox})
         form->addRow(QString(), box);
     return page;
 }
@@ -127,21 +131,25 @@ QWidget *modePage(ModeControls &m, const QString &caption, QLineEdit *rate, QWid
         form->addRow(QStringLiteral("Frames per second"), rate);
     }
 
-    m.fontButton = named(new QPushButton(QStringLiteral("Font"), page), prefix + "FontBtn", caption + QStringLiteral(" font"));
+    m.fontButton = named(new QPushButton(QStringLiteral("Font"), page), prefix + "FontBtn",
+                         caption + QStringLiteral(" font"));
     m.fontText = named(new QLabel(page), prefix + "FontText", caption + QStringLiteral(" font in use"));
     m.fontText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(m.fontButton, m.fontText);
 
-    m.textColour = named(new ColourCombo(page), prefix + "TextColor", caption + QStringLiteral(" text color"));
+    m.textColour =
+        named(new ColourCombo(page), prefix + "TextColor", caption + QStringLiteral(" text color"));
     m.textColour->setEntries(textColourEntries());
     form->addRow(QStringLiteral("Te&xt Color:"), m.textColour);
 
-    m.gridColour = named(new ColourCombo(page), prefix + "GridColor", caption + QStringLiteral(" grid color"));
+    m.gridColour =
+        named(new ColourCombo(page), prefix + "GridColor", caption + QStringLiteral(" grid color"));
     m.gridColour->setEntries(gridColourEntries());
     m.gridColour->selectName(QStringLiteral("Window"));
     form->addRow(QStringLiteral("&Grid Color:"), m.gridColour);
 
-    m.sample = named(new QLabel(QStringLiteral("01:00:00:00"), page), prefix + "Sample", caption + QStringLiteral(" sample"));
+    m.sample = named(new QLabel(QStringLiteral("01:00:00:00"), page), prefix + "Sample",
+                     caption + QStringLiteral(" sample"));
     m.sample->setAutoFillBackground(true);
     m.sample->setFrameShape(QFrame::StyledPanel);
     m.sample->setMargin(4);
@@ -163,7 +171,8 @@ void lineUpModePages(PreferencesControls &c)
     for (const ModeControls &m : c.modes) {
         const auto *form = static_cast<QFormLayout *>(m.page->layout());
         for (int row = 0; row < form->rowCount(); ++row) {
-            if (const QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole); label && label->widget())
+            if (const QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole);
+                label && label->widget())
                 labelWidth = qMax(labelWidth, label->widget()->sizeHint().width());
         }
         listWidth = std::max({listWidth, m.textColour->sizeHint().width(), m.gridColour->sizeHint().width()});
@@ -171,7 +180,8 @@ void lineUpModePages(PreferencesControls &c)
     for (const ModeControls &m : c.modes) {
         const auto *form = static_cast<QFormLayout *>(m.page->layout());
         for (int row = 0; row < form->rowCount(); ++row) {
-            if (const QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole); label && label->widget())
+            if (const QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole);
+                label && label->widget())
                 label->widget()->setMinimumWidth(labelWidth);
         }
         m.textColour->setMinimumWidth(listWidth);
@@ -210,10 +220,13 @@ PreferencesControls BuildPreferencesControls(QDialog &dialog)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    c.ApplyBtn = named(new QPushButton(QStringLiteral("&Apply"), &dialog), "ApplyBtn", QStringLiteral("Apply"));
+    c.ApplyBtn =
+        named(new QPushButton(QStringLiteral("&Apply"), &dialog), "ApplyBtn", QStringLiteral("Apply"));
     c.OKBtn = named(new QPushButton(QStringLiteral("&OK"), &dialog), "OKBtn", QStringLiteral("OK"));
-    c.DefaultBtn = named(new QPushButton(QStringLiteral("&Defaults"), &dialog), "DefaultBtn", QStringLiteral("Defaults"));
-    c.CancelBtn = named(new QPushButton(QStringLiteral("&Cancel"), &dialog), "CancelBtn", QStringLiteral("Cancel"));
+    c.DefaultBtn = named(new QPushButton(QStringLiteral("&Defaults"), &dialog), "DefaultBtn",
+                         QStringLiteral("Defaults"));
+    c.CancelBtn =
+        named(new QPushButton(QStringLiteral("&Cancel"), &dialog), "CancelBtn", QStringLiteral("Cancel"));
     for (QPushButton *button : {c.ApplyBtn, c.OKBtn, c.DefaultBtn, c.CancelBtn})
         buttons->addWidget(button);
     c.OKBtn->setDefault(true);
@@ -226,7 +239,8 @@ PreferencesControls BuildPreferencesControls(QDialog &dialog)
     return c;
 }
 
-void ShowModeLook(const ModeControls &controls, const QFont &font, const QColor &text, const QColor &background)
+void ShowModeLook(const ModeControls &controls, const QFont &font, const QColor &text,
+                  const QColor &background)
 {
     QStringList parts{font.family(), QStringLiteral("%1 pt").arg(font.pointSize())};
     if (font.bold())

@@ -50,4 +50,5 @@ struct PreferencesControls {
 PreferencesControls BuildPreferencesControls(QDialog &dialog);
 
 // Shows a mode's font, text colour and background on its tab.
-void ShowModeLook(const ModeControls &controls, const QFont &font, const QColor &text, const QColor &background);
+void ShowModeLook(const ModeControls &controls, const QFont &font, const QColor &text,
+                  const QColor &background);

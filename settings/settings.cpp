@@ -29,9 +29,9 @@ constexpr std::int64_t kWindowColourValue = kSystemColourFlag + 5;
 // of attributes, then in the order bold, italic, underline, strike-out.
 constexpr std::array<int, 16> kStyleMasks{0, 1, 2, 4, 8, 3, 5, 9, 6, 10, 12, 7, 11, 13, 14, 15};
 
-const std::array<std::int64_t, 16> kGridColourValues{0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
-                                                     0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0xFF0000,
-                                                     0xFF00FF, 0xFFFF00, 0xFFFFFF, kWindowColourValue};
+const std::array<std::int64_t, 16> kGridColourValues{
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
+    0xC0C0C0, 0x0000FF, 0x00FF00, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF, kWindowColourValue};
 
 QString functionName(std::size_t index)
 {
@@ -75,7 +75,8 @@ public:
         return value.toString();
     }
     QString text(const QString &name, const QString &fallback) const { return raw(name).value_or(fallback); }
-    std::int64_t integer64(const QString &name, std::int64_t fallback, std::int64_t lowest, std::int64_t highest) const
+    std::int64_t integer64(const QString &name, std::int64_t fallback, std::int64_t lowest,
+                           std::int64_t highest) const
     {
         const std::optional<QString> stored = raw(name);
         if (!stored)
@@ -84,7 +85,8 @@ public:
     }
     int integer(const QString &name, int fallback) const
     {
-        return static_cast<int>(integer64(name, fallback, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            integer64(name, fallback, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     bool boolean(const QString &name, bool fallback) const { return integer(name, fallback ? 1 : 0) != 0; }
     // In place: the value held so far is the fallback.
@@ -103,7 +105,10 @@ public:
     void section(const QString &section) { m_section = section; }
     void text(const QString &name, const QString &value) { m_sink.writeText(m_section, name, value); }
     void integer(const QString &name, std::int64_t value) { text(name, QString::number(value)); }
-    void boolean(const QString &name, bool value) { text(name, value ? QStringLiteral("1") : QStringLiteral("0")); }
+    void boolean(const QString &name, bool value)
+    {
+        text(name, value ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     void value(const QString &name, int held) { integer(name, held); }
     void value(const QString &name, bool held) { boolean(name, held); }
     void value(const QString &name, const QString &held) { text(name, held); }
@@ -139,9 +144,9 @@ FontSetting readFont(const Reader &reader, const QString &prefix, const FontSett
     FontSetting font;
     font.name = reader.text(prefix + QStringLiteral("FontName"), fallback.name);
     // Either form of a system colour reads back: the signed number and the unsigned one.
-    const std::int64_t colour = reader.integer64(prefix + QStringLiteral("FontColor"), fallback.color,
-                                                 std::numeric_limits<std::int32_t>::min(),
-                                                 std::numeric_limits<std::uint32_t>::max());
+    const std::int64_t colour =
+        reader.integer64(prefix + QStringLiteral("FontColor"), fallback.color,
+                         std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::uint32_t>::max());
     font.color = static_cast<std::uint32_t>(colour);
     font.size = reader.integer(prefix + QStringLiteral("FontSize"), fallback.size);
     font.style = reader.integer(prefix + QStringLiteral("FontStyle"), fallback.style);
@@ -157,8 +162,7 @@ void writeFont(Writer &writer, const QString &prefix, const FontSetting &font)
 }
 
 // The "Print" and the "Export" values in their stored order; reading and writing go through the same lists.
-template <typename Io, typename Options>
-void printValues(Io &io, Options &options)
+template <typename Io, typename Options> void printValues(Io &io, Options &options)
 {
     io.value(QStringLiteral("Radio"), options.radio);
     io.value(QStringLiteral("Page"), options.page);
@@ -169,8 +173,7 @@ void printValues(Io &io, Options &options)
     io.value(QStringLiteral("Subheading"), options.subheading);
 }
 
-template <typename Io, typename Options>
-void exportValues(Io &io, Options &options)
+template <typename Io, typename Options> void exportValues(Io &io, Options &options)
 {
     io.value(QStringLiteral("Radio"), options.radio);
     io.value(QStringLiteral("ExportDescriptions"), options.exportDescriptions);
@@ -320,10 +323,12 @@ FontSetting SettingFromFont(const QFont &font, std::int64_t colour)
 const std::array<QString, 16> &GridColourNames()
 {
     static const std::array<QString, 16> names{
-        QStringLiteral("Black"),  QStringLiteral("Maroon"), QStringLiteral("Green"), QStringLiteral("Olive"),
-        QStringLiteral("Navy"),   QStringLiteral("Purple"), QStringLiteral("Teal"),  QStringLiteral("Gray"),
-        QStringLiteral("Silver"), QStringLiteral("Red"),    QStringLiteral("Lime"),  QStringLiteral("Blue"),
-        QStringLiteral("Fuchsia"), QStringLiteral("Aqua"),  QStringLiteral("White"), QStringLiteral("Window")};
+        QStringLiteral("Black"),   QStringLiteral("Maroon"), QStringLiteral("Green"),
+        QStringLiteral("Olive"),   QStringLiteral("Navy"),   QStringLiteral("Purple"),
+        QStringLiteral("Teal"),    QStringLiteral("Gray"),   QStringLiteral("Silver"),
+        QStringLiteral("Red"),     QStringLiteral("Lime"),   QStringLiteral("Blue"),
+        QStringLiteral("Fuchsia"), QStringLiteral("Aqua"),   QStringLiteral("White"),
+        QStringLiteral("Window")};
     return names;
 }
 
@@ -391,8 +396,8 @@ std::optional<double> FramesRateValue(const QString &text)
 
 std::unique_ptr<QSettings> OpenSettingsStore()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brisken"),
-                                       QStringLiteral("CorvaneCalc"));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Brisken"), QStringLiteral("CorvaneCalc"));
 }
 
 Settings ReadSettings(QSettings &store)
@@ -429,7 +434,8 @@ Settings ReadSettings(QSettings &store)
         for (std::size_t mode = 0; mode < settings.modeFonts.size(); ++mode) {
             const QString &prefix = ModeFontPrefixes()[mode];
             settings.modeFonts[mode] = readFont(reader, prefix, defaults.modeFonts[mode]);
-            settings.gridColors[mode] = reader.text(prefix + QStringLiteral("GridColor"), defaults.gridColors[mode]);
+            settings.gridColors[mode] =
+                reader.text(prefix + QStringLiteral("GridColor"), defaults.gridColors[mode]);
         }
         settings.printFont = readFont(reader, QStringLiteral("Print"), defaults.printFont);
     }

@@ -65,8 +65,9 @@ struct Settings {
     int calcMiniTop = 100;
     // "Font"
     std::array<FontSetting, 6> modeFonts{};
-    std::array<QString, 6> gridColors{QStringLiteral("Window"), QStringLiteral("Window"), QStringLiteral("Window"),
-                                      QStringLiteral("Window"), QStringLiteral("Window"), QStringLiteral("Window")};
+    std::array<QString, 6> gridColors{QStringLiteral("Window"), QStringLiteral("Window"),
+                                      QStringLiteral("Window"), QStringLiteral("Window"),
+                                      QStringLiteral("Window"), QStringLiteral("Window")};
     FontSetting printFont{QStringLiteral("Arial"), 0, 12, 1};
     // "Function"
     std::array<QString, 12> functions{};
@@ -132,7 +133,7 @@ void WritePositionsAndGrid(QSettings &store, const Settings &settings); // "Main
 void WriteExport(QSettings &store, const ExportSettings &options);
 void WritePrint(QSettings &store, const PrintSettings &options);
 void WritePrintFont(QSettings &store, const FontSetting &font); // the print dialog's Font button
-void WriteMiniPosition(QSettings &store, int left, int top);     // closing the mini calculator
+void WriteMiniPosition(QSettings &store, int left, int top);    // closing the mini calculator
 // The same writers on any sink, for the orders to be seen.
 void WritePreferences(SettingsSink &sink, const Settings &settings);
 void WritePositionsAndGrid(SettingsSink &sink, const Settings &settings);

@@ -40,8 +40,14 @@ public:
         ++errors;
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
     }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return fileName; }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return fileName; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return fileName;
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return fileName;
+    }
     std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
 };
 
@@ -55,7 +61,8 @@ std::array<LogRows, kModeCount> filledLogs(int rows)
             if (mode == 5)
                 log.push_back({std::to_string(300 + i), "+", "150", "=", std::to_string(450 + i), "", ""});
             else
-                log.push_back({"00:00:10:00", "+", "00:00:05:00", "=", "00:00:15:00", "", "Scene " + std::to_string(i)});
+                log.push_back({"00:00:10:00", "+", "00:00:05:00", "=", "00:00:15:00", "",
+                               "Scene " + std::to_string(i)});
         }
     }
     return logs;
@@ -92,8 +99,8 @@ Timing timeCalculations(TCalcMainForm &window)
 }
 
 struct DocumentTiming {
-    double save;         // Save1Click: the logs to the file (median, ms)
-    double open;         // Open1Click: the file into the six logs (median, ms)
+    double save;          // Save1Click: the logs to the file (median, ms)
+    double open;          // Open1Click: the file into the six logs (median, ms)
     double openRepainted; // the open and the repaint it causes (median, ms)
     double megabytes;
 };
@@ -125,7 +132,8 @@ DocumentTiming timeDocuments(TCalcMainForm &window, BenchDialogs &dialogs, const
         if (!saved || dialogs.errors > 0)
             break;
     }
-    return {median(save), median(open), median(repainted), static_cast<double>(QFileInfo(fileName).size()) / 1e6};
+    return {median(save), median(open), median(repainted),
+            static_cast<double>(QFileInfo(fileName).size()) / 1e6};
 }
 
 } // namespace
@@ -160,17 +168,20 @@ int main(int argc, char *argv[])
             window.setLogs(filledLogs(rows));
         QCoreApplication::processEvents();
         const Timing timing = timeCalculations(window);
-        std::printf("one calculation with %6d rows logged: %7.1f us, with the repaint %7.1f us, worst %7.1f us "
-                    "(medians of %d)\n",
-                    rows, timing.calculation, timing.withRepaint, timing.worst, kSamples);
+        std::printf(
+            "one calculation with %6d rows logged: %7.1f us, with the repaint %7.1f us, worst %7.1f us "
+            "(medians of %d)\n",
+            rows, timing.calculation, timing.withRepaint, timing.worst, kSamples);
     }
 
     for (int rows : {10'000, 100'000}) {
         window.setLogs(filledLogs(rows));
-        const DocumentTiming timing = timeDocuments(window, dialogs, store.filePath(QStringLiteral("bench.cvf")));
-        std::printf("document of %6d calculations (%.1f MB): save %7.1f ms, open %7.1f ms, open with the repaint "
-                    "%7.1f ms (medians of %d)\n",
-                    rows, timing.megabytes, timing.save, timing.open, timing.openRepainted, kDocumentSamples);
+        const DocumentTiming timing =
+            timeDocuments(window, dialogs, store.filePath(QStringLiteral("bench.cvf")));
+        std::printf(
+            "document of %6d calculations (%.1f MB): save %7.1f ms, open %7.1f ms, open with the repaint "
+            "%7.1f ms (medians of %d)\n",
+            rows, timing.megabytes, timing.save, timing.open, timing.openRepainted, kDocumentSamples);
     }
     Dialogs::install(nullptr);
     return dialogs.errors == 0 ? 0 : 1;

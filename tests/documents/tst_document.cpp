@@ -62,30 +62,32 @@ void TestDocument::readSound_data()
     QTest::addColumn<qint64>("count");
     QTest::addColumn<QStringList>("cells");
 
-    QTest::newRow("well-formed") << Document(kHead2, {kRow1, kRow2}) << qint64(2) << InAllModes({kCells1, kCells2});
-    QTest::newRow("auxiliary cell emptied")
-        << Document({"CorvaneFile", "1"}, {"1 + 2 = 3 aux note "}) << qint64(1) << InAllModes({"1|+|2|=|3||note"});
+    QTest::newRow("well-formed") << Document(kHead2, {kRow1, kRow2}) << qint64(2)
+                                 << InAllModes({kCells1, kCells2});
+    QTest::newRow("auxiliary cell emptied") << Document({"CorvaneFile", "1"}, {"1 + 2 = 3 aux note "})
+                                            << qint64(1) << InAllModes({"1|+|2|=|3||note"});
     QTest::newRow("no description") << Document({"CorvaneFile", "1"}, {"1 + 2 = 3   "}) << qint64(1)
                                     << InAllModes({"1|+|2|=|3||"});
     QTest::newRow("description of spaces")
         << Document({"CorvaneFile", "1"}, {"1 + 2 = 3     "}) << qint64(1) << InAllModes({"1|+|2|=|3||  "});
-    QTest::newRow("description with leading space")
-        << Document({"CorvaneFile", "1"}, {"1 + 2 = 3    lead "}) << qint64(1) << InAllModes({"1|+|2|=|3||  lead"});
+    QTest::newRow("description with leading space") << Document({"CorvaneFile", "1"}, {"1 + 2 = 3    lead "})
+                                                    << qint64(1) << InAllModes({"1|+|2|=|3||  lead"});
     QTest::newRow("description without separator space")
-        << Document({"CorvaneFile", "1"}, {"1 + 2 = 3  bare"}) << qint64(1) << InAllModes({"1|+|2|=|3||bare"});
+        << Document({"CorvaneFile", "1"}, {"1 + 2 = 3  bare"}) << qint64(1)
+        << InAllModes({"1|+|2|=|3||bare"});
     QTest::newRow("description cut to 100 characters")
         << Document({"CorvaneFile", "1"}, {"1 + 2 = 3  " + QByteArray(150, 'd') + ' '}) << qint64(1)
         << InAllModes({"1|+|2|=|3||" + QString(100, QLatin1Char('d'))});
     QTest::newRow("empty fields") << Document({"CorvaneFile", "1"}, {"       "}) << qint64(1)
                                   << InAllModes({"||||||"});
-    QTest::newRow("20-character field")
-        << Document({"CorvaneFile", "1"}, {"12345678901234567890 + 2 = 3   "}) << qint64(1)
-        << InAllModes({"12345678901234567890|+|2|=|3||"});
+    QTest::newRow("20-character field") << Document({"CorvaneFile", "1"}, {"12345678901234567890 + 2 = 3   "})
+                                        << qint64(1) << InAllModes({"12345678901234567890|+|2|=|3||"});
     QTest::newRow("20 two-byte characters in a field")
         << Document({"CorvaneFile", "1"}, {QString(20, QChar(0xE9)).toUtf8() + " + 2 = 3   "}) << qint64(1)
         << InAllModes({QString(20, QChar(0xE9)) + "|+|2|=|3||"});
     QTest::newRow("characters beyond the BMP")
-        << Document({"CorvaneFile", "1"}, {"\xF0\x9F\x8E\xAC + 2 = 3  caf\xC3\xA9 \xF0\x9F\x8E\xAC "}) << qint64(1)
+        << Document({"CorvaneFile", "1"}, {"\xF0\x9F\x8E\xAC + 2 = 3  caf\xC3\xA9 \xF0\x9F\x8E\xAC "})
+        << qint64(1)
         << InAllModes({QString::fromUtf8("\xF0\x9F\x8E\xAC|+|2|=|3||caf\xC3\xA9 \xF0\x9F\x8E\xAC")});
     QTest::newRow("byte that is not UTF-8 kept as a replacement")
         << Document({"CorvaneFile", "1"}, {"1 + 2 = 3  caf\xE9 "}) << qint64(1)
@@ -94,13 +96,16 @@ void TestDocument::readSound_data()
                                   << qint64(2) << InAllModes({"1|+|2|=|3||", "4|-|5|=|-1||"});
     QTest::newRow("signature followed by more") << Document({"CorvaneFile version 2", "1"}, {"1 + 2 = 3   "})
                                                 << qint64(1) << InAllModes({"1|+|2|=|3||"});
-    QTest::newRow("empty document") << Document({"CorvaneFile", "0"}, QByteArrayList{}) << qint64(0) << QStringList();
-    QTest::newRow("count with leading zeros") << Document({"CorvaneFile", "0001"}, {"1 + 2 = 3   "}) << qint64(1)
-                                              << InAllModes({"1|+|2|=|3||"});
+    QTest::newRow("empty document") << Document({"CorvaneFile", "0"}, QByteArrayList{}) << qint64(0)
+                                    << QStringList();
+    QTest::newRow("count with leading zeros")
+        << Document({"CorvaneFile", "0001"}, {"1 + 2 = 3   "}) << qint64(1) << InAllModes({"1|+|2|=|3||"});
     QTest::newRow("only 11 characters of the count line count")
-        << Document({"CorvaneFile", "1          9"}, {"1 + 2 = 3   "}) << qint64(1) << InAllModes({"1|+|2|=|3||"});
+        << Document({"CorvaneFile", "1          9"}, {"1 + 2 = 3   "}) << qint64(1)
+        << InAllModes({"1|+|2|=|3||"});
     QTest::newRow("line feeds without carriage returns")
-        << Document(kHead2, {kRow1, kRow2}).replace("\r\n", "\n") << qint64(2) << InAllModes({kCells1, kCells2});
+        << Document(kHead2, {kRow1, kRow2}).replace("\r\n", "\n") << qint64(2)
+        << InAllModes({kCells1, kCells2});
     QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + Document({"CorvaneFile", "1"}, {"1 + 2 = 3   "})
                                      << qint64(1) << InAllModes({"1|+|2|=|3||"});
     QTest::newRow("last empty line missing") << Document({"CorvaneFile", "1"}, {"1 + 2 = 3   "}).chopped(2)
@@ -115,7 +120,8 @@ void TestDocument::readSound_data()
         modes << QByteArrayList{QByteArray::number(mode) + " x 2 = r" + QByteArray::number(mode) + "  m "};
         expected << QStringLiteral("%1: %1|x|2|=|r%1||m").arg(mode);
     }
-    QTest::newRow("each section into its own log") << SectionsDocument({"CorvaneFile", "1"}, modes) << qint64(1) << expected;
+    QTest::newRow("each section into its own log")
+        << SectionsDocument({"CorvaneFile", "1"}, modes) << qint64(1) << expected;
 }
 
 void TestDocument::readSound()
@@ -139,39 +145,54 @@ void TestDocument::readMalformed_data()
     QTest::newRow("empty file") << QByteArray() << notCorvane;
     QTest::newRow("other signature") << Document({"CorvaneText", "1"}, {"1 + 2 = 3   "}) << notCorvane;
     QTest::newRow("signature cut short") << QByteArray("CorvaneFil\r\n0\r\n") << notCorvane;
-    QTest::newRow("signature in lower case") << Document({"corvanefile", "0"}, QByteArrayList{}) << notCorvane;
+    QTest::newRow("signature in lower case")
+        << Document({"corvanefile", "0"}, QByteArrayList{}) << notCorvane;
     QTest::newRow("binary file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << notCorvane;
     QTest::newRow("binary after the signature")
-        << Document({"CorvaneFile", "1"}, {QByteArray("1 + 2 = 3  \0\x01\x02 ", 15)}) << "Line 4 holds binary data";
-    QTest::newRow("count line missing") << QByteArray("CorvaneFile\r\n") << "Line 2: the count of calculations is missing";
-    QTest::newRow("count not a number") << Document({"CorvaneFile", "two"}, {"1 + 2 = 3   "})
-                                        << "Line 2: \"two\" is not a count";
-    QTest::newRow("count negative") << Document({"CorvaneFile", "-1"}, QByteArrayList{}) << "Line 2: \"-1\" is not a count";
-    QTest::newRow("count empty") << Document({"CorvaneFile", ""}, QByteArrayList{}) << "Line 2: \"\" is not a count";
-    QTest::newRow("count with a fraction") << Document({"CorvaneFile", "1.5"}, {"1 + 2 = 3   "})
-                                           << "Line 2: \"1.5\" is not a count";
+        << Document({"CorvaneFile", "1"}, {QByteArray("1 + 2 = 3  \0\x01\x02 ", 15)})
+        << "Line 4 holds binary data";
+    QTest::newRow("count line missing")
+        << QByteArray("CorvaneFile\r\n") << "Line 2: the count of calculations is missing";
+    QTest::newRow("count not a number")
+        << Document({"CorvaneFile", "two"}, {"1 + 2 = 3   "}) << "Line 2: \"two\" is not a count";
+    QTest::newRow("count negative") << Document({"CorvaneFile", "-1"}, QByteArrayList{})
+                                    << "Line 2: \"-1\" is not a count";
+    QTest::newRow("count empty") << Document({"CorvaneFile", ""}, QByteArrayList{})
+                                 << "Line 2: \"\" is not a count";
+    QTest::newRow("count with a fraction")
+        << Document({"CorvaneFile", "1.5"}, {"1 + 2 = 3   "}) << "Line 2: \"1.5\" is not a count";
     QTest::newRow("count absurdly large") << Document({"CorvaneFile", "99999999999"}, {"1 + 2 = 3   "})
                                           << "Line 2: the document claims 99999999999 calculations";
     QTest::newRow("sections missing") << QByteArray("CorvaneFile\r\n0\r\nNonDropFrame Timecode\r\n\r\n")
                                       << "Line 5: the document ends before its six sections do";
     QTest::newRow("count beyond the rows of every section")
         << Document({"CorvaneFile", "3"}, {kRow1, kRow2}) << "Line 2: the document claims 3 calculations";
-    QTest::newRow("too few row lines in one section")
-        << SectionsDocument(kHead2, {{kRow1, kRow2}, {kRow1, kRow2}, {kRow1}, {kRow1, kRow2}, {kRow1, kRow2}, {kRow1, kRow2, kRow1}})
-        << "Line 13 has 0 of the 6 fields";
+    QTest::newRow("too few row lines in one section") << SectionsDocument(kHead2, {{kRow1, kRow2},
+                                                                                   {kRow1, kRow2},
+                                                                                   {kRow1},
+                                                                                   {kRow1, kRow2},
+                                                                                   {kRow1, kRow2},
+                                                                                   {kRow1, kRow2, kRow1}})
+                                                      << "Line 13 has 0 of the 6 fields";
     QTest::newRow("more rows than the count") << Document({"CorvaneFile", "1"}, {kRow1, kRow2})
                                               << "Line 5 should be the empty line that ends section 1";
-    QTest::newRow("row with too few fields") << Document({"CorvaneFile", "1"}, {"1 + 2 = 3"}) << "Line 4 has 4 of the 6 fields";
+    QTest::newRow("row with too few fields")
+        << Document({"CorvaneFile", "1"}, {"1 + 2 = 3"}) << "Line 4 has 4 of the 6 fields";
     QTest::newRow("row of the older layout with too few fields")
         << Document({"CorvaneSave", "1"}, {"1 + 2 ="}) << "Line 4 has 3 of the 5 fields";
     QTest::newRow("field over 20 characters")
-        << Document({"CorvaneFile", "1"}, {"1 + 123456789012345678901 = 3   "}) << "Line 4: field 3 (\"123456789012345678901\")";
+        << Document({"CorvaneFile", "1"}, {"1 + 123456789012345678901 = 3   "})
+        << "Line 4: field 3 (\"123456789012345678901\")";
     QTest::newRow("field of 11 characters beyond the BMP")
         << Document({"CorvaneFile", "1"}, {QByteArray("\xF0\x9F\x8E\xAC").repeated(11) + " + 2 = 3   "})
         << "Line 4: field 1";
     QTest::newRow("fault in the last section named")
-        << SectionsDocument({"CorvaneFile", "1"}, {{"1 + 2 = 3   "}, {"1 + 2 = 3   "}, {"1 + 2 = 3   "},
-                                                                {"1 + 2 = 3   "}, {"1 + 2 = 3   "}, {"1+2=3"}})
+        << SectionsDocument({"CorvaneFile", "1"}, {{"1 + 2 = 3   "},
+                                                   {"1 + 2 = 3   "},
+                                                   {"1 + 2 = 3   "},
+                                                   {"1 + 2 = 3   "},
+                                                   {"1 + 2 = 3   "},
+                                                   {"1+2=3"}})
         << "Line 19 has 0 of the 6 fields";
 }
 
@@ -207,29 +228,61 @@ void TestDocument::write_data()
 
     QTest::newRow("example row, Frames section trimmed")
         << QStringList{"00:00:10:00|+|00:00:05:00|=|00:00:15:00||Scene 4  "} << qint64(1)
-        << CrLf({"CorvaneFile", "1", "NonDropFrame Timecode", "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ", "",
-                 "DropFrame Timecode", "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ", "", "PAL Timecode",
-                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ", "", "Film Timecode",
-                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ", "", "User (30fps) Timecode",
-                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ", "", "Frames (29.97fps)",
-                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4 ", ""});
-    QTest::newRow("empty document")
-        << QStringList() << qint64(0)
-        << CrLf({"CorvaneFile", "0", "NonDropFrame Timecode", "", "DropFrame Timecode", "", "PAL Timecode", "",
-                 "Film Timecode", "", "User (30fps) Timecode", "", "Frames (29.97fps)", ""});
+        << CrLf({"CorvaneFile",
+                 "1",
+                 "NonDropFrame Timecode",
+                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ",
+                 "",
+                 "DropFrame Timecode",
+                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ",
+                 "",
+                 "PAL Timecode",
+                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ",
+                 "",
+                 "Film Timecode",
+                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ",
+                 "",
+                 "User (30fps) Timecode",
+                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4   ",
+                 "",
+                 "Frames (29.97fps)",
+                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4 ",
+                 ""});
+    QTest::newRow("empty document") << QStringList() << qint64(0)
+                                    << CrLf({"CorvaneFile", "0", "NonDropFrame Timecode", "",
+                                             "DropFrame Timecode", "", "PAL Timecode", "", "Film Timecode",
+                                             "", "User (30fps) Timecode", "", "Frames (29.97fps)", ""});
     QTest::newRow("rows the logs lack written empty")
         << QStringList{"1|+|2|=|3|aux|d"} << qint64(2)
-        << CrLf({"CorvaneFile", "2", "NonDropFrame Timecode", "1 + 2 = 3 aux d ", "       ", "", "DropFrame Timecode",
-                 "1 + 2 = 3 aux d ", "       ", "", "PAL Timecode", "1 + 2 = 3 aux d ", "       ", "", "Film Timecode",
-                 "1 + 2 = 3 aux d ", "       ", "", "User (30fps) Timecode", "1 + 2 = 3 aux d ", "       ", "",
-                 "Frames (29.97fps)", "1 + 2 = 3 aux d ", "       ", ""});
+        << CrLf({"CorvaneFile", "2", "NonDropFrame Timecode", "1 + 2 = 3 aux d ",
+                 "       ",     "",  "DropFrame Timecode",    "1 + 2 = 3 aux d ",
+                 "       ",     "",  "PAL Timecode",          "1 + 2 = 3 aux d ",
+                 "       ",     "",  "Film Timecode",         "1 + 2 = 3 aux d ",
+                 "       ",     "",  "User (30fps) Timecode", "1 + 2 = 3 aux d ",
+                 "       ",     "",  "Frames (29.97fps)",     "1 + 2 = 3 aux d ",
+                 "       ",     ""});
     QTest::newRow("Frames description keeps inner spaces")
         << QStringList{"300|+|150|=|450||Scene 4 take 2"} << qint64(1)
-        << CrLf({"CorvaneFile", "1", "NonDropFrame Timecode", "300 + 150 = 450  Scene 4 take 2 ", "",
-                 "DropFrame Timecode", "300 + 150 = 450  Scene 4 take 2 ", "", "PAL Timecode",
-                 "300 + 150 = 450  Scene 4 take 2 ", "", "Film Timecode", "300 + 150 = 450  Scene 4 take 2 ", "",
-                 "User (30fps) Timecode", "300 + 150 = 450  Scene 4 take 2 ", "", "Frames (29.97fps)",
-                 "300 + 150 = 450  Scene 4 take 2 ", ""});
+        << CrLf({"CorvaneFile",
+                 "1",
+                 "NonDropFrame Timecode",
+                 "300 + 150 = 450  Scene 4 take 2 ",
+                 "",
+                 "DropFrame Timecode",
+                 "300 + 150 = 450  Scene 4 take 2 ",
+                 "",
+                 "PAL Timecode",
+                 "300 + 150 = 450  Scene 4 take 2 ",
+                 "",
+                 "Film Timecode",
+                 "300 + 150 = 450  Scene 4 take 2 ",
+                 "",
+                 "User (30fps) Timecode",
+                 "300 + 150 = 450  Scene 4 take 2 ",
+                 "",
+                 "Frames (29.97fps)",
+                 "300 + 150 = 450  Scene 4 take 2 ",
+                 ""});
 }
 
 void TestDocument::write()
@@ -279,15 +332,24 @@ void TestDocument::roundTrip_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("framesDescription"); // as the Frames log reads it back
 
-    QTest::newRow("none") << "" << "";
-    QTest::newRow("plain") << "Scene 4" << "Scene 4";
-    QTest::newRow("inner spaces") << "take 2  with   gaps" << "take 2  with   gaps";
-    QTest::newRow("trailing spaces") << "end  " << "end";
-    QTest::newRow("leading spaces") << "  start" << "  start";
-    QTest::newRow("only spaces") << "   " << "";
-    QTest::newRow("100 characters") << QString(99, QLatin1Char('x')) + QLatin1Char(' ') << QString(99, QLatin1Char('x'));
-    QTest::newRow("tab and unicode") << QStringLiteral("caf\u00E9\t\u20AC 5") << QStringLiteral("caf\u00E9\t\u20AC 5");
-    QTest::newRow("beyond the BMP") << QString::fromUtf8("\xF0\x9F\x8E\xAC clap") << QString::fromUtf8("\xF0\x9F\x8E\xAC clap");
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("plain") << "Scene 4"
+                           << "Scene 4";
+    QTest::newRow("inner spaces") << "take 2  with   gaps"
+                                  << "take 2  with   gaps";
+    QTest::newRow("trailing spaces") << "end  "
+                                     << "end";
+    QTest::newRow("leading spaces") << "  start"
+                                    << "  start";
+    QTest::newRow("only spaces") << "   "
+                                 << "";
+    QTest::newRow("100 characters") << QString(99, QLatin1Char('x')) + QLatin1Char(' ')
+                                    << QString(99, QLatin1Char('x'));
+    QTest::newRow("tab and unicode") << QStringLiteral("caf\u00E9\t\u20AC 5")
+                                     << QStringLiteral("caf\u00E9\t\u20AC 5");
+    QTest::newRow("beyond the BMP") << QString::fromUtf8("\xF0\x9F\x8E\xAC clap")
+                                    << QString::fromUtf8("\xF0\x9F\x8E\xAC clap");
 }
 
 void TestDocument::roundTrip()
@@ -380,28 +442,32 @@ void TestDocument::exportText_data()
     QTest::addColumn<QByteArray>("expected");
 
     const QString sub = QStringLiteral("30 fps Non-Drop Frame");
-    QTest::newRow("headings and descriptions")
-        << 0 << true << true << "Timecode Data" << sub << qint64(2)
-        << CrLf({"Timecode Data", "30 fps Non-Drop Frame", "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4  ",
-                 "00:01:00:00 - 00:00:00:10 = 00:00:59:20 aux  "});
-    QTest::newRow("without descriptions") << 0 << false << true << "Timecode Data" << sub << qint64(2)
-                                          << CrLf({"Timecode Data", "30 fps Non-Drop Frame",
-                                                   "00:00:10:00 + 00:00:05:00 = 00:00:15:00 ",
-                                                   "00:01:00:00 - 00:00:00:10 = 00:00:59:20 "});
+    QTest::newRow("headings and descriptions") << 0 << true << true << "Timecode Data" << sub << qint64(2)
+                                               << CrLf({"Timecode Data", "30 fps Non-Drop Frame",
+                                                        "00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4  ",
+                                                        "00:01:00:00 - 00:00:00:10 = 00:00:59:20 aux  "});
+    QTest::newRow("without descriptions")
+        << 0 << false << true << "Timecode Data" << sub << qint64(2)
+        << CrLf({"Timecode Data", "30 fps Non-Drop Frame", "00:00:10:00 + 00:00:05:00 = 00:00:15:00 ",
+                 "00:01:00:00 - 00:00:00:10 = 00:00:59:20 "});
     QTest::newRow("headings unchecked") << 0 << true << false << "Timecode Data" << sub << qint64(1)
                                         << CrLf({"00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4  "});
-    QTest::newRow("headings checked but empty") << 0 << false << true << "" << "" << qint64(1)
-                                                << CrLf({"00:00:10:00 + 00:00:05:00 = 00:00:15:00 "});
-    QTest::newRow("only the subheading") << 0 << false << true << "" << sub << qint64(1)
-                                         << CrLf({"30 fps Non-Drop Frame", "00:00:10:00 + 00:00:05:00 = 00:00:15:00 "});
-    QTest::newRow("Frames log trimmed") << 5 << true << false << "" << "" << qint64(2)
+    QTest::newRow("headings checked but empty")
+        << 0 << false << true << ""
+        << "" << qint64(1) << CrLf({"00:00:10:00 + 00:00:05:00 = 00:00:15:00 "});
+    QTest::newRow("only the subheading")
+        << 0 << false << true << "" << sub << qint64(1)
+        << CrLf({"30 fps Non-Drop Frame", "00:00:10:00 + 00:00:05:00 = 00:00:15:00 "});
+    QTest::newRow("Frames log trimmed") << 5 << true << false << ""
+                                        << "" << qint64(2)
                                         << CrLf({"00:00:10:00 + 00:00:05:00 = 00:00:15:00  Scene 4 ",
                                                  "00:01:00:00 - 00:00:00:10 = 00:00:59:20 aux  "});
     QTest::newRow("no calculations, headings") << 0 << true << true << "Timecode Data" << sub << qint64(0)
                                                << CrLf({"Timecode Data", "30 fps Non-Drop Frame"});
-    QTest::newRow("no calculations, no headings") << 0 << true << false << "Timecode Data" << sub << qint64(0)
-                                                  << QByteArray();
-    QTest::newRow("row the log lacks") << 0 << false << false << "" << "" << qint64(3)
+    QTest::newRow("no calculations, no headings")
+        << 0 << true << false << "Timecode Data" << sub << qint64(0) << QByteArray();
+    QTest::newRow("row the log lacks") << 0 << false << false << ""
+                                       << "" << qint64(3)
                                        << CrLf({"00:00:10:00 + 00:00:05:00 = 00:00:15:00 ",
                                                 "00:01:00:00 - 00:00:00:10 = 00:00:59:20 ", "     "});
 }

@@ -61,7 +61,8 @@ struct SampleLogs {
     {
         for (int r = 0; r < rows; ++r) {
             for (LogRows &log : logs)
-                log.push_back(Rows({QStringLiteral("00:00:%1:00|+|00:00:05:00|=|00:00:15:00||Scene %1").arg(r, 2, 10, QLatin1Char('0'))})[0]);
+                log.push_back(Rows({QStringLiteral("00:00:%1:00|+|00:00:05:00|=|00:00:15:00||Scene %1")
+                                        .arg(r, 2, 10, QLatin1Char('0'))})[0]);
         }
     }
     DocumentLogs source() { return LogsOf(logs, static_cast<std::int64_t>(logs[0].size())); }
@@ -127,9 +128,12 @@ void TestDocumentIo::failedSaveReported_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("setup");
-    QTest::newRow("folder that is a file") << "plain.txt/work.cvf" << "file plain.txt";
-    QTest::newRow("folder in place of the file") << "work.cvf" << "folder work.cvf";
-    QTest::newRow("missing folder") << "nowhere/deeper/work.cvf" << "";
+    QTest::newRow("folder that is a file") << "plain.txt/work.cvf"
+                                           << "file plain.txt";
+    QTest::newRow("folder in place of the file") << "work.cvf"
+                                                 << "folder work.cvf";
+    QTest::newRow("missing folder") << "nowhere/deeper/work.cvf"
+                                    << "";
 }
 
 void TestDocumentIo::failedSaveReported()
@@ -147,10 +151,12 @@ void TestDocumentIo::failedSaveReported()
     dialogs.expectError();
     QVERIFY(!SaveDocumentCommand(nullptr, sample.source()));
     QVERIFY(dialogs.allAnswered());
-    QVERIFY2(dialogs.errors.value(0).startsWith(QStringLiteral("Cannot save file \"%1\". ").arg(path(target))),
-             qPrintable(dialogs.errors.value(0)));
+    QVERIFY2(
+        dialogs.errors.value(0).startsWith(QStringLiteral("Cannot save file \"%1\". ").arg(path(target))),
+        qPrintable(dialogs.errors.value(0)));
     // The system's reason follows the name.
-    QVERIFY(dialogs.errors.value(0).size() > QStringLiteral("Cannot save file \"%1\". ").arg(path(target)).size());
+    QVERIFY(dialogs.errors.value(0).size() >
+            QStringLiteral("Cannot save file \"%1\". ").arg(path(target)).size());
     if (setup.startsWith(QStringLiteral("file ")))
         QCOMPARE(ReadAll(path(setup.mid(5))), QByteArray("old"));
     if (setup.startsWith(QStringLiteral("folder ")))
@@ -188,9 +194,11 @@ void TestDocumentIo::readDocumentFile_data()
     const QByteArray sound = WriteDocument(SampleLogs().source());
     QTest::newRow("sound document") << "work.cvf" << sound << "";
     QTest::newRow("missing file") << "missing.cvf" << QByteArray() << "Cannot open file \"%1\". ";
-    QTest::newRow("not a Corvane file") << "notes.txt" << QByteArray("Shopping list\r\n") << "Not a Corvane file!";
-    QTest::newRow("malformed document") << "short.cvf" << QByteArray(sound).replace("\r\n2\r\n", "\r\n9\r\n")
-                                        << "Cannot open file \"%1\".\nLine 2: the document claims 9 calculations";
+    QTest::newRow("not a Corvane file")
+        << "notes.txt" << QByteArray("Shopping list\r\n") << "Not a Corvane file!";
+    QTest::newRow("malformed document")
+        << "short.cvf" << QByteArray(sound).replace("\r\n2\r\n", "\r\n9\r\n")
+        << "Cannot open file \"%1\".\nLine 2: the document claims 9 calculations";
 }
 
 void TestDocumentIo::readDocumentFile()
@@ -245,7 +253,8 @@ void TestDocumentIo::openNamedFileAsksNothing()
 {
     QVERIFY(WriteAll(path(QStringLiteral("my work.cvf")), WriteDocument(SampleLogs().source())));
     ScriptedDialogs dialogs;
-    const std::optional<CalcDocument> document = OpenDocumentCommand(nullptr, path(QStringLiteral("my work.cvf")));
+    const std::optional<CalcDocument> document =
+        OpenDocumentCommand(nullptr, path(QStringLiteral("my work.cvf")));
     QVERIFY(document);
     QCOMPARE(document->CalcCount, 2);
     QVERIFY(!OpenDocumentCommand(nullptr, QString()));
@@ -286,7 +295,8 @@ void TestDocumentIo::offerToSaveWork()
     QCOMPARE(result, goesOn);
     QCOMPARE(ran, saveRuns);
     QVERIFY(dialogs.allAnswered());
-    QCOMPARE(dialogs.questions, unsavedWork ? QStringList{QStringLiteral("Save Current Work?")} : QStringList());
+    QCOMPARE(dialogs.questions,
+             unsavedWork ? QStringList{QStringLiteral("Save Current Work?")} : QStringList());
 }
 
 // The open as the window runs it: Yes, then a cancelled save dialog, asks for no file to open.
@@ -309,7 +319,8 @@ void TestDocumentIo::commandLineFileName_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("name");
     QTest::newRow("one argument") << QStringList{"/tmp/work.cvf"} << "/tmp/work.cvf";
-    QTest::newRow("path split at its spaces") << QStringList{"/tmp/my", "work", "file.cvf"} << "/tmp/my work file.cvf";
+    QTest::newRow("path split at its spaces")
+        << QStringList{"/tmp/my", "work", "file.cvf"} << "/tmp/my work file.cvf";
     QTest::newRow("trailing spaces dropped") << QStringList{"/tmp/work.cvf ", " "} << "/tmp/work.cvf";
     QTest::newRow("leading space kept") << QStringList{" work.cvf"} << " work.cvf";
     QTest::newRow("none") << QStringList() << "";

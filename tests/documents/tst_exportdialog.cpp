@@ -101,15 +101,16 @@ void TestExportDialog::controls()
 
     const QList<QWidget *> widgets = m_form->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
-            || qobject_cast<QGroupBox *>(widget) || qobject_cast<QLabel *>(widget))
+        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+            qobject_cast<QGroupBox *>(widget) || qobject_cast<QLabel *>(widget))
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
 }
 
 void TestExportDialog::greyOutHeadings()
 {
-    const QList<QWidget *> headings{m_form->Label1, m_form->Label2, m_form->HeadingEdit, m_form->SubheadingEdit};
+    const QList<QWidget *> headings{m_form->Label1, m_form->Label2, m_form->HeadingEdit,
+                                    m_form->SubheadingEdit};
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     for (QWidget *widget : headings)
@@ -138,7 +139,8 @@ void TestExportDialog::gridExportClick()
 {
     QFETCH(int, mode);
     QFETCH(QString, subheading);
-    m_form->setSettings({mode == 0 ? 1 : 0, true, true, QStringLiteral("My heading"), QStringLiteral("typed")});
+    m_form->setSettings(
+        {mode == 0 ? 1 : 0, true, true, QStringLiteral("My heading"), QStringLiteral("typed")});
     m_form->GridExportButtons->button(mode)->click();
     QCOMPARE(m_form->SubheadingEdit->text(), subheading);
     QCOMPARE(m_form->HeadingEdit->text(), QStringLiteral("My heading"));
@@ -149,9 +151,10 @@ void TestExportDialog::exportWritesFileAndHandsBackSettings_data()
     QTest::addColumn<ExportSettings>("options");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("PAL with headings and descriptions")
-        << ExportSettings{2, true, true, "Reel 1", "25 fps PAL"} << CrLf({"Reel 1", "25 fps PAL", "m2 + 2 = 3  Scene 4  "});
-    QTest::newRow("Frames without headings or descriptions") << ExportSettings{5, false, false, "Reel 1", ""}
-                                                             << CrLf({"m5 + 2 = 3 "});
+        << ExportSettings{2, true, true, "Reel 1", "25 fps PAL"}
+        << CrLf({"Reel 1", "25 fps PAL", "m2 + 2 = 3  Scene 4  "});
+    QTest::newRow("Frames without headings or descriptions")
+        << ExportSettings{5, false, false, "Reel 1", ""} << CrLf({"m5 + 2 = 3 "});
 }
 
 void TestExportDialog::exportWritesFileAndHandsBackSettings()

@@ -153,77 +153,185 @@ void TestCalculation::everyOperatorEveryMode_data()
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QStringList>("results"); // cell 4 of the new row in modes 0..5
     // User rate 15, Frames rate 30.
-    QTest::newRow("00:00:10:00 + 00:00:05:00") << 0 << "00:00:10:00" << "00:00:05:00" << "50"
+    QTest::newRow("00:00:10:00 + 00:00:05:00")
+        << 0 << "00:00:10:00"
+        << "00:00:05:00"
+        << "50"
         << QStringList{"00:00:15:00", "00;00;15;00", "00:00:15:00", "00:00:15:00", "00:00:15:00", "450"};
-    QTest::newRow("00:00:10:00 - 00:00:05:00") << 1 << "00:00:10:00" << "00:00:05:00" << "50"
+    QTest::newRow("00:00:10:00 - 00:00:05:00")
+        << 1 << "00:00:10:00"
+        << "00:00:05:00"
+        << "50"
         << QStringList{"00:00:05:00", "00;00;05;00", "00:00:05:00", "00:00:05:00", "00:00:05:00", "150"};
-    QTest::newRow("00:00:10:00 x 00:00:05:00") << 2 << "00:00:10:00" << "00:00:05:00" << "50"
+    QTest::newRow("00:00:10:00 x 00:00:05:00")
+        << 2 << "00:00:10:00"
+        << "00:00:05:00"
+        << "50"
         << QStringList{"00:25:00:00", "00;25;01;16", "00:20:50:00", "00:20:00:00", "00:12:30:00", "45000"};
-    QTest::newRow("00:00:10:00 / 00:00:05:00") << 3 << "00:00:10:00" << "00:00:05:00" << "50"
+    QTest::newRow("00:00:10:00 / 00:00:05:00")
+        << 3 << "00:00:10:00"
+        << "00:00:05:00"
+        << "50"
         << QStringList{"00:00:00:02", "00;00;00;02", "00:00:00:02", "00:00:00:02", "00:00:00:02", "2"};
-    QTest::newRow("00:00:10:00 % 00:00:05:00") << 4 << "00:00:10:00" << "00:00:05:00" << "50"
+    QTest::newRow("00:00:10:00 % 00:00:05:00")
+        << 4 << "00:00:10:00"
+        << "00:00:05:00"
+        << "50"
         << QStringList{"00:00:02:15", "00;00;02;15", "00:00:02:12", "00:00:02:12", "00:00:02:08", "75"};
-    QTest::newRow("00:00:10:00 ~ 00:00:05:00") << 5 << "00:00:10:00" << "00:00:05:00" << "50"
+    QTest::newRow("00:00:10:00 ~ 00:00:05:00")
+        << 5 << "00:00:10:00"
+        << "00:00:05:00"
+        << "50"
         << QStringList{"00:00:05:00", "00;00;05;00", "00:00:05:00", "00:00:05:00", "00:00:05:00", "150"};
-    QTest::newRow("00:00:05:00 + 00:00:10:00") << 0 << "00:00:05:00" << "00:00:10:00" << "50"
+    QTest::newRow("00:00:05:00 + 00:00:10:00")
+        << 0 << "00:00:05:00"
+        << "00:00:10:00"
+        << "50"
         << QStringList{"00:00:15:00", "00;00;15;00", "00:00:15:00", "00:00:15:00", "00:00:15:00", "450"};
-    QTest::newRow("00:00:05:00 - 00:00:10:00") << 1 << "00:00:05:00" << "00:00:10:00" << "50"
+    QTest::newRow("00:00:05:00 - 00:00:10:00")
+        << 1 << "00:00:05:00"
+        << "00:00:10:00"
+        << "50"
         << QStringList{"23:59:55:00", "23;59;55;00", "23:59:55:00", "23:59:55:00", "23:59:55:00", "-150"};
-    QTest::newRow("00:00:05:00 x 00:00:10:00") << 2 << "00:00:05:00" << "00:00:10:00" << "50"
+    QTest::newRow("00:00:05:00 x 00:00:10:00")
+        << 2 << "00:00:05:00"
+        << "00:00:10:00"
+        << "50"
         << QStringList{"00:25:00:00", "00;25;01;16", "00:20:50:00", "00:20:00:00", "00:12:30:00", "45000"};
-    QTest::newRow("00:00:05:00 / 00:00:10:00") << 3 << "00:00:05:00" << "00:00:10:00" << "50"
+    QTest::newRow("00:00:05:00 / 00:00:10:00")
+        << 3 << "00:00:05:00"
+        << "00:00:10:00"
+        << "50"
         << QStringList{"00:00:00:00", "00;00;00;00", "00:00:00:00", "00:00:00:00", "00:00:00:00", "0"};
-    QTest::newRow("00:00:05:00 % 00:00:10:00") << 4 << "00:00:05:00" << "00:00:10:00" << "50"
+    QTest::newRow("00:00:05:00 % 00:00:10:00")
+        << 4 << "00:00:05:00"
+        << "00:00:10:00"
+        << "50"
         << QStringList{"00:00:05:00", "00;00;05;00", "00:00:05:00", "00:00:05:00", "00:00:05:00", "150"};
-    QTest::newRow("00:00:05:00 ~ 00:00:10:00") << 5 << "00:00:05:00" << "00:00:10:00" << "50"
+    QTest::newRow("00:00:05:00 ~ 00:00:10:00")
+        << 5 << "00:00:05:00"
+        << "00:00:10:00"
+        << "50"
         << QStringList{"00:00:05:00", "00;00;05;00", "00:00:05:00", "00:00:05:00", "00:00:05:00", "150"};
-    QTest::newRow("00:09:00:00 + 00:01:00:00") << 0 << "00:09:00:00" << "00:01:00:00" << "50"
+    QTest::newRow("00:09:00:00 + 00:01:00:00")
+        << 0 << "00:09:00:00"
+        << "00:01:00:00"
+        << "50"
         << QStringList{"00:10:00:00", "00;10;00;02", "00:10:00:00", "00:10:00:00", "00:10:00:00", "18000"};
-    QTest::newRow("00:09:00:00 - 00:01:00:00") << 1 << "00:09:00:00" << "00:01:00:00" << "50"
+    QTest::newRow("00:09:00:00 - 00:01:00:00")
+        << 1 << "00:09:00:00"
+        << "00:01:00:00"
+        << "50"
         << QStringList{"00:08:00:00", "00;07;59;28", "00:08:00:00", "00:08:00:00", "00:08:00:00", "14400"};
-    QTest::newRow("00:09:00:00 x 00:01:00:00") << 2 << "00:09:00:00" << "00:01:00:00" << "50"
+    QTest::newRow("00:09:00:00 x 00:01:00:00")
+        << 2 << "00:09:00:00"
+        << "00:01:00:00"
+        << "50"
         << QStringList{"06:00:00:00", "06;00;12;00", "09:00:00:00", "00:00:00:00", "15:00:00:00", "29160000"};
-    QTest::newRow("00:09:00:00 / 00:01:00:00") << 3 << "00:09:00:00" << "00:01:00:00" << "50"
+    QTest::newRow("00:09:00:00 / 00:01:00:00")
+        << 3 << "00:09:00:00"
+        << "00:01:00:00"
+        << "50"
         << QStringList{"00:00:00:09", "00;00;00;09", "00:00:00:09", "00:00:00:09", "00:00:00:09", "9"};
-    QTest::newRow("00:09:00:00 % 00:01:00:00") << 4 << "00:09:00:00" << "00:01:00:00" << "50"
+    QTest::newRow("00:09:00:00 % 00:01:00:00")
+        << 4 << "00:09:00:00"
+        << "00:01:00:00"
+        << "50"
         << QStringList{"00:00:30:00", "00;00;30;00", "00:00:30:00", "00:00:30:00", "00:00:30:00", "900"};
-    QTest::newRow("00:09:00:00 ~ 00:01:00:00") << 5 << "00:09:00:00" << "00:01:00:00" << "50"
+    QTest::newRow("00:09:00:00 ~ 00:01:00:00")
+        << 5 << "00:09:00:00"
+        << "00:01:00:00"
+        << "50"
         << QStringList{"00:08:00:00", "00;07;59;28", "00:08:00:00", "00:08:00:00", "00:08:00:00", "14400"};
-    QTest::newRow("00:05:00:10 + 00:04:59:20") << 0 << "00:05:00:10" << "00:04:59:20" << "150"
+    QTest::newRow("00:05:00:10 + 00:04:59:20")
+        << 0 << "00:05:00:10"
+        << "00:04:59:20"
+        << "150"
         << QStringList{"00:10:00:00", "00;10;00;00", "00:10:00:05", "00:10:00:06", "00:10:01:00", "18000"};
-    QTest::newRow("00:05:00:10 - 00:04:59:20") << 1 << "00:05:00:10" << "00:04:59:20" << "150"
+    QTest::newRow("00:05:00:10 - 00:04:59:20")
+        << 1 << "00:05:00:10"
+        << "00:04:59:20"
+        << "150"
         << QStringList{"00:00:00:20", "00;00;00;18", "00:00:00:15", "00:00:00:14", "00:00:00:05", "20"};
-    QTest::newRow("00:05:00:10 x 00:04:59:20") << 2 << "00:05:00:10" << "00:04:59:20" << "150"
+    QTest::newRow("00:05:00:10 x 00:04:59:20")
+        << 2 << "00:05:00:10"
+        << "00:04:59:20"
+        << "150"
         << QStringList{"05:59:56:20", "05;14;57;08", "01:24:58:00", "00:29:58:08", "16:15:03:05", "80999900"};
-    QTest::newRow("00:05:00:10 / 00:04:59:20") << 3 << "00:05:00:10" << "00:04:59:20" << "150"
+    QTest::newRow("00:05:00:10 / 00:04:59:20")
+        << 3 << "00:05:00:10"
+        << "00:04:59:20"
+        << "150"
         << QStringList{"00:00:00:01", "00;00;00;01", "00:00:00:01", "00:00:00:01", "00:00:00:01", "1"};
-    QTest::newRow("00:05:00:10 % 00:04:59:20") << 4 << "00:05:00:10" << "00:04:59:20" << "150"
+    QTest::newRow("00:05:00:10 % 00:04:59:20")
+        << 4 << "00:05:00:10"
+        << "00:04:59:20"
+        << "150"
         << QStringList{"00:07:29:15", "00;07;29;17", "00:07:29:17", "00:07:29:18", "00:07:30:08", "13485"};
-    QTest::newRow("00:05:00:10 ~ 00:04:59:20") << 5 << "00:05:00:10" << "00:04:59:20" << "150"
+    QTest::newRow("00:05:00:10 ~ 00:04:59:20")
+        << 5 << "00:05:00:10"
+        << "00:04:59:20"
+        << "150"
         << QStringList{"00:00:00:20", "00;00;00;18", "00:00:00:15", "00:00:00:14", "00:00:00:05", "20"};
-    QTest::newRow("00:00:00:07 + 00:00:00:02") << 0 << "00:00:00:07" << "00:00:00:02" << "12.5"
+    QTest::newRow("00:00:00:07 + 00:00:00:02")
+        << 0 << "00:00:00:07"
+        << "00:00:00:02"
+        << "12.5"
         << QStringList{"00:00:00:09", "00;00;00;09", "00:00:00:09", "00:00:00:09", "00:00:00:09", "9"};
-    QTest::newRow("00:00:00:07 - 00:00:00:02") << 1 << "00:00:00:07" << "00:00:00:02" << "12.5"
+    QTest::newRow("00:00:00:07 - 00:00:00:02")
+        << 1 << "00:00:00:07"
+        << "00:00:00:02"
+        << "12.5"
         << QStringList{"00:00:00:05", "00;00;00;05", "00:00:00:05", "00:00:00:05", "00:00:00:05", "5"};
-    QTest::newRow("00:00:00:07 x 00:00:00:02") << 2 << "00:00:00:07" << "00:00:00:02" << "12.5"
+    QTest::newRow("00:00:00:07 x 00:00:00:02")
+        << 2 << "00:00:00:07"
+        << "00:00:00:02"
+        << "12.5"
         << QStringList{"00:00:00:14", "00;00;00;14", "00:00:00:14", "00:00:00:14", "00:00:00:14", "14"};
-    QTest::newRow("00:00:00:07 / 00:00:00:02") << 3 << "00:00:00:07" << "00:00:00:02" << "12.5"
+    QTest::newRow("00:00:00:07 / 00:00:00:02")
+        << 3 << "00:00:00:07"
+        << "00:00:00:02"
+        << "12.5"
         << QStringList{"00:00:00:04", "00;00;00;04", "00:00:00:04", "00:00:00:04", "00:00:00:04", "4"};
-    QTest::newRow("00:00:00:07 % 00:00:00:02") << 4 << "00:00:00:07" << "00:00:00:02" << "12.5"
+    QTest::newRow("00:00:00:07 % 00:00:00:02")
+        << 4 << "00:00:00:07"
+        << "00:00:00:02"
+        << "12.5"
         << QStringList{"00:00:00:00", "00;00;00;00", "00:00:00:00", "00:00:00:00", "00:00:00:00", "0"};
-    QTest::newRow("00:00:00:07 ~ 00:00:00:02") << 5 << "00:00:00:07" << "00:00:00:02" << "12.5"
+    QTest::newRow("00:00:00:07 ~ 00:00:00:02")
+        << 5 << "00:00:00:07"
+        << "00:00:00:02"
+        << "12.5"
         << QStringList{"00:00:00:05", "00;00;00;05", "00:00:00:05", "00:00:00:05", "00:00:00:05", "5"};
-    QTest::newRow("23:59:59:14 + 01:00:00:00") << 0 << "23:59:59:14" << "01:00:00:00" << "12.5"
+    QTest::newRow("23:59:59:14 + 01:00:00:00")
+        << 0 << "23:59:59:14"
+        << "01:00:00:00"
+        << "12.5"
         << QStringList{"00:59:59:14", "00;59;59;14", "00:59:59:14", "00:59:59:14", "00:59:59:14", "2699984"};
-    QTest::newRow("23:59:59:14 - 01:00:00:00") << 1 << "23:59:59:14" << "01:00:00:00" << "12.5"
+    QTest::newRow("23:59:59:14 - 01:00:00:00")
+        << 1 << "23:59:59:14"
+        << "01:00:00:00"
+        << "12.5"
         << QStringList{"22:59:59:14", "22;59;59;14", "22:59:59:14", "22:59:59:14", "22:59:59:14", "2483984"};
-    QTest::newRow("23:59:59:14 x 01:00:00:00") << 2 << "23:59:59:14" << "01:00:00:00" << "12.5"
-        << QStringList{"08:00:00:00", "08;00;00;00", "13:00:00:00", "14:00:00:00", "23:00:00:00", "279934272000"};
-    QTest::newRow("23:59:59:14 / 01:00:00:00") << 3 << "23:59:59:14" << "01:00:00:00" << "12.5"
+    QTest::newRow("23:59:59:14 x 01:00:00:00")
+        << 2 << "23:59:59:14"
+        << "01:00:00:00"
+        << "12.5" << QStringList{"08:00:00:00", "08;00;00;00", "13:00:00:00",
+                                 "14:00:00:00", "23:00:00:00", "279934272000"};
+    QTest::newRow("23:59:59:14 / 01:00:00:00")
+        << 3 << "23:59:59:14"
+        << "01:00:00:00"
+        << "12.5"
         << QStringList{"00:00:00:24", "00;00;00;24", "00:00:00:24", "00:00:01:00", "00:00:01:09", "24"};
-    QTest::newRow("23:59:59:14 % 01:00:00:00") << 4 << "23:59:59:14" << "01:00:00:00" << "12.5"
+    QTest::newRow("23:59:59:14 % 01:00:00:00")
+        << 4 << "23:59:59:14"
+        << "01:00:00:00"
+        << "12.5"
         << QStringList{"00:07:30:00", "00;07;30;00", "00:07:30:00", "00:07:30:00", "00:07:30:00", "13500"};
-    QTest::newRow("23:59:59:14 ~ 01:00:00:00") << 5 << "23:59:59:14" << "01:00:00:00" << "12.5"
+    QTest::newRow("23:59:59:14 ~ 01:00:00:00")
+        << 5 << "23:59:59:14"
+        << "01:00:00:00"
+        << "12.5"
         << QStringList{"22:59:59:14", "22;59;59;14", "22:59:59:14", "22:59:59:14", "22:59:59:14", "2483984"};
 }
 
@@ -248,28 +356,91 @@ void TestCalculation::resultCell_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("result");
-    QTest::newRow("x 2 by 10s non-drop") << 0 << 2 << "00:00:00:02" << "00:00:10:00" << "0" << "00:00:20:00";
-    QTest::newRow("x 2 by 10s PAL") << 2 << 2 << "00:00:00:02" << "00:00:10:00" << "0" << "00:00:20:00";
-    QTest::newRow("x 2 by 10s film") << 3 << 2 << "00:00:00:02" << "00:00:10:00" << "0" << "00:00:20:00";
-    QTest::newRow("/ minute by 2") << 0 << 3 << "00:01:00:00" << "00:00:00:02" << "0" << "00:00:30:00";
-    QTest::newRow("/ 5 by 2") << 0 << 3 << "00:00:00:05" << "00:00:00:02" << "0" << "00:00:00:02";
-    QTest::newRow("/ 7 by 2") << 0 << 3 << "00:00:00:07" << "00:00:00:02" << "0" << "00:00:00:04";
-    QTest::newRow("/ by zero") << 0 << 3 << "00:00:10:00" << "00:00:00:00" << "0" << "00:00:00:00";
-    QTest::newRow("/ zero by") << 0 << 3 << "00:00:00:00" << "00:00:10:00" << "0" << "00:00:00:00";
-    QTest::newRow("% 50 of 10s") << 0 << 4 << "00:00:00:00" << "00:00:10:00" << "50" << "00:00:05:00";
+    QTest::newRow("x 2 by 10s non-drop") << 0 << 2 << "00:00:00:02"
+                                         << "00:00:10:00"
+                                         << "0"
+                                         << "00:00:20:00";
+    QTest::newRow("x 2 by 10s PAL") << 2 << 2 << "00:00:00:02"
+                                    << "00:00:10:00"
+                                    << "0"
+                                    << "00:00:20:00";
+    QTest::newRow("x 2 by 10s film") << 3 << 2 << "00:00:00:02"
+                                     << "00:00:10:00"
+                                     << "0"
+                                     << "00:00:20:00";
+    QTest::newRow("/ minute by 2") << 0 << 3 << "00:01:00:00"
+                                   << "00:00:00:02"
+                                   << "0"
+                                   << "00:00:30:00";
+    QTest::newRow("/ 5 by 2") << 0 << 3 << "00:00:00:05"
+                              << "00:00:00:02"
+                              << "0"
+                              << "00:00:00:02";
+    QTest::newRow("/ 7 by 2") << 0 << 3 << "00:00:00:07"
+                              << "00:00:00:02"
+                              << "0"
+                              << "00:00:00:04";
+    QTest::newRow("/ by zero") << 0 << 3 << "00:00:10:00"
+                               << "00:00:00:00"
+                               << "0"
+                               << "00:00:00:00";
+    QTest::newRow("/ zero by") << 0 << 3 << "00:00:00:00"
+                               << "00:00:10:00"
+                               << "0"
+                               << "00:00:00:00";
+    QTest::newRow("% 50 of 10s") << 0 << 4 << "00:00:00:00"
+                                 << "00:00:10:00"
+                                 << "50"
+                                 << "00:00:05:00";
     // Drop frame counts true frames: two labels are missing at the start of most minutes.
-    QTest::newRow("drop + across a minute") << 1 << 0 << "00:00:50:00" << "00:00:20:00" << "0" << "00;01;10;02";
-    QTest::newRow("drop - across a minute") << 1 << 1 << "00:05:00:10" << "00:04:59:20" << "0" << "00;00;00;18";
-    QTest::newRow("drop + to the tenth minute") << 1 << 0 << "00:09:00:00" << "00:01:00:00" << "0" << "00;10;00;02";
-    QTest::newRow("drop + zero keeps the label") << 1 << 0 << "00:00:00:00" << "00:05:00:00" << "0" << "00;05;00;02";
-    QTest::newRow("drop + one frame") << 1 << 0 << "00:00:59:29" << "00:00:00:01" << "0" << "00;01;00;02";
-    QTest::newRow("drop - one frame") << 1 << 1 << "00:01:00:02" << "00:00:00:01" << "0" << "00;00;59;29";
-    QTest::newRow("drop + an hour") << 1 << 0 << "00:00:00:00" << "01:00:00:00" << "0" << "01;00;00;00";
-    QTest::newRow("drop - below midnight") << 1 << 1 << "00:00:00:00" << "00:00:00:01" << "0" << "23;59;59;29";
-    QTest::newRow("drop + past a day") << 1 << 0 << "23:59:59:29" << "00:00:00:01" << "0" << "00;00;00;00";
-    QTest::newRow("drop x") << 1 << 2 << "00:00:00:02" << "00:09:00:00" << "0" << "00;18;00;02";
-    QTest::newRow("drop % 50 of a minute") << 1 << 4 << "00:00:00:00" << "00:01:00:00" << "50" << "00;00;30;00";
-    QTest::newRow("frames - goes negative") << 5 << 1 << "00:00:05:00" << "00:00:10:00" << "0" << "-150";
+    QTest::newRow("drop + across a minute") << 1 << 0 << "00:00:50:00"
+                                            << "00:00:20:00"
+                                            << "0"
+                                            << "00;01;10;02";
+    QTest::newRow("drop - across a minute") << 1 << 1 << "00:05:00:10"
+                                            << "00:04:59:20"
+                                            << "0"
+                                            << "00;00;00;18";
+    QTest::newRow("drop + to the tenth minute") << 1 << 0 << "00:09:00:00"
+                                                << "00:01:00:00"
+                                                << "0"
+                                                << "00;10;00;02";
+    QTest::newRow("drop + zero keeps the label") << 1 << 0 << "00:00:00:00"
+                                                 << "00:05:00:00"
+                                                 << "0"
+                                                 << "00;05;00;02";
+    QTest::newRow("drop + one frame") << 1 << 0 << "00:00:59:29"
+                                      << "00:00:00:01"
+                                      << "0"
+                                      << "00;01;00;02";
+    QTest::newRow("drop - one frame") << 1 << 1 << "00:01:00:02"
+                                      << "00:00:00:01"
+                                      << "0"
+                                      << "00;00;59;29";
+    QTest::newRow("drop + an hour") << 1 << 0 << "00:00:00:00"
+                                    << "01:00:00:00"
+                                    << "0"
+                                    << "01;00;00;00";
+    QTest::newRow("drop - below midnight") << 1 << 1 << "00:00:00:00"
+                                           << "00:00:00:01"
+                                           << "0"
+                                           << "23;59;59;29";
+    QTest::newRow("drop + past a day") << 1 << 0 << "23:59:59:29"
+                                       << "00:00:00:01"
+                                       << "0"
+                                       << "00;00;00;00";
+    QTest::newRow("drop x") << 1 << 2 << "00:00:00:02"
+                            << "00:09:00:00"
+                            << "0"
+                            << "00;18;00;02";
+    QTest::newRow("drop % 50 of a minute") << 1 << 4 << "00:00:00:00"
+                                           << "00:01:00:00"
+                                           << "50"
+                                           << "00;00;30;00";
+    QTest::newRow("frames - goes negative") << 5 << 1 << "00:00:05:00"
+                                            << "00:00:10:00"
+                                            << "0"
+                                            << "-150";
 }
 
 void TestCalculation::resultCell()
@@ -294,9 +465,12 @@ void TestCalculation::framesRate_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QStringList>("cells");
-    QTest::newRow("29.97") << 29.97 << "00:00:01:00" << "00:00:10:05" << QStringList{"30", "+", "305", "=", "335", "", ""};
-    QTest::newRow("25") << 25.0 << "00:00:10:00" << "00:00:05:00" << QStringList{"250", "+", "125", "=", "375", "", ""};
-    QTest::newRow("ties to even") << 28.5 << "00:00:01:00" << "00:00:03:00" << QStringList{"28", "+", "86", "=", "114", "", ""};
+    QTest::newRow("29.97") << 29.97 << "00:00:01:00"
+                           << "00:00:10:05" << QStringList{"30", "+", "305", "=", "335", "", ""};
+    QTest::newRow("25") << 25.0 << "00:00:10:00"
+                        << "00:00:05:00" << QStringList{"250", "+", "125", "=", "375", "", ""};
+    QTest::newRow("ties to even") << 28.5 << "00:00:01:00"
+                                  << "00:00:03:00" << QStringList{"28", "+", "86", "=", "114", "", ""};
 }
 
 void TestCalculation::framesRate()
@@ -333,7 +507,8 @@ void TestCalculation::firstRowCells()
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     const QStringList timecodeRow{"00:00:10:00", "+", "00:00:05:00", "=", "00:00:15:00", "", ""};
     QCOMPARE(Cells(outcome.rows[0]), timecodeRow);
-    QCOMPARE(Cells(outcome.rows[1]), (QStringList{"00;00;10;00", "+", "00;00;05;00", "=", "00;00;15;00", "", ""}));
+    QCOMPARE(Cells(outcome.rows[1]),
+             (QStringList{"00;00;10;00", "+", "00;00;05;00", "=", "00;00;15;00", "", ""}));
     QCOMPARE(Cells(outcome.rows[2]), timecodeRow);
     QCOMPARE(Cells(outcome.rows[3]), timecodeRow);
     QCOMPARE(Cells(outcome.rows[4]), timecodeRow);
@@ -386,12 +561,17 @@ void TestCalculation::frameModeRows()
     request.frameOut = "10";
     const CalcOutcome outcome = ComputeCalculations(state, request);
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
-    QCOMPARE(Cells(outcome.rows[0]), (QStringList{"00:00:01:15", "+", "00:00:00:10", "=", "00:00:01:25", "", ""}));
-    QCOMPARE(Cells(outcome.rows[1]), (QStringList{"00;00;01;15", "+", "00;00;00;10", "=", "00;00;01;25", "", ""}));
+    QCOMPARE(Cells(outcome.rows[0]),
+             (QStringList{"00:00:01:15", "+", "00:00:00:10", "=", "00:00:01:25", "", ""}));
+    QCOMPARE(Cells(outcome.rows[1]),
+             (QStringList{"00;00;01;15", "+", "00;00;00;10", "=", "00;00;01;25", "", ""}));
     // Each timecode log shows the frame numbers at its own rate and computes on what it shows.
-    QCOMPARE(Cells(outcome.rows[2]), (QStringList{"00:00:01:20", "+", "00:00:00:10", "=", "00:00:02:05", "", ""}));
-    QCOMPARE(Cells(outcome.rows[3]), (QStringList{"00:00:01:21", "+", "00:00:00:10", "=", "00:00:02:07", "", ""}));
-    QCOMPARE(Cells(outcome.rows[4]), (QStringList{"00:00:03:00", "+", "00:00:00:10", "=", "00:00:03:10", "", ""}));
+    QCOMPARE(Cells(outcome.rows[2]),
+             (QStringList{"00:00:01:20", "+", "00:00:00:10", "=", "00:00:02:05", "", ""}));
+    QCOMPARE(Cells(outcome.rows[3]),
+             (QStringList{"00:00:01:21", "+", "00:00:00:10", "=", "00:00:02:07", "", ""}));
+    QCOMPARE(Cells(outcome.rows[4]),
+             (QStringList{"00:00:03:00", "+", "00:00:00:10", "=", "00:00:03:10", "", ""}));
     QCOMPARE(Cells(outcome.rows[5]), (QStringList{"45", "+", "10", "=", "55", "", ""}));
     QCOMPARE(q(outcome.frameDur), QString("55"));
     // The user log is the last to write the converted numbers into the fields.
@@ -469,22 +649,36 @@ void TestCalculation::rangeLimits_data()
     QTest::addColumn<QString>("firstCaption");
     QTest::addColumn<int>("field"); // 0 accepted, 1 first, 2 second
     QTest::addColumn<QString>("message");
-    QTest::newRow("frame 30 on tab 0") << 0 << true << "00:00:00:30" << "00:00:00:00" << "Out" << 1
-                                       << "Out - 00:00:00:30 is not valid timecode!";
-    QTest::newRow("PAL frame 25") << 2 << true << "00:00:00:25" << "00:00:00:00" << "Out" << 1
-                                  << "Out - 00:00:00:25 is not valid timecode!";
-    QTest::newRow("PAL frame 24") << 2 << true << "00:00:00:24" << "00:00:00:24" << "Out" << 0 << "";
-    QTest::newRow("second field") << 3 << true << "00:00:00:23" << "00:00:00:24" << "Out" << 2
-                                  << "In - 00:00:00:24 is not valid timecode!";
-    QTest::newRow("both fail, first named") << 0 << true << "24:00:00:00" << "00:60:00:00" << "Out" << 1
-                                            << "Out - 24:00:00:00 is not valid timecode!";
-    QTest::newRow("drop tab, semicolon text") << 1 << true << "00;00;60;00" << "00;00;00;00" << "TC1" << 1
-                                              << "TC1 - 00;00;60;00 is not valid timecode!";
-    QTest::newRow("user 15 frame 14") << 4 << true << "00:00:00:14" << "00:00:00:00" << "Out" << 0 << "";
-    QTest::newRow("user 15 frame 15") << 4 << true << "00:00:00:15" << "00:00:00:00" << "In" << 1
-                                      << "In - 00:00:00:15 is not valid timecode!";
-    QTest::newRow("frames tab frame 29") << 5 << true << "23:59:59:29" << "00:00:00:29" << "Out" << 0 << "";
-    QTest::newRow("checking off") << 2 << false << "99:99:99:99" << "00:00:00:25" << "Out" << 0 << "";
+    QTest::newRow("frame 30 on tab 0") << 0 << true << "00:00:00:30"
+                                       << "00:00:00:00"
+                                       << "Out" << 1 << "Out - 00:00:00:30 is not valid timecode!";
+    QTest::newRow("PAL frame 25") << 2 << true << "00:00:00:25"
+                                  << "00:00:00:00"
+                                  << "Out" << 1 << "Out - 00:00:00:25 is not valid timecode!";
+    QTest::newRow("PAL frame 24") << 2 << true << "00:00:00:24"
+                                  << "00:00:00:24"
+                                  << "Out" << 0 << "";
+    QTest::newRow("second field") << 3 << true << "00:00:00:23"
+                                  << "00:00:00:24"
+                                  << "Out" << 2 << "In - 00:00:00:24 is not valid timecode!";
+    QTest::newRow("both fail, first named") << 0 << true << "24:00:00:00"
+                                            << "00:60:00:00"
+                                            << "Out" << 1 << "Out - 24:00:00:00 is not valid timecode!";
+    QTest::newRow("drop tab, semicolon text") << 1 << true << "00;00;60;00"
+                                              << "00;00;00;00"
+                                              << "TC1" << 1 << "TC1 - 00;00;60;00 is not valid timecode!";
+    QTest::newRow("user 15 frame 14") << 4 << true << "00:00:00:14"
+                                      << "00:00:00:00"
+                                      << "Out" << 0 << "";
+    QTest::newRow("user 15 frame 15") << 4 << true << "00:00:00:15"
+                                      << "00:00:00:00"
+                                      << "In" << 1 << "In - 00:00:00:15 is not valid timecode!";
+    QTest::newRow("frames tab frame 29") << 5 << true << "23:59:59:29"
+                                         << "00:00:00:29"
+                                         << "Out" << 0 << "";
+    QTest::newRow("checking off") << 2 << false << "99:99:99:99"
+                                  << "00:00:00:25"
+                                  << "Out" << 0 << "";
 }
 
 void TestCalculation::rangeLimits()
@@ -532,22 +726,37 @@ void TestCalculation::badInput_data()
     QTest::addColumn<QString>("frameOut");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letter in the first field") << "00:0a:00:00" << "00:00:00:00" << 0 << "" << false << "" << ""
-                                               << int(CalcField::First) << "Out - '00:0a:00:00' is not a timecode: 'a' is not a digit.";
-    QTest::newRow("blank in the second field") << "00:00:00:00" << "00:00:00: 1" << 0 << "" << false << "" << ""
-                                               << int(CalcField::Second) << "In - '00:00:00: 1' is not a timecode: ' ' is not a digit.";
-    QTest::newRow("short field") << "00:00" << "00:00:00:00" << 0 << "" << false << "" << ""
-                                 << int(CalcField::First) << "Out - '00:00' is not a timecode: it is shorter than 11 characters.";
-    QTest::newRow("percentage not a number") << "00:00:00:00" << "00:00:10:00" << 4 << "5O" << false << "" << ""
-                                             << int(CalcField::Percent) << "'5O' is not a valid percentage.";
-    QTest::newRow("percentage empty") << "00:00:00:00" << "00:00:10:00" << 4 << "" << false << "" << ""
-                                      << int(CalcField::Percent) << "'' is not a valid percentage.";
-    QTest::newRow("first frame number") << "" << "" << 0 << "" << true << "4x5" << "10"
-                                        << int(CalcField::FrameIn) << "Out - '4x5' is not a valid frame number.";
-    QTest::newRow("second frame number too big") << "" << "" << 0 << "" << true << "45" << "99999999999"
-                                                 << int(CalcField::FrameOut) << "In - '99999999999' is not a valid frame number.";
-    QTest::newRow("frame mode, bad percentage") << "" << "" << 4 << "half" << true << "45" << "10"
-                                                << int(CalcField::Percent) << "'half' is not a valid percentage.";
+    QTest::newRow("letter in the first field")
+        << "00:0a:00:00"
+        << "00:00:00:00" << 0 << "" << false << ""
+        << "" << int(CalcField::First) << "Out - '00:0a:00:00' is not a timecode: 'a' is not a digit.";
+    QTest::newRow("blank in the second field")
+        << "00:00:00:00"
+        << "00:00:00: 1" << 0 << "" << false << ""
+        << "" << int(CalcField::Second) << "In - '00:00:00: 1' is not a timecode: ' ' is not a digit.";
+    QTest::newRow("short field") << "00:00"
+                                 << "00:00:00:00" << 0 << "" << false << ""
+                                 << "" << int(CalcField::First)
+                                 << "Out - '00:00' is not a timecode: it is shorter than 11 characters.";
+    QTest::newRow("percentage not a number")
+        << "00:00:00:00"
+        << "00:00:10:00" << 4 << "5O" << false << ""
+        << "" << int(CalcField::Percent) << "'5O' is not a valid percentage.";
+    QTest::newRow("percentage empty") << "00:00:00:00"
+                                      << "00:00:10:00" << 4 << "" << false << ""
+                                      << "" << int(CalcField::Percent) << "'' is not a valid percentage.";
+    QTest::newRow("first frame number")
+        << ""
+        << "" << 0 << "" << true << "4x5"
+        << "10" << int(CalcField::FrameIn) << "Out - '4x5' is not a valid frame number.";
+    QTest::newRow("second frame number too big")
+        << ""
+        << "" << 0 << "" << true << "45"
+        << "99999999999" << int(CalcField::FrameOut) << "In - '99999999999' is not a valid frame number.";
+    QTest::newRow("frame mode, bad percentage")
+        << ""
+        << "" << 4 << "half" << true << "45"
+        << "10" << int(CalcField::Percent) << "'half' is not a valid percentage.";
 }
 
 void TestCalculation::badInput()
@@ -619,14 +828,22 @@ void TestCalculation::statusPercentage_data()
     QTest::addColumn<bool>("dropTab");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<double>("percentage");
-    QTest::newRow("150 over 300") << "150" << "300" << false << true << 50.0;
-    QTest::newRow("drop tab compensates") << "1800" << "3604" << true << true << 50.0;
-    QTest::newRow("other tab does not") << "1800" << "3600" << false << true << 50.0;
-    QTest::newRow("zero second") << "0" << "300" << false << true << 0.0;
-    QTest::newRow("zero first") << "150" << "0" << false << true << 0.0;
-    QTest::newRow("negative") << "-150" << "300" << false << true << 0.0;
-    QTest::newRow("not a number") << "abc" << "300" << false << false << 0.0;
-    QTest::newRow("empty cell") << "150" << "" << false << false << 0.0;
+    QTest::newRow("150 over 300") << "150"
+                                  << "300" << false << true << 50.0;
+    QTest::newRow("drop tab compensates") << "1800"
+                                          << "3604" << true << true << 50.0;
+    QTest::newRow("other tab does not") << "1800"
+                                        << "3600" << false << true << 50.0;
+    QTest::newRow("zero second") << "0"
+                                 << "300" << false << true << 0.0;
+    QTest::newRow("zero first") << "150"
+                                << "0" << false << true << 0.0;
+    QTest::newRow("negative") << "-150"
+                              << "300" << false << true << 0.0;
+    QTest::newRow("not a number") << "abc"
+                                  << "300" << false << false << 0.0;
+    QTest::newRow("empty cell") << "150"
+                                << "" << false << false << 0.0;
 }
 
 void TestCalculation::statusPercentage()

@@ -68,40 +68,68 @@ void TestEntry::keys_data()
     QTest::addColumn<int>("selectionAfter");
 
     // Whole text selected, as when the field is entered: the first digit starts from zero.
-    QTest::newRow("1 2 3 4 into a fresh field") << "98:76:54:32" << 11 << 0 << 11 << "1234" << "00:00:12:34" << 11 << 0;
-    QTest::newRow("Tab then 5") << "12:34:56:78" << 11 << 0 << 11 << "5" << "00:00:00:05" << 11 << 0;
-    QTest::newRow("Backspace after 1 2 3 4") << "00:00:00:00" << 11 << 0 << 11 << "1234\b" << "00:00:01:23" << 11 << 0;
-    QTest::newRow("dot after 12") << "00:00:00:00" << 11 << 0 << 11 << "12." << "00:00:12:00" << 11 << 0;
-    QTest::newRow("dot alone") << "00:00:00:12" << 11 << 11 << 0 << "." << "00:00:12:00" << 11 << 0;
-    QTest::newRow("nine digits shift the first out") << "00:00:00:00" << 11 << 11 << 0 << "123456789" << "23:45:67:89" << 11 << 0;
+    QTest::newRow("1 2 3 4 into a fresh field") << "98:76:54:32" << 11 << 0 << 11 << "1234"
+                                                << "00:00:12:34" << 11 << 0;
+    QTest::newRow("Tab then 5") << "12:34:56:78" << 11 << 0 << 11 << "5"
+                                << "00:00:00:05" << 11 << 0;
+    QTest::newRow("Backspace after 1 2 3 4") << "00:00:00:00" << 11 << 0 << 11 << "1234\b"
+                                             << "00:00:01:23" << 11 << 0;
+    QTest::newRow("dot after 12") << "00:00:00:00" << 11 << 0 << 11 << "12."
+                                  << "00:00:12:00" << 11 << 0;
+    QTest::newRow("dot alone") << "00:00:00:12" << 11 << 11 << 0 << "."
+                               << "00:00:12:00" << 11 << 0;
+    QTest::newRow("nine digits shift the first out") << "00:00:00:00" << 11 << 11 << 0 << "123456789"
+                                                     << "23:45:67:89" << 11 << 0;
 
     // Inside the field digits overwrite, and the caret skips the separators.
-    QTest::newRow("caret 4 then 7") << "12:34:56:78" << 4 << 4 << 0 << "7" << "12:37:56:78" << 6 << 1;
-    QTest::newRow("caret 0 then 9") << "12:34:56:78" << 0 << 0 << 0 << "9" << "92:34:56:78" << 1 << 1;
-    QTest::newRow("caret 1 then 9 skips the colon") << "12:34:56:78" << 1 << 1 << 0 << "9" << "19:34:56:78" << 3 << 1;
-    QTest::newRow("last digit then the end") << "12:34:56:78" << 10 << 10 << 0 << "9" << "12:34:56:79" << 11 << 0;
-    QTest::newRow("overwrite on to the end") << "12:34:56:78" << 6 << 6 << 0 << "0000" << "12:34:00:00" << 11 << 0;
-    QTest::newRow("highlighted digit is overwritten") << "12:34:56:78" << 7 << 6 << 1 << "0" << "12:34:06:78" << 7 << 1;
-    QTest::newRow("digit before a separator only moves") << "12:34:56:78" << 2 << 2 << 0 << "9" << "12:34:56:78" << 3 << 1;
-    QTest::newRow("dot inside overwrites two") << "12:34:56:78" << 0 << 0 << 0 << "." << "00:34:56:78" << 3 << 1;
+    QTest::newRow("caret 4 then 7") << "12:34:56:78" << 4 << 4 << 0 << "7"
+                                    << "12:37:56:78" << 6 << 1;
+    QTest::newRow("caret 0 then 9") << "12:34:56:78" << 0 << 0 << 0 << "9"
+                                    << "92:34:56:78" << 1 << 1;
+    QTest::newRow("caret 1 then 9 skips the colon") << "12:34:56:78" << 1 << 1 << 0 << "9"
+                                                    << "19:34:56:78" << 3 << 1;
+    QTest::newRow("last digit then the end") << "12:34:56:78" << 10 << 10 << 0 << "9"
+                                             << "12:34:56:79" << 11 << 0;
+    QTest::newRow("overwrite on to the end") << "12:34:56:78" << 6 << 6 << 0 << "0000"
+                                             << "12:34:00:00" << 11 << 0;
+    QTest::newRow("highlighted digit is overwritten") << "12:34:56:78" << 7 << 6 << 1 << "0"
+                                                      << "12:34:06:78" << 7 << 1;
+    QTest::newRow("digit before a separator only moves") << "12:34:56:78" << 2 << 2 << 0 << "9"
+                                                         << "12:34:56:78" << 3 << 1;
+    QTest::newRow("dot inside overwrites two") << "12:34:56:78" << 0 << 0 << 0 << "."
+                                               << "00:34:56:78" << 3 << 1;
 
     // Backspace with at most one character selected removes one digit; more zero the selection.
-    QTest::newRow("Backspace at 11") << "12:34:56:78" << 11 << 11 << 0 << "\b" << "01:23:45:67" << 11 << 0;
-    QTest::newRow("Backspace at 0") << "12:34:56:78" << 0 << 0 << 0 << "\b" << "02:34:56:78" << 0 << 1;
-    QTest::newRow("Backspace at 4") << "12:34:56:78" << 4 << 4 << 0 << "\b" << "01:23:56:78" << 4 << 1;
-    QTest::newRow("Backspace at 10") << "12:34:56:78" << 10 << 10 << 0 << "\b" << "01:23:45:67" << 10 << 1;
-    QTest::newRow("Backspace on a highlighted digit") << "12:34:56:78" << 7 << 6 << 1 << "\b" << "01:23:46:78" << 6 << 1;
-    QTest::newRow("Backspace at 2") << "12:34:56:78" << 2 << 2 << 0 << "\b" << "02:34:56:78" << 3 << 1;
-    QTest::newRow("Backspace at 8") << "12:34:56:78" << 8 << 8 << 0 << "\b" << "02:34:56:78" << 9 << 1;
-    QTest::newRow("Backspace on two digits") << "12:34:56:78" << 5 << 3 << 2 << "\b" << "12:00:56:78" << 3 << 1;
-    QTest::newRow("Backspace across a separator") << "12:34:56:78" << 8 << 4 << 4 << "\b" << "12:30:00:78" << 4 << 1;
-    QTest::newRow("Backspace on everything") << "12:34:56:78" << 11 << 0 << 11 << "\b" << "00:00:00:00" << 0 << 1;
+    QTest::newRow("Backspace at 11") << "12:34:56:78" << 11 << 11 << 0 << "\b"
+                                     << "01:23:45:67" << 11 << 0;
+    QTest::newRow("Backspace at 0") << "12:34:56:78" << 0 << 0 << 0 << "\b"
+                                    << "02:34:56:78" << 0 << 1;
+    QTest::newRow("Backspace at 4") << "12:34:56:78" << 4 << 4 << 0 << "\b"
+                                    << "01:23:56:78" << 4 << 1;
+    QTest::newRow("Backspace at 10") << "12:34:56:78" << 10 << 10 << 0 << "\b"
+                                     << "01:23:45:67" << 10 << 1;
+    QTest::newRow("Backspace on a highlighted digit") << "12:34:56:78" << 7 << 6 << 1 << "\b"
+                                                      << "01:23:46:78" << 6 << 1;
+    QTest::newRow("Backspace at 2") << "12:34:56:78" << 2 << 2 << 0 << "\b"
+                                    << "02:34:56:78" << 3 << 1;
+    QTest::newRow("Backspace at 8") << "12:34:56:78" << 8 << 8 << 0 << "\b"
+                                    << "02:34:56:78" << 9 << 1;
+    QTest::newRow("Backspace on two digits") << "12:34:56:78" << 5 << 3 << 2 << "\b"
+                                             << "12:00:56:78" << 3 << 1;
+    QTest::newRow("Backspace across a separator") << "12:34:56:78" << 8 << 4 << 4 << "\b"
+                                                  << "12:30:00:78" << 4 << 1;
+    QTest::newRow("Backspace on everything") << "12:34:56:78" << 11 << 0 << 11 << "\b"
+                                             << "00:00:00:00" << 0 << 1;
 
     // Any other key only steps the caret and highlights one digit.
-    QTest::newRow("operator at 5") << "12:34:56:78" << 5 << 5 << 0 << "+" << "12:34:56:78" << 6 << 1;
-    QTest::newRow("letter at 3") << "12:34:56:78" << 3 << 3 << 0 << "a" << "12:34:56:78" << 3 << 1;
-    QTest::newRow("letter at the end") << "12:34:56:78" << 11 << 11 << 0 << "I" << "12:34:56:78" << 11 << 0;
-    QTest::newRow("Enter on a selected field") << "12:34:56:78" << 11 << 0 << 11 << "\r" << "12:34:56:78" << 0 << 1;
+    QTest::newRow("operator at 5") << "12:34:56:78" << 5 << 5 << 0 << "+"
+                                   << "12:34:56:78" << 6 << 1;
+    QTest::newRow("letter at 3") << "12:34:56:78" << 3 << 3 << 0 << "a"
+                                 << "12:34:56:78" << 3 << 1;
+    QTest::newRow("letter at the end") << "12:34:56:78" << 11 << 11 << 0 << "I"
+                                       << "12:34:56:78" << 11 << 0;
+    QTest::newRow("Enter on a selected field") << "12:34:56:78" << 11 << 0 << 11 << "\r"
+                                               << "12:34:56:78" << 0 << 1;
 }
 
 void TestEntry::keys()
@@ -146,7 +174,8 @@ void TestEntry::fieldFromText_data()
     QTest::newRow("blanks read as 0") << "1 :3_:56:78" << 0 << 0 << 0 << "10305678" << 0 << 0 << 0;
     QTest::newRow("short text padded") << "12:3" << 0 << 0 << 0 << "12300000" << 0 << 0 << 0;
     QTest::newRow("positions clamped") << "12:34:56:78" << 40 << -3 << 99 << "12345678" << 11 << 0 << 11;
-    QTest::newRow("selection past the end clamped") << "12:34:56:78" << 11 << 9 << 5 << "12345678" << 11 << 9 << 2;
+    QTest::newRow("selection past the end clamped")
+        << "12:34:56:78" << 11 << 9 << 5 << "12345678" << 11 << 9 << 2;
 }
 
 void TestEntry::fieldFromText()

@@ -31,7 +31,8 @@ Timecode DayLoopTC(std::int64_t rate, FrameCount frames)
         frames += day;
     while (frames >= day)
         frames -= day;
-    return {static_cast<std::int32_t>(frames / (3600 * rate)), static_cast<std::int32_t>(frames % (3600 * rate) / (60 * rate)),
+    return {static_cast<std::int32_t>(frames / (3600 * rate)),
+            static_cast<std::int32_t>(frames % (3600 * rate) / (60 * rate)),
             static_cast<std::int32_t>(frames % (60 * rate) / rate), static_cast<std::int32_t>(frames % rate)};
 }
 
@@ -139,7 +140,8 @@ void TestTimecode::timecodeToFrames_data()
     QTest::newRow("1h at 15") << "01:00:00:00" << qint64(15) << qint64(54000);
     QTest::newRow("10s at 30") << "00:00:10:00" << qint64(30) << qint64(300);
     QTest::newRow("frames add") << "00:01:02:03" << qint64(25) << qint64(1553);
-    QTest::newRow("typed 99s everywhere") << "99:99:99:99" << qint64(30) << qint64((99 * 3600 + 99 * 60 + 99) * 30 + 99);
+    QTest::newRow("typed 99s everywhere")
+        << "99:99:99:99" << qint64(30) << qint64((99 * 3600 + 99 * 60 + 99) * 30 + 99);
 }
 
 void TestTimecode::timecodeToFrames()
@@ -226,7 +228,8 @@ void TestTimecode::genericTC_data()
     QTest::newRow("-1 at 30") << qint64(30) << qint64(-1) << "23:59:59:29";
     QTest::newRow("-1 at 24") << qint64(24) << qint64(-1) << "23:59:59:23";
     QTest::newRow("minus one day") << qint64(30) << qint64(-86400 * 30) << "00:00:00:00";
-    QTest::newRow("three days and a frame back") << qint64(30) << qint64(-3 * 86400 * 30 - 1) << "23:59:59:29";
+    QTest::newRow("three days and a frame back")
+        << qint64(30) << qint64(-3 * 86400 * 30 - 1) << "23:59:59:29";
     QTest::newRow("largest count") << qint64(30) << kMax << "16:31:00:07";
     QTest::newRow("smallest count") << qint64(30) << kMin << "07:28:59:22";
     QTest::newRow("rate 0 taken as 1") << qint64(0) << qint64(90000) << "01:00:00:00";
@@ -248,9 +251,12 @@ void TestTimecode::genericTCAgreesWithDayLoop()
         for (FrameCount frames = -4 * day; frames <= 4 * day; frames += 997 * rate + 1) {
             if (GenericTC(rate, frames) != DayLoopTC(rate, frames))
                 QFAIL(qPrintable(QString("rate %1, frames %2: %3 instead of %4")
-                                     .arg(rate).arg(frames).arg(q(GenericTC(rate, frames)), q(DayLoopTC(rate, frames)))));
+                                     .arg(rate)
+                                     .arg(frames)
+                                     .arg(q(GenericTC(rate, frames)), q(DayLoopTC(rate, frames)))));
         }
-        for (FrameCount frames : {-day - 1, -day, -day + 1, FrameCount(-1), FrameCount(0), day - 1, day, day + 1})
+        for (FrameCount frames :
+             {-day - 1, -day, -day + 1, FrameCount(-1), FrameCount(0), day - 1, day, day + 1})
             QCOMPARE(q(GenericTC(rate, frames)), q(DayLoopTC(rate, frames)));
     }
     // Far counts need no loop: any whole number of days away gives the same timecode.
@@ -287,15 +293,24 @@ void TestTimecode::dropLabelRule_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("ruled");
-    QTest::newRow("minute 1 frame 0") << "00:01:00:00" << "00:01:00:02";
-    QTest::newRow("minute 1 frame 1") << "00:01:00:01" << "00:01:00:02";
-    QTest::newRow("minute 1 frame 2") << "00:01:00:02" << "00:01:00:02";
-    QTest::newRow("minute 1 second 1") << "00:01:01:00" << "00:01:01:00";
-    QTest::newRow("minute 10 kept") << "00:10:00:00" << "00:10:00:00";
-    QTest::newRow("minute 0 kept") << "01:00:00:01" << "01:00:00:01";
-    QTest::newRow("minute 59") << "05:59:00:01" << "05:59:00:02";
-    QTest::newRow("minute 50 kept") << "00:50:00:00" << "00:50:00:00";
-    QTest::newRow("minute 61 is no drop minute") << "00:61:00:00" << "00:61:00:00";
+    QTest::newRow("minute 1 frame 0") << "00:01:00:00"
+                                      << "00:01:00:02";
+    QTest::newRow("minute 1 frame 1") << "00:01:00:01"
+                                      << "00:01:00:02";
+    QTest::newRow("minute 1 frame 2") << "00:01:00:02"
+                                      << "00:01:00:02";
+    QTest::newRow("minute 1 second 1") << "00:01:01:00"
+                                       << "00:01:01:00";
+    QTest::newRow("minute 10 kept") << "00:10:00:00"
+                                    << "00:10:00:00";
+    QTest::newRow("minute 0 kept") << "01:00:00:01"
+                                   << "01:00:00:01";
+    QTest::newRow("minute 59") << "05:59:00:01"
+                               << "05:59:00:02";
+    QTest::newRow("minute 50 kept") << "00:50:00:00"
+                                    << "00:50:00:00";
+    QTest::newRow("minute 61 is no drop minute") << "00:61:00:00"
+                                                 << "00:61:00:00";
 }
 
 void TestTimecode::dropLabelRule()
@@ -320,7 +335,10 @@ void TestTimecode::dropFrameWholeDayBothWays()
                     const Timecode back = FramesToDropFrame(frame);
                     if (counted != frame || back != label)
                         QFAIL(qPrintable(QString("frame %1: label %2 counts %3, frame gives %4")
-                                             .arg(frame).arg(q(label)).arg(counted).arg(q(back))));
+                                             .arg(frame)
+                                             .arg(q(label))
+                                             .arg(counted)
+                                             .arg(q(back))));
                     ++frame;
                 }
             }
@@ -395,11 +413,16 @@ void TestTimecode::timecodeText_data()
     QTest::addColumn<int>("f");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("padded") << 1 << 2 << 3 << 4 << ":" << "01:02:03:04";
-    QTest::newRow("semicolons") << 1 << 2 << 3 << 4 << ";" << "01;02;03;04";
-    QTest::newRow("two digits") << 12 << 34 << 56 << 29 << ":" << "12:34:56:29";
-    QTest::newRow("three digits") << 123 << 0 << 0 << 7 << ":" << "123:00:00:07";
-    QTest::newRow("negative") << -1 << 0 << 0 << 0 << ":" << "0-1:00:00:00";
+    QTest::newRow("padded") << 1 << 2 << 3 << 4 << ":"
+                            << "01:02:03:04";
+    QTest::newRow("semicolons") << 1 << 2 << 3 << 4 << ";"
+                                << "01;02;03;04";
+    QTest::newRow("two digits") << 12 << 34 << 56 << 29 << ":"
+                                << "12:34:56:29";
+    QTest::newRow("three digits") << 123 << 0 << 0 << 7 << ":"
+                                  << "123:00:00:07";
+    QTest::newRow("negative") << -1 << 0 << 0 << 0 << ":"
+                              << "0-1:00:00:00";
 }
 
 void TestTimecode::timecodeText()
@@ -418,12 +441,24 @@ void TestTimecode::semicolons_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("semi");
     QTest::addColumn<QString>("colon");
-    QTest::newRow("colon text") << "01:02:03:04" << "01;02;03;04" << "01:02:03:04";
-    QTest::newRow("semicolon text") << "01;02;03;04" << "01;02;03;04" << "01:02:03:04";
-    QTest::newRow("any separators") << "01.02-03 04" << "01;02;03;04" << "01:02:03:04";
-    QTest::newRow("longer text cut") << "01:02:03:04xyz" << "01;02;03;04" << "01:02:03:04";
-    QTest::newRow("short text kept") << "50" << "50" << "50";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("colon text") << "01:02:03:04"
+                                << "01;02;03;04"
+                                << "01:02:03:04";
+    QTest::newRow("semicolon text") << "01;02;03;04"
+                                    << "01;02;03;04"
+                                    << "01:02:03:04";
+    QTest::newRow("any separators") << "01.02-03 04"
+                                    << "01;02;03;04"
+                                    << "01:02:03:04";
+    QTest::newRow("longer text cut") << "01:02:03:04xyz"
+                                     << "01;02;03;04"
+                                     << "01:02:03:04";
+    QTest::newRow("short text kept") << "50"
+                                     << "50"
+                                     << "50";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestTimecode::semicolons()
@@ -439,11 +474,16 @@ void TestTimecode::stringSpace_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cut");
-    QTest::newRow("trailing spaces") << "12.5  " << "12.5";
-    QTest::newRow("no spaces") << "50" << "50";
-    QTest::newRow("all spaces") << "   " << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("inner space cuts the end") << "1 2" << "1 ";
+    QTest::newRow("trailing spaces") << "12.5  "
+                                     << "12.5";
+    QTest::newRow("no spaces") << "50"
+                               << "50";
+    QTest::newRow("all spaces") << "   "
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("inner space cuts the end") << "1 2"
+                                              << "1 ";
 }
 
 void TestTimecode::stringSpace()

@@ -123,8 +123,8 @@ void TestEntryFields::typedCharacter_data()
     QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << "\x1b" << 0x1b;
     QTest::newRow("space") << int(Qt::Key_Space) << 0 << " " << int(' ');
     QTest::newRow("letter outside ASCII") << int(Qt::Key_Eacute) << 0 << "\u00e9" << 0x7f;
-    QTest::newRow("AltGr character") << int(Qt::Key_AsciiTilde) << int(Qt::ControlModifier | Qt::AltModifier) << "~"
-                                     << int('~');
+    QTest::newRow("AltGr character") << int(Qt::Key_AsciiTilde) << int(Qt::ControlModifier | Qt::AltModifier)
+                                     << "~" << int('~');
     QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << "\t" << -1;
     QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "\x7f" << -1;
     QTest::newRow("Left") << int(Qt::Key_Left) << 0 << "" << -1;

@@ -55,7 +55,9 @@ std::array<LogRow, kModeCount> MadeUpRows(bool percent)
     const std::string op = percent ? "%" : "-";
     for (int m = 0; m < 5; ++m) {
         const char sep = m == 1 ? ';' : ':';
-        auto tc = [&](char n) { return std::string{'0', char('0' + m), sep, '0', n, sep, '0', '0', sep, '0', '0'}; };
+        auto tc = [&](char n) {
+            return std::string{'0', char('0' + m), sep, '0', n, sep, '0', '0', sep, '0', '0'};
+        };
         rows[static_cast<std::size_t>(m)] = {percent ? "50" : tc('1'), op, tc('2'), "=", tc('3'), "", ""};
     }
     rows[5] = {percent ? "50" : "100", op, "200", "=", "300", "", ""};
@@ -151,24 +153,41 @@ void TestEntryPanel::typing_data()
 
     const QString zero = QStringLiteral("00:00:00:00");
     const QString full = QStringLiteral("12:34:56:78");
-    QTest::newRow("1") << "MaskEdit1" << zero << -1 << 0 << "1" << "00:00:00:01" << 11 << 0;
-    QTest::newRow("1 2") << "MaskEdit1" << zero << -1 << 0 << "12" << "00:00:00:12" << 11 << 0;
-    QTest::newRow("1 2 3") << "MaskEdit1" << zero << -1 << 0 << "123" << "00:00:01:23" << 11 << 0;
-    QTest::newRow("1 2 3 4") << "MaskEdit1" << zero << -1 << 0 << "1234" << "00:00:12:34" << 11 << 0;
-    QTest::newRow("second field 1 2 3 4") << "MaskEdit2" << zero << -1 << 0 << "1234" << "00:00:12:34" << 11 << 0;
-    QTest::newRow("1 2 3 4 Backspace") << "MaskEdit1" << zero << -1 << 0 << "1234\b" << "00:00:01:23" << 11 << 0;
-    QTest::newRow("dot enters two zeros") << "MaskEdit2" << zero << -1 << 0 << "12." << "00:00:12:00" << 11 << 0;
-    QTest::newRow("Tab entry then 5") << "MaskEdit1" << full << -1 << 0 << "5" << "00:00:00:05" << 11 << 0;
-    QTest::newRow("Backspace at 11") << "MaskEdit1" << full << 11 << 0 << "\b" << "01:23:45:67" << 11 << 0;
-    QTest::newRow("Backspace at 0") << "MaskEdit1" << full << 0 << 0 << "\b" << "02:34:56:78" << 0 << 1;
-    QTest::newRow("Backspace at 2") << "MaskEdit2" << full << 2 << 0 << "\b" << "02:34:56:78" << 3 << 1;
-    QTest::newRow("Backspace at 7") << "MaskEdit2" << full << 7 << 0 << "\b" << "01:23:45:78" << 7 << 1;
-    QTest::newRow("caret 4 then 7") << "MaskEdit1" << full << 4 << 0 << "7" << "12:37:56:78" << 6 << 1;
-    QTest::newRow("caret 4 then 7 9") << "MaskEdit1" << full << 4 << 0 << "79" << "12:37:96:78" << 7 << 1;
+    QTest::newRow("1") << "MaskEdit1" << zero << -1 << 0 << "1"
+                       << "00:00:00:01" << 11 << 0;
+    QTest::newRow("1 2") << "MaskEdit1" << zero << -1 << 0 << "12"
+                         << "00:00:00:12" << 11 << 0;
+    QTest::newRow("1 2 3") << "MaskEdit1" << zero << -1 << 0 << "123"
+                           << "00:00:01:23" << 11 << 0;
+    QTest::newRow("1 2 3 4") << "MaskEdit1" << zero << -1 << 0 << "1234"
+                             << "00:00:12:34" << 11 << 0;
+    QTest::newRow("second field 1 2 3 4") << "MaskEdit2" << zero << -1 << 0 << "1234"
+                                          << "00:00:12:34" << 11 << 0;
+    QTest::newRow("1 2 3 4 Backspace") << "MaskEdit1" << zero << -1 << 0 << "1234\b"
+                                       << "00:00:01:23" << 11 << 0;
+    QTest::newRow("dot enters two zeros") << "MaskEdit2" << zero << -1 << 0 << "12."
+                                          << "00:00:12:00" << 11 << 0;
+    QTest::newRow("Tab entry then 5") << "MaskEdit1" << full << -1 << 0 << "5"
+                                      << "00:00:00:05" << 11 << 0;
+    QTest::newRow("Backspace at 11") << "MaskEdit1" << full << 11 << 0 << "\b"
+                                     << "01:23:45:67" << 11 << 0;
+    QTest::newRow("Backspace at 0") << "MaskEdit1" << full << 0 << 0 << "\b"
+                                    << "02:34:56:78" << 0 << 1;
+    QTest::newRow("Backspace at 2") << "MaskEdit2" << full << 2 << 0 << "\b"
+                                    << "02:34:56:78" << 3 << 1;
+    QTest::newRow("Backspace at 7") << "MaskEdit2" << full << 7 << 0 << "\b"
+                                    << "01:23:45:78" << 7 << 1;
+    QTest::newRow("caret 4 then 7") << "MaskEdit1" << full << 4 << 0 << "7"
+                                    << "12:37:56:78" << 6 << 1;
+    QTest::newRow("caret 4 then 7 9") << "MaskEdit1" << full << 4 << 0 << "79"
+                                      << "12:37:96:78" << 7 << 1;
     QTest::newRow("digit before a separator") << "MaskEdit1" << full << 2 << 0 << "5" << full << 3 << 1;
-    QTest::newRow("highlighted digit overwritten") << "MaskEdit2" << full << 9 << 1 << "0" << "12:34:56:08" << 10 << 1;
-    QTest::newRow("selection Backspace zeroes it") << "MaskEdit1" << full << 3 << 5 << "\b" << "12:00:00:78" << 3 << 1;
-    QTest::newRow("two characters Backspace") << "MaskEdit2" << full << 9 << 2 << "\b" << "12:34:56:00" << 9 << 1;
+    QTest::newRow("highlighted digit overwritten") << "MaskEdit2" << full << 9 << 1 << "0"
+                                                   << "12:34:56:08" << 10 << 1;
+    QTest::newRow("selection Backspace zeroes it") << "MaskEdit1" << full << 3 << 5 << "\b"
+                                                   << "12:00:00:78" << 3 << 1;
+    QTest::newRow("two characters Backspace") << "MaskEdit2" << full << 9 << 2 << "\b"
+                                              << "12:34:56:00" << 9 << 1;
     QTest::newRow("whole text Backspace") << "MaskEdit1" << full << -1 << 0 << "\b" << zero << 0 << 1;
     QTest::newRow("other key keeps digits") << "MaskEdit1" << full << 5 << 0 << "q" << full << 6 << 1;
 }
@@ -212,12 +231,24 @@ void TestEntryPanel::everyTypedKeyZeroesResult_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("result");
-    QTest::newRow("digit") << "MaskEdit1" << "5" << "00:00:00:00";
-    QTest::newRow("dot") << "MaskEdit2" << "." << "00:00:00:00";
-    QTest::newRow("Backspace") << "MaskEdit1" << "\b" << "00:00:00:00";
-    QTest::newRow("other key") << "MaskEdit2" << "q" << "00:00:00:00";
-    QTest::newRow("Escape") << "MaskEdit1" << "\x1b" << "00:00:00:00";
-    QTest::newRow("number field leaves it") << "FrameIn" << "5" << "01:02:03:04";
+    QTest::newRow("digit") << "MaskEdit1"
+                           << "5"
+                           << "00:00:00:00";
+    QTest::newRow("dot") << "MaskEdit2"
+                         << "."
+                         << "00:00:00:00";
+    QTest::newRow("Backspace") << "MaskEdit1"
+                               << "\b"
+                               << "00:00:00:00";
+    QTest::newRow("other key") << "MaskEdit2"
+                               << "q"
+                               << "00:00:00:00";
+    QTest::newRow("Escape") << "MaskEdit1"
+                            << "\x1b"
+                            << "00:00:00:00";
+    QTest::newRow("number field leaves it") << "FrameIn"
+                                            << "5"
+                                            << "01:02:03:04";
 }
 
 void TestEntryPanel::everyTypedKeyZeroesResult()
@@ -236,8 +267,8 @@ void TestEntryPanel::everyTypedKeyZeroesResult()
 void TestEntryPanel::keyMap_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("op");       // operator before the key
-    QTest::addColumn<bool>("frames");  // Frame Mode
+    QTest::addColumn<int>("op");      // operator before the key
+    QTest::addColumn<bool>("frames"); // Frame Mode
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("opAfter");
     QTest::addColumn<QString>("focus");
@@ -254,47 +285,73 @@ void TestEntryPanel::keyMap_data()
     QTest::newRow("first ~") << "MaskEdit1" << 0 << false << "~" << 5 << "MaskEdit2" << false << 0 << any;
     QTest::newRow("first grave") << "MaskEdit1" << 0 << false << "`" << 5 << "MaskEdit2" << false << 0 << any;
     QTest::newRow("first %") << "MaskEdit1" << 0 << false << "%" << 4 << "MaskEdit4" << true << 0 << any;
-    QTest::newRow("first Enter") << "MaskEdit1" << 1 << false << "\r" << 1 << "MaskEdit1" << false << 1 << "00:00:10:00";
+    QTest::newRow("first Enter") << "MaskEdit1" << 1 << false << "\r" << 1 << "MaskEdit1" << false << 1
+                                 << "00:00:10:00";
     QTest::newRow("first =") << "MaskEdit1" << 1 << false << "=" << 1 << "MaskEdit1" << false << 1 << any;
-    QTest::newRow("first space") << "MaskEdit1" << 1 << false << " " << 1 << "OperandCombo" << false << 0 << any;
-    QTest::newRow("first x is a letter") << "MaskEdit1" << 1 << false << "x" << 1 << "MaskEdit1" << false << 0 << "00:00:10:00";
-    QTest::newRow("first other key") << "MaskEdit1" << 1 << false << "q" << 1 << "MaskEdit1" << false << 0 << "00:00:10:00";
+    QTest::newRow("first space") << "MaskEdit1" << 1 << false << " " << 1 << "OperandCombo" << false << 0
+                                 << any;
+    QTest::newRow("first x is a letter")
+        << "MaskEdit1" << 1 << false << "x" << 1 << "MaskEdit1" << false << 0 << "00:00:10:00";
+    QTest::newRow("first other key") << "MaskEdit1" << 1 << false << "q" << 1 << "MaskEdit1" << false << 0
+                                     << "00:00:10:00";
     // The second timecode field.
     QTest::newRow("second +") << "MaskEdit2" << 1 << false << "+" << 0 << "MaskEdit2" << false << 1 << any;
     QTest::newRow("second ~") << "MaskEdit2" << 0 << false << "~" << 5 << "MaskEdit2" << false << 1 << any;
     QTest::newRow("second %") << "MaskEdit2" << 0 << false << "%" << 4 << "MaskEdit4" << true << 0 << any;
-    QTest::newRow("second Enter") << "MaskEdit2" << 1 << false << "\r" << 1 << "MaskEdit1" << false << 1 << any;
+    QTest::newRow("second Enter") << "MaskEdit2" << 1 << false << "\r" << 1 << "MaskEdit1" << false << 1
+                                  << any;
     QTest::newRow("second =") << "MaskEdit2" << 1 << false << "=" << 1 << "MaskEdit1" << false << 1 << any;
-    QTest::newRow("second space") << "MaskEdit2" << 1 << false << " " << 1 << "MaskEdit1" << false << 1 << any;
-    QTest::newRow("second other key") << "MaskEdit2" << 1 << false << "q" << 1 << "MaskEdit2" << false << 0 << "00:00:05:00";
+    QTest::newRow("second space") << "MaskEdit2" << 1 << false << " " << 1 << "MaskEdit1" << false << 1
+                                  << any;
+    QTest::newRow("second other key")
+        << "MaskEdit2" << 1 << false << "q" << 1 << "MaskEdit2" << false << 0 << "00:00:05:00";
     // The operator list: every key but the operators, "%", Enter and "=" stands for "+".
-    QTest::newRow("list digit") << "OperandCombo" << 1 << false << "5" << 0 << "MaskEdit2" << false << 0 << any;
+    QTest::newRow("list digit") << "OperandCombo" << 1 << false << "5" << 0 << "MaskEdit2" << false << 0
+                                << any;
     QTest::newRow("list dot") << "OperandCombo" << 1 << false << "." << 0 << "MaskEdit2" << false << 0 << any;
-    QTest::newRow("list Backspace") << "OperandCombo" << 1 << false << "\b" << 0 << "MaskEdit2" << false << 0 << any;
-    QTest::newRow("list space") << "OperandCombo" << 1 << false << " " << 0 << "MaskEdit2" << false << 0 << any;
-    QTest::newRow("list recall letter") << "OperandCombo" << 1 << false << "I" << 0 << "MaskEdit2" << false << 0 << any;
-    QTest::newRow("list letter x") << "OperandCombo" << 1 << false << "x" << 0 << "MaskEdit2" << false << 0 << any;
-    QTest::newRow("list other key") << "OperandCombo" << 1 << false << "q" << 0 << "MaskEdit2" << false << 0 << any;
-    QTest::newRow("list % leaves percentage") << "OperandCombo" << 4 << false << "q" << 0 << "MaskEdit2" << false << 0 << any;
+    QTest::newRow("list Backspace") << "OperandCombo" << 1 << false << "\b" << 0 << "MaskEdit2" << false << 0
+                                    << any;
+    QTest::newRow("list space") << "OperandCombo" << 1 << false << " " << 0 << "MaskEdit2" << false << 0
+                                << any;
+    QTest::newRow("list recall letter")
+        << "OperandCombo" << 1 << false << "I" << 0 << "MaskEdit2" << false << 0 << any;
+    QTest::newRow("list letter x") << "OperandCombo" << 1 << false << "x" << 0 << "MaskEdit2" << false << 0
+                                   << any;
+    QTest::newRow("list other key") << "OperandCombo" << 1 << false << "q" << 0 << "MaskEdit2" << false << 0
+                                    << any;
+    QTest::newRow("list % leaves percentage")
+        << "OperandCombo" << 4 << false << "q" << 0 << "MaskEdit2" << false << 0 << any;
     QTest::newRow("list -") << "OperandCombo" << 0 << false << "-" << 1 << "MaskEdit2" << false << 0 << any;
     QTest::newRow("list *") << "OperandCombo" << 0 << false << "*" << 2 << "MaskEdit2" << false << 0 << any;
-    QTest::newRow("list grave") << "OperandCombo" << 0 << false << "`" << 5 << "MaskEdit2" << false << 0 << any;
-    QTest::newRow("list % shows percentage") << "OperandCombo" << 0 << false << "%" << 4 << "MaskEdit4" << true << 0 << any;
-    QTest::newRow("list % again") << "OperandCombo" << 4 << false << "%" << 4 << "MaskEdit2" << true << 0 << any;
-    QTest::newRow("list Enter") << "OperandCombo" << 1 << false << "\r" << 1 << "MaskEdit1" << false << 1 << any;
+    QTest::newRow("list grave") << "OperandCombo" << 0 << false << "`" << 5 << "MaskEdit2" << false << 0
+                                << any;
+    QTest::newRow("list % shows percentage")
+        << "OperandCombo" << 0 << false << "%" << 4 << "MaskEdit4" << true << 0 << any;
+    QTest::newRow("list % again") << "OperandCombo" << 4 << false << "%" << 4 << "MaskEdit2" << true << 0
+                                  << any;
+    QTest::newRow("list Enter") << "OperandCombo" << 1 << false << "\r" << 1 << "MaskEdit1" << false << 1
+                                << any;
     QTest::newRow("list =") << "OperandCombo" << 1 << false << "=" << 1 << "MaskEdit1" << false << 1 << any;
-    QTest::newRow("list digit in Frame Mode") << "OperandCombo" << 1 << true << "5" << 0 << "FrameOut" << false << 0 << any;
+    QTest::newRow("list digit in Frame Mode")
+        << "OperandCombo" << 1 << true << "5" << 0 << "FrameOut" << false << 0 << any;
     // The percentage field.
-    QTest::newRow("percent digits") << "MaskEdit4" << 4 << false << "12" << 4 << "MaskEdit4" << true << 0 << "12";
-    QTest::newRow("percent dot") << "MaskEdit4" << 4 << false << "5.5" << 4 << "MaskEdit4" << true << 0 << "5.5";
-    QTest::newRow("percent Backspace") << "MaskEdit4" << 4 << false << "12\b" << 4 << "MaskEdit4" << true << 0 << "1";
+    QTest::newRow("percent digits") << "MaskEdit4" << 4 << false << "12" << 4 << "MaskEdit4" << true << 0
+                                    << "12";
+    QTest::newRow("percent dot") << "MaskEdit4" << 4 << false << "5.5" << 4 << "MaskEdit4" << true << 0
+                                 << "5.5";
+    QTest::newRow("percent Backspace")
+        << "MaskEdit4" << 4 << false << "12\b" << 4 << "MaskEdit4" << true << 0 << "1";
     QTest::newRow("percent +") << "MaskEdit4" << 4 << false << "+" << 0 << "MaskEdit1" << false << 0 << any;
     QTest::newRow("percent /") << "MaskEdit4" << 4 << false << "/" << 3 << "MaskEdit1" << false << 0 << any;
-    QTest::newRow("percent + in Frame Mode") << "MaskEdit4" << 4 << true << "+" << 0 << "FrameIn" << false << 0 << any;
+    QTest::newRow("percent + in Frame Mode")
+        << "MaskEdit4" << 4 << true << "+" << 0 << "FrameIn" << false << 0 << any;
     QTest::newRow("percent %") << "MaskEdit4" << 4 << false << "%" << 4 << "MaskEdit2" << true << 0 << "50";
-    QTest::newRow("percent space") << "MaskEdit4" << 4 << false << " " << 4 << "MaskEdit2" << true << 0 << "50";
-    QTest::newRow("percent Enter") << "MaskEdit4" << 4 << false << "\r" << 4 << "MaskEdit4" << true << 1 << "50";
-    QTest::newRow("percent other key") << "MaskEdit4" << 4 << false << "q" << 4 << "MaskEdit4" << true << 0 << "50";
+    QTest::newRow("percent space") << "MaskEdit4" << 4 << false << " " << 4 << "MaskEdit2" << true << 0
+                                   << "50";
+    QTest::newRow("percent Enter") << "MaskEdit4" << 4 << false << "\r" << 4 << "MaskEdit4" << true << 1
+                                   << "50";
+    QTest::newRow("percent other key")
+        << "MaskEdit4" << 4 << false << "q" << 4 << "MaskEdit4" << true << 0 << "50";
     // The first frame field.
     QTest::newRow("in digits") << "FrameIn" << 1 << true << "75" << 1 << "FrameIn" << false << 0 << "75";
     QTest::newRow("in Backspace") << "FrameIn" << 1 << true << "75\b" << 1 << "FrameIn" << false << 0 << "7";
@@ -307,7 +364,8 @@ void TestEntryPanel::keyMap_data()
     QTest::newRow("in other key") << "FrameIn" << 1 << true << "q" << 1 << "FrameIn" << false << 0 << "100";
     // The second frame field.
     QTest::newRow("out digits") << "FrameOut" << 1 << true << "75" << 1 << "FrameOut" << false << 0 << "75";
-    QTest::newRow("out dot ignored") << "FrameOut" << 1 << true << "." << 1 << "FrameOut" << false << 0 << "40";
+    QTest::newRow("out dot ignored") << "FrameOut" << 1 << true << "." << 1 << "FrameOut" << false << 0
+                                     << "40";
     QTest::newRow("out +") << "FrameOut" << 1 << true << "+" << 0 << "FrameOut" << false << 1 << "40";
     QTest::newRow("out space") << "FrameOut" << 1 << true << " " << 1 << "FrameOut" << false << 1 << "40";
     QTest::newRow("out % ignored") << "FrameOut" << 1 << true << "%" << 1 << "FrameOut" << false << 0 << "40";
@@ -463,31 +521,51 @@ void TestEntryPanel::recall_data()
     QTest::addColumn<QString>("text");
 
     const QString none; // nothing recalled: the field keeps its text
-    QTest::newRow("I, Out-In") << "MaskEdit2" << 1 << 0 << false << "I" << "00:02:00:00";
-    QTest::newRow("i, Out-In") << "MaskEdit1" << 1 << 0 << false << "i" << "00:02:00:00";
-    QTest::newRow("O, Out-In") << "MaskEdit1" << 1 << 0 << false << "O" << "00:01:00:00";
+    QTest::newRow("I, Out-In") << "MaskEdit2" << 1 << 0 << false << "I"
+                               << "00:02:00:00";
+    QTest::newRow("i, Out-In") << "MaskEdit1" << 1 << 0 << false << "i"
+                               << "00:02:00:00";
+    QTest::newRow("O, Out-In") << "MaskEdit1" << 1 << 0 << false << "O"
+                               << "00:01:00:00";
     QTest::newRow("O, Out-In, after %") << "MaskEdit1" << 1 << 0 << true << "o" << none;
-    QTest::newRow("I, Out-In, after %") << "MaskEdit2" << 1 << 0 << true << "I" << "00:02:00:00";
-    QTest::newRow("I, In-Out") << "MaskEdit2" << 0 << 0 << false << "I" << "00:01:00:00";
+    QTest::newRow("I, Out-In, after %") << "MaskEdit2" << 1 << 0 << true << "I"
+                                        << "00:02:00:00";
+    QTest::newRow("I, In-Out") << "MaskEdit2" << 0 << 0 << false << "I"
+                               << "00:01:00:00";
     QTest::newRow("I, In-Out, after %") << "MaskEdit2" << 0 << 0 << true << "I" << none;
-    QTest::newRow("O, In-Out, after %") << "MaskEdit2" << 0 << 0 << true << "O" << "00:02:00:00";
-    QTest::newRow("I, TC1-TC2") << "MaskEdit1" << 2 << 0 << false << "I" << "00:01:00:00";
+    QTest::newRow("O, In-Out, after %") << "MaskEdit2" << 0 << 0 << true << "O"
+                                        << "00:02:00:00";
+    QTest::newRow("I, TC1-TC2") << "MaskEdit1" << 2 << 0 << false << "I"
+                                << "00:01:00:00";
     QTest::newRow("I, TC1-TC2, after %") << "MaskEdit1" << 2 << 0 << true << "I" << none;
-    QTest::newRow("O, TC1-TC2") << "MaskEdit1" << 2 << 0 << false << "O" << "00:02:00:00";
-    QTest::newRow("D") << "MaskEdit1" << 1 << 0 << false << "D" << "00:03:00:00";
-    QTest::newRow("p") << "MaskEdit2" << 0 << 0 << true << "p" << "00:03:00:00";
-    QTest::newRow("T") << "MaskEdit2" << 2 << 0 << false << "T" << "00:03:00:00";
-    QTest::newRow("PAL log") << "MaskEdit1" << 1 << 2 << false << "T" << "02:03:00:00";
-    QTest::newRow("user log") << "MaskEdit2" << 1 << 4 << false << "I" << "04:02:00:00";
-    QTest::newRow("drop-frame log") << "MaskEdit1" << 1 << 1 << false << "D" << "01;03;00;00";
+    QTest::newRow("O, TC1-TC2") << "MaskEdit1" << 2 << 0 << false << "O"
+                                << "00:02:00:00";
+    QTest::newRow("D") << "MaskEdit1" << 1 << 0 << false << "D"
+                       << "00:03:00:00";
+    QTest::newRow("p") << "MaskEdit2" << 0 << 0 << true << "p"
+                       << "00:03:00:00";
+    QTest::newRow("T") << "MaskEdit2" << 2 << 0 << false << "T"
+                       << "00:03:00:00";
+    QTest::newRow("PAL log") << "MaskEdit1" << 1 << 2 << false << "T"
+                             << "02:03:00:00";
+    QTest::newRow("user log") << "MaskEdit2" << 1 << 4 << false << "I"
+                              << "04:02:00:00";
+    QTest::newRow("drop-frame log") << "MaskEdit1" << 1 << 1 << false << "D"
+                                    << "01;03;00;00";
     QTest::newRow("Frames tab recalls nothing") << "MaskEdit1" << 1 << 5 << false << "D" << none;
     // The number fields read the Frames log, whatever the tab, and know no "%" exception.
-    QTest::newRow("FrameIn I, Out-In") << "FrameIn" << 1 << 0 << false << "I" << "200";
-    QTest::newRow("FrameIn O, Out-In") << "FrameIn" << 1 << 2 << false << "O" << "100";
-    QTest::newRow("FrameOut I, In-Out, after %") << "FrameOut" << 0 << 0 << true << "i" << "50";
-    QTest::newRow("FrameOut t") << "FrameOut" << 2 << 3 << false << "t" << "300";
-    QTest::newRow("percentage D") << "MaskEdit4" << 1 << 0 << false << "D" << "300";
-    QTest::newRow("percentage O, Out-In, after %") << "MaskEdit4" << 1 << 0 << true << "O" << "50";
+    QTest::newRow("FrameIn I, Out-In") << "FrameIn" << 1 << 0 << false << "I"
+                                       << "200";
+    QTest::newRow("FrameIn O, Out-In") << "FrameIn" << 1 << 2 << false << "O"
+                                       << "100";
+    QTest::newRow("FrameOut I, In-Out, after %") << "FrameOut" << 0 << 0 << true << "i"
+                                                 << "50";
+    QTest::newRow("FrameOut t") << "FrameOut" << 2 << 3 << false << "t"
+                                << "300";
+    QTest::newRow("percentage D") << "MaskEdit4" << 1 << 0 << false << "D"
+                                  << "300";
+    QTest::newRow("percentage O, Out-In, after %") << "MaskEdit4" << 1 << 0 << true << "O"
+                                                   << "50";
 }
 
 void TestEntryPanel::recall()
@@ -541,14 +619,17 @@ void TestEntryPanel::places_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
 
-    QTest::newRow("timecodes") << false << 0 << QStringList{"MaskEdit1", "MaskEdit2", "MaskEdit3"} << "MaskEdit1"
+    QTest::newRow("timecodes") << false << 0 << QStringList{"MaskEdit1", "MaskEdit2", "MaskEdit3"}
+                               << "MaskEdit1"
                                << "MaskEdit2";
-    QTest::newRow("percentage") << false << 4 << QStringList{"MaskEdit4", "MaskEdit2", "MaskEdit3"} << "MaskEdit4"
+    QTest::newRow("percentage") << false << 4 << QStringList{"MaskEdit4", "MaskEdit2", "MaskEdit3"}
+                                << "MaskEdit4"
                                 << "MaskEdit2";
     QTest::newRow("Frame Mode") << true << 5 << QStringList{"FrameIn", "FrameOut", "FrameDur"} << "FrameIn"
                                 << "FrameOut";
-    QTest::newRow("Frame Mode percentage") << true << 4 << QStringList{"MaskEdit4", "FrameOut", "FrameDur"}
-                                           << "MaskEdit4" << "FrameOut";
+    QTest::newRow("Frame Mode percentage")
+        << true << 4 << QStringList{"MaskEdit4", "FrameOut", "FrameDur"} << "MaskEdit4"
+        << "FrameOut";
 }
 
 void TestEntryPanel::places()
@@ -558,7 +639,8 @@ void TestEntryPanel::places()
     QFETCH(QStringList, shown);
     setFrameMode(frames);
     panel->OperandCombo->setCurrentIndex(op);
-    for (const char *name : {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4", "FrameIn", "FrameOut", "FrameDur"})
+    for (const char *name :
+         {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4", "FrameIn", "FrameOut", "FrameDur"})
         QVERIFY2(field(QLatin1String(name))->isVisible() == shown.contains(QLatin1String(name)), name);
     QVERIFY(panel->OperandCombo->isVisible());
     panel->focusSecond();
@@ -686,7 +768,8 @@ void TestEntryPanel::chordsReachWindowShortcuts()
         actions.append(action);
     }
     setFrameMode(false);
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(panel->MaskEdit1), static_cast<QLineEdit *>(panel->MaskEdit2)}) {
+    for (QLineEdit *edit :
+         {static_cast<QLineEdit *>(panel->MaskEdit1), static_cast<QLineEdit *>(panel->MaskEdit2)}) {
         const QString before = edit->text();
         enter(edit);
         for (QAction *action : actions) {
@@ -713,9 +796,12 @@ void TestEntryPanel::statusHints_data()
     const QString timecode = QStringLiteral("Hit 'I, O, P(D,T)' to use previous calculation.");
     QTest::newRow("first timecode") << "MaskEdit1" << timecode << true;
     QTest::newRow("second timecode") << "MaskEdit2" << timecode << true;
-    QTest::newRow("percentage") << "MaskEdit4" << "Enter percent value" << true;
-    QTest::newRow("first frame") << "FrameIn" << "Enter frame value" << true;
-    QTest::newRow("second frame") << "FrameOut" << "Enter frame value" << true;
+    QTest::newRow("percentage") << "MaskEdit4"
+                                << "Enter percent value" << true;
+    QTest::newRow("first frame") << "FrameIn"
+                                 << "Enter frame value" << true;
+    QTest::newRow("second frame") << "FrameOut"
+                                  << "Enter frame value" << true;
     QTest::newRow("result frames") << "FrameDur" << QString() << true;
     QTest::newRow("result") << "MaskEdit3" << QString() << false;
 }
@@ -743,8 +829,8 @@ void TestEntryPanel::fieldColour()
     const QColor navy(0x00, 0x00, 0x80);
     panel->setFieldColour(navy);
     for (QWidget *w : std::initializer_list<QWidget *>{panel->MaskEdit1, panel->MaskEdit2, panel->MaskEdit3,
-                                                      panel->MaskEdit4, panel->FrameIn, panel->FrameOut,
-                                                      panel->FrameDur}) {
+                                                       panel->MaskEdit4, panel->FrameIn, panel->FrameOut,
+                                                       panel->FrameDur}) {
         QCOMPARE(w->palette().color(QPalette::Base), navy);
         QCOMPARE(w->palette().color(QPalette::Text), QColor(Qt::white));
     }
@@ -765,10 +851,10 @@ void TestEntryPanel::fieldColour()
 void TestEntryPanel::captionsAndNames()
 {
     const std::pair<const char *, const char *> names[] = {
-        {"MaskEdit1", "First timecode"},       {"OperandCombo", "Operator"},
-        {"MaskEdit2", "Second timecode"},      {"MaskEdit3", "Result"},
-        {"MaskEdit4", "Percentage"},           {"FrameIn", "First frame number"},
-        {"FrameOut", "Second frame number"},   {"FrameDur", "Result frame count"},
+        {"MaskEdit1", "First timecode"},     {"OperandCombo", "Operator"},
+        {"MaskEdit2", "Second timecode"},    {"MaskEdit3", "Result"},
+        {"MaskEdit4", "Percentage"},         {"FrameIn", "First frame number"},
+        {"FrameOut", "Second frame number"}, {"FrameDur", "Result frame count"},
     };
     for (const auto &[object, accessible] : names)
         QCOMPARE(control(QLatin1String(object))->accessibleName(), QLatin1String(accessible));
@@ -791,15 +877,17 @@ void TestEntryPanel::captionsAndNames()
     // The captions stand over their fields, in the places the label set gives them.
     for (const auto &lefts : {std::array<int, 3>{38, 167, 262}, std::array<int, 3>{47, 169, 252}}) {
         panel->setCaptionPositions(lefts[0], lefts[1], lefts[2]);
-        const std::pair<QLabel *, QWidget *> over[] = {
-            {panel->Label1, panel->MaskEdit1}, {panel->Label2, panel->MaskEdit2}, {panel->Label4, panel->MaskEdit3}};
+        const std::pair<QLabel *, QWidget *> over[] = {{panel->Label1, panel->MaskEdit1},
+                                                       {panel->Label2, panel->MaskEdit2},
+                                                       {panel->Label4, panel->MaskEdit3}};
         for (const auto &[label, edit] : over) {
             QVERIFY(label->geometry().left() >= edit->geometry().left());
             QVERIFY(label->geometry().right() <= edit->geometry().right());
             QVERIFY(label->geometry().bottom() < edit->geometry().top());
         }
     }
-    QVERIFY(panel->Label4->x() > panel->MaskEdit3->x() + 10); // "Total" sits further right than at the field's edge
+    QVERIFY(panel->Label4->x() >
+            panel->MaskEdit3->x() + 10); // "Total" sits further right than at the field's edge
 }
 
 void TestEntryPanel::rowFitsItsTexts()
@@ -807,8 +895,9 @@ void TestEntryPanel::rowFitsItsTexts()
     for (int width : {panel->minimumSizeHint().width(), panel->sizeHint().width(), 460, 700}) {
         panel->resize(width, panel->sizeHint().height());
         const int need = panel->MaskEdit1->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00:00"));
-        for (QLineEdit *edit : {static_cast<QLineEdit *>(panel->MaskEdit1), static_cast<QLineEdit *>(panel->MaskEdit2),
-                                static_cast<QLineEdit *>(panel->MaskEdit3)})
+        for (QLineEdit *edit :
+             {static_cast<QLineEdit *>(panel->MaskEdit1), static_cast<QLineEdit *>(panel->MaskEdit2),
+              static_cast<QLineEdit *>(panel->MaskEdit3)})
             QVERIFY2(edit->width() >= need + 8, qPrintable(QString::number(width)));
         QVERIFY(panel->OperandCombo->width() >= panel->OperandCombo->minimumSizeHint().width());
         QVERIFY(panel->MaskEdit1->height() >= panel->MaskEdit1->minimumSizeHint().height());

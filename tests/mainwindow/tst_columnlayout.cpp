@@ -70,7 +70,8 @@ void TestColumnLayout::gridLayoutWidth_data()
     QTest::newRow("descriptions, plain apply") << true << false << false << 85 << std::optional<int>(460);
     QTest::newRow("descriptions, after defaults") << true << true << false << 85 << std::optional<int>(456);
     QTest::newRow("no descriptions") << false << false << false << 85 << std::optional<int>(339);
-    QTest::newRow("no descriptions, after defaults") << false << true << false << 85 << std::optional<int>(339);
+    QTest::newRow("no descriptions, after defaults")
+        << false << true << false << 85 << std::optional<int>(339);
     QTest::newRow("high dpi, descriptions") << true << false << true << 85 << std::optional<int>(559);
     QTest::newRow("high dpi, no descriptions") << false << true << true << 85 << std::optional<int>(416);
     QTest::newRow("wider first column") << true << false << false << 120 << std::optional<int>(495);

@@ -259,12 +259,15 @@ void TestDocumentCommands::malformedDocumentChangesNothing_data()
     shortRows.replace("00:00:17:00 + 00:00:05:00 = 00:00:22:00  Take 8 \r\n",
                       "00:00:17:00 + 00:00:05:00\r\n");
     QTest::newRow("missing file") << QByteArray() << QStringLiteral("Cannot open file");
-    QTest::newRow("not a document") << QByteArray("Dear editor,\r\n") << QStringLiteral("Not a Corvane file!");
-    QTest::newRow("count not a number") << Document({"CorvaneFile", "eight"}, {}) << QStringLiteral("Cannot open file");
+    QTest::newRow("not a document") << QByteArray("Dear editor,\r\n")
+                                    << QStringLiteral("Not a Corvane file!");
+    QTest::newRow("count not a number")
+        << Document({"CorvaneFile", "eight"}, {}) << QStringLiteral("Cannot open file");
     QTest::newRow("fewer rows than the count")
         << Document({"CorvaneFile", "9"}, {"a + b = c  d "}) << QStringLiteral("Cannot open file");
     QTest::newRow("a row with too few fields") << shortRows << QStringLiteral("Cannot open file");
-    QTest::newRow("binary") << (QByteArray("CorvaneFile\r\n1\r\n") + QByteArray(3, '\0') + "\x01\x02") << QStringLiteral("Cannot open file");
+    QTest::newRow("binary") << (QByteArray("CorvaneFile\r\n1\r\n") + QByteArray(3, '\0') + "\x01\x02")
+                            << QStringLiteral("Cannot open file");
 }
 
 void TestDocumentCommands::malformedDocumentChangesNothing()
@@ -337,7 +340,8 @@ void TestDocumentCommands::openingAnEmptyDocument()
     TCalcMainForm &w = *f.window;
     TwoCalculations(f);
     f.dialogs.expectQuestion(Answer::No);
-    f.dialogs.expectOpenFile(WriteFile(f.storeDir, QStringLiteral("empty.cvf"), Document({"CorvaneFile", "0"}, {})));
+    f.dialogs.expectOpenFile(
+        WriteFile(f.storeDir, QStringLiteral("empty.cvf"), Document({"CorvaneFile", "0"}, {})));
     w.Open1Click();
     QVERIFY(f.dialogs.allAnswered());
     QCOMPARE(w.calcCount(), 0);
@@ -351,9 +355,10 @@ void TestDocumentCommands::openingAnEmptyDocument()
     const QString path = f.storeDir.filePath(QStringLiteral("empty-again.cvf"));
     f.dialogs.expectSaveFile(path);
     QVERIFY(w.Save1Click());
-    QCOMPARE(ReadFile(path), QByteArray("CorvaneFile\r\n0\r\nNonDropFrame Timecode\r\n\r\nDropFrame Timecode\r\n\r\n"
-                                        "PAL Timecode\r\n\r\nFilm Timecode\r\n\r\nUser (15fps) Timecode\r\n\r\n"
-                                        "Frames (30fps)\r\n\r\n"));
+    QCOMPARE(ReadFile(path),
+             QByteArray("CorvaneFile\r\n0\r\nNonDropFrame Timecode\r\n\r\nDropFrame Timecode\r\n\r\n"
+                        "PAL Timecode\r\n\r\nFilm Timecode\r\n\r\nUser (15fps) Timecode\r\n\r\n"
+                        "Frames (30fps)\r\n\r\n"));
 }
 
 void TestDocumentCommands::closeAfterAFailedSaveStaysOpen()
@@ -380,8 +385,10 @@ void TestDocumentCommands::droppedFilesOpenTheFirst()
     const SampleDocument first = Sample(3, QStringLiteral("First"));
     QList<QUrl> urls;
     urls << QUrl::fromLocalFile(WriteFile(f.storeDir, QStringLiteral("first file.cvf"), first.bytes));
-    urls << QUrl::fromLocalFile(WriteFile(f.storeDir, QStringLiteral("second.cvf"), Sample(4, QStringLiteral("Second")).bytes));
-    urls << QUrl::fromLocalFile(WriteFile(f.storeDir, QStringLiteral("third.cvf"), Sample(5, QStringLiteral("Third")).bytes));
+    urls << QUrl::fromLocalFile(
+        WriteFile(f.storeDir, QStringLiteral("second.cvf"), Sample(4, QStringLiteral("Second")).bytes));
+    urls << QUrl::fromLocalFile(
+        WriteFile(f.storeDir, QStringLiteral("third.cvf"), Sample(5, QStringLiteral("Third")).bytes));
     QMimeData data;
     data.setUrls(urls);
 
@@ -410,9 +417,9 @@ void TestDocumentCommands::dropsThatAreNoFile_data()
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QString>("text");
     QTest::newRow("plain text") << QList<QUrl>() << QStringLiteral("00:00:10:00");
-    QTest::newRow("a web address first")
-        << QList<QUrl>{QUrl(QStringLiteral("https://example.com/a.cvf")), QUrl::fromLocalFile(QStringLiteral("/tmp/a.cvf"))}
-        << QString();
+    QTest::newRow("a web address first") << QList<QUrl>{QUrl(QStringLiteral("https://example.com/a.cvf")),
+                                                        QUrl::fromLocalFile(QStringLiteral("/tmp/a.cvf"))}
+                                         << QString();
 }
 
 void TestDocumentCommands::dropsThatAreNoFile()

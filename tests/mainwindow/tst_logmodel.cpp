@@ -174,7 +174,8 @@ void TestLogModel::editorLimitsWhatIsTyped()
     LogCellDelegate delegate;
     QWidget parent;
 
-    std::unique_ptr<QWidget> valueEditor(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
+    std::unique_ptr<QWidget> valueEditor(
+        delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
     auto *value = qobject_cast<QLineEdit *>(valueEditor.get());
     QVERIFY(value);
     QCOMPARE(value->maxLength(), 20);
@@ -182,7 +183,8 @@ void TestLogModel::editorLimitsWhatIsTyped()
     QTest::keyClicks(value, QStringLiteral("01 02"));
     QCOMPARE(value->text(), QStringLiteral("0102"));
 
-    std::unique_ptr<QWidget> descriptionEditor(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 6)));
+    std::unique_ptr<QWidget> descriptionEditor(
+        delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 6)));
     auto *description = qobject_cast<QLineEdit *>(descriptionEditor.get());
     QVERIFY(description);
     QCOMPARE(description->maxLength(), 100);

@@ -18,10 +18,10 @@
 #include <QToolButton>
 
 #include "mainwindow/calculatebutton.h"
+#include "mainwindow/columnlayout.h"
 #include "mainwindow/logarea.h"
 #include "mainwindow/logheader.h"
 #include "mainwindow/logmodel.h"
-#include "mainwindow/columnlayout.h"
 #include "mainwindow/logview.h"
 #include "settings/preferences.h"
 #include "tests/mainwindow/windowfixture.h"
@@ -155,15 +155,20 @@ void TestMainWindow::rangeFailure_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("firstField");
 
-    QTest::newRow("PAL first field")
-        << 2 << "00:00:00:25" << kZero << "Out - 00:00:00:25 is not valid timecode!" << true;
-    QTest::newRow("non-drop second field")
-        << 0 << kZero << "00:00:00:30" << "In - 00:00:00:30 is not valid timecode!" << false;
+    QTest::newRow("PAL first field") << 2 << "00:00:00:25" << kZero
+                                     << "Out - 00:00:00:25 is not valid timecode!" << true;
+    QTest::newRow("non-drop second field") << 0 << kZero << "00:00:00:30"
+                                           << "In - 00:00:00:30 is not valid timecode!" << false;
     QTest::newRow("first field named before the second")
-        << 3 << "00:00:61:00" << "00:00:00:24" << "Out - 00:00:61:00 is not valid timecode!" << true;
-    QTest::newRow("film frames") << 3 << kZero << "00:00:00:24" << "In - 00:00:00:24 is not valid timecode!" << false;
-    QTest::newRow("user rate 15") << 4 << "00:00:00:15" << kZero << "Out - 00:00:00:15 is not valid timecode!" << true;
-    QTest::newRow("hours") << 1 << "24;00;00;00" << kZero << "Out - 24;00;00;00 is not valid timecode!" << true;
+        << 3 << "00:00:61:00"
+        << "00:00:00:24"
+        << "Out - 00:00:61:00 is not valid timecode!" << true;
+    QTest::newRow("film frames") << 3 << kZero << "00:00:00:24"
+                                 << "In - 00:00:00:24 is not valid timecode!" << false;
+    QTest::newRow("user rate 15") << 4 << "00:00:00:15" << kZero << "Out - 00:00:00:15 is not valid timecode!"
+                                  << true;
+    QTest::newRow("hours") << 1 << "24;00;00;00" << kZero << "Out - 24;00;00;00 is not valid timecode!"
+                           << true;
 }
 
 void TestMainWindow::rangeFailure()
@@ -267,7 +272,8 @@ void TestMainWindow::frameModeCalculation()
     f.entry().FrameOut->setText(QStringLiteral("10"));
     f.window->CalculateBtnClick();
 
-    QCOMPARE(rowOf(f.window->log(0), 0), cells({"00:00:01:15", "+", "00:00:00:10", "=", "00:00:01:25", "", ""}));
+    QCOMPARE(rowOf(f.window->log(0), 0),
+             cells({"00:00:01:15", "+", "00:00:00:10", "=", "00:00:01:25", "", ""}));
     QCOMPARE(f.window->log(2)->cell(0, 0), QStringLiteral("00:00:01:20"));
     QCOMPARE(f.window->log(2)->cell(0, 2), QStringLiteral("00:00:00:10"));
     QCOMPARE(rowOf(f.window->log(5), 0), cells({"45", "+", "10", "=", "55", "", ""}));
@@ -323,9 +329,15 @@ void TestMainWindow::tabChangeAfterCalculations_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("NonDrop") << 0 << "00:01:00:00" << "00:00:05:00" << "00:01:05:00";
-    QTest::newRow("DropFrm") << 1 << "00;01;00;02" << "00;00;05;00" << "00;01;05;02";
-    QTest::newRow("PAL") << 2 << "00:01:00:00" << "00:00:05:00" << "00:01:05:00";
+    QTest::newRow("NonDrop") << 0 << "00:01:00:00"
+                             << "00:00:05:00"
+                             << "00:01:05:00";
+    QTest::newRow("DropFrm") << 1 << "00;01;00;02"
+                             << "00;00;05;00"
+                             << "00;01;05;02";
+    QTest::newRow("PAL") << 2 << "00:01:00:00"
+                         << "00:00:05:00"
+                         << "00:01:05:00";
     QTest::newRow("Frames") << 5 << kZero << kZero << kZero;
 }
 
@@ -430,7 +442,8 @@ void TestMainWindow::closeQuestion_data()
     QTest::newRow("no calculation: no question") << false << -1 << QString() << true;
     QTest::newRow("No closes") << true << int(Dialogs::Answer::No) << QString() << true;
     QTest::newRow("Cancel keeps the window") << true << int(Dialogs::Answer::Cancel) << QString() << false;
-    QTest::newRow("Yes with a save closes") << true << int(Dialogs::Answer::Yes) << QStringLiteral("doc.cvf") << true;
+    QTest::newRow("Yes with a save closes")
+        << true << int(Dialogs::Answer::Yes) << QStringLiteral("doc.cvf") << true;
     // Unsaved work is never lost: a cancelled save keeps the window.
     QTest::newRow("Yes with a cancelled save keeps the window")
         << true << int(Dialogs::Answer::Yes) << QString() << false;
@@ -457,15 +470,18 @@ void TestMainWindow::closeQuestion()
 
     QCOMPARE(f.window->close(), closes);
     QVERIFY(f.dialogs.allAnswered());
-    QCOMPARE(f.dialogs.questions, answer >= 0 ? QStringList{QStringLiteral("Save Current Work?")} : QStringList());
+    QCOMPARE(f.dialogs.questions,
+             answer >= 0 ? QStringList{QStringLiteral("Save Current Work?")} : QStringList());
     QCOMPARE(f.window->isVisible(), !closes);
     QCOMPARE(QFile::exists(saved), !saved.isEmpty());
     if (closes) {
         // The layout is saved at exit: position and column widths.
         const int extra = f.window->preferences().layout().extraEven;
         QCOMPARE(WindowFixture::stored(QStringLiteral("Grid/1A")), QString::number(95 - extra));
-        QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainLeft")), QString::number(f.window->pos().x()));
-        QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainTop")), QString::number(f.window->pos().y()));
+        QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainLeft")),
+                 QString::number(f.window->pos().x()));
+        QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainTop")),
+                 QString::number(f.window->pos().y()));
     } else {
         QCOMPARE(WindowFixture::stored(QStringLiteral("Grid/1A")), QString());
         QVERIFY(f.window->workChanged());
@@ -478,8 +494,9 @@ void TestMainWindow::freshStoreGivesEveryDefault()
     QVERIFY(f.start());
     TCalcMainForm &w = *f.window;
     QCOMPARE(w.activeTab(), 0);
-    const QStringList captions{QStringLiteral("NonDrop"), QStringLiteral("DropFrm"), QStringLiteral("PAL"),
-                               QStringLiteral("Film/24P"), QStringLiteral("User-15"), QStringLiteral("Frames-30")};
+    const QStringList captions{QStringLiteral("NonDrop"), QStringLiteral("DropFrm"),
+                               QStringLiteral("PAL"),     QStringLiteral("Film/24P"),
+                               QStringLiteral("User-15"), QStringLiteral("Frames-30")};
     for (int tab = 0; tab < kModeCount; ++tab)
         QCOMPARE(w.Panel3->tabCaption(tab), captions.at(tab));
     QCOMPARE(w.Panel3->PageControl1->tabPosition(), QTabWidget::North);
@@ -495,7 +512,8 @@ void TestMainWindow::freshStoreGivesEveryDefault()
     QCOMPARE(f.entry().Label1->text(), QStringLiteral("Out"));
     QCOMPARE(f.entry().Label2->text(), QStringLiteral("In"));
     QCOMPARE(f.entry().Label4->text(), QStringLiteral("Duration"));
-    QCOMPARE(w.FieldCaptions(), (std::array<QString, 3>{QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Dur")}));
+    QCOMPARE(w.FieldCaptions(),
+             (std::array<QString, 3>{QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Dur")}));
     for (int mode = 0; mode < kModeCount; ++mode) {
         const LogHeader *header = w.HeaderControl(mode);
         QCOMPARE(header->count(), 8);
@@ -516,7 +534,8 @@ void TestMainWindow::freshStoreGivesEveryDefault()
     const LayoutState &layout = w.preferences().layout();
     for (int column = 0; column < 7; ++column) {
         const int extra = column % 2 == 0 ? layout.extraEven : layout.extraOdd;
-        QCOMPARE(w.Panel3->columnWidth(column), kDefaultColumnBaseWidth[static_cast<std::size_t>(column)] + extra);
+        QCOMPARE(w.Panel3->columnWidth(column),
+                 kDefaultColumnBaseWidth[static_cast<std::size_t>(column)] + extra);
     }
     QCOMPARE(w.width(), layout.highDpi ? 416 : 339);
     QVERIFY(w.StatusPanel0->width() >= 225);
@@ -867,8 +886,9 @@ void TestMainWindow::accessibleNames()
     WindowFixture f;
     QVERIFY(f.start());
     TCalcMainForm &w = *f.window;
-    const QStringList captions{QStringLiteral("NonDrop"), QStringLiteral("DropFrm"), QStringLiteral("PAL"),
-                               QStringLiteral("Film/24P"), QStringLiteral("User-15"), QStringLiteral("Frames-30")};
+    const QStringList captions{QStringLiteral("NonDrop"), QStringLiteral("DropFrm"),
+                               QStringLiteral("PAL"),     QStringLiteral("Film/24P"),
+                               QStringLiteral("User-15"), QStringLiteral("Frames-30")};
     for (int mode = 0; mode < kModeCount; ++mode)
         QCOMPARE(w.StringGrid(mode)->accessibleName(), captions.at(mode));
     QCOMPARE(w.StatusPanel0->accessibleName(), QStringLiteral("Status"));
@@ -884,14 +904,16 @@ void TestMainWindow::accessibleNames()
     for (QWidget *control : controls) {
         if (!control->isVisible() || qobject_cast<QMenu *>(control))
             continue;
-        const bool reachable = control->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton *>(control) ||
-                               qobject_cast<QLabel *>(control) || qobject_cast<QAbstractItemView *>(control);
+        const bool reachable = control->focusPolicy() != Qt::NoFocus ||
+                               qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control) ||
+                               qobject_cast<QAbstractItemView *>(control);
         if (!reachable || control->inherits("QScrollBar") || control->inherits("QTabBar"))
             continue;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY(accessible);
-        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
-                 qPrintable(control->metaObject()->className() + QStringLiteral(" ") + control->objectName()));
+        QVERIFY2(
+            !accessible->text(QAccessible::Name).isEmpty(),
+            qPrintable(control->metaObject()->className() + QStringLiteral(" ") + control->objectName()));
     }
 
     // The log names follow the rate captions.

@@ -32,8 +32,8 @@ struct WindowFixture {
 
     static std::unique_ptr<QSettings> openStore()
     {
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brisken"),
-                                           QStringLiteral("CorvaneCalc"));
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           QStringLiteral("Brisken"), QStringLiteral("CorvaneCalc"));
     }
     // A stored value as text; empty when it was never written.
     static QString stored(const QString &key) { return openStore()->value(key).toString(); }

@@ -53,11 +53,12 @@ public:
     }
 };
 
-const QByteArray kStoredLook = "[StartWith]\nStartCombo=3\nTabCombo=1\nLabelCombo=2\nUserFrames=24\nFrames=29.97\n"
-                               "Validity=0\nDescriptions=1\nPercentages=0\nFrameMode=1\nBalloon=0\n"
-                               "[Font]\nFilmFontName=Courier\nFilmFontColor=255\nFilmFontSize=16\nFilmFontStyle=2\n"
-                               "FilmGridColor=Silver\nPALGridColor=Aqua\n"
-                               "[Function]\nF2=01:00:00:00\n[Print]\nHeading=Reel 1\n";
+const QByteArray kStoredLook =
+    "[StartWith]\nStartCombo=3\nTabCombo=1\nLabelCombo=2\nUserFrames=24\nFrames=29.97\n"
+    "Validity=0\nDescriptions=1\nPercentages=0\nFrameMode=1\nBalloon=0\n"
+    "[Font]\nFilmFontName=Courier\nFilmFontColor=255\nFilmFontSize=16\nFilmFontStyle=2\n"
+    "FilmGridColor=Silver\nPALGridColor=Aqua\n"
+    "[Function]\nF2=01:00:00:00\n[Print]\nHeading=Reel 1\n";
 
 // A person choosing an item of a list with the keyboard.
 void choose(QComboBox *combo, int index)
@@ -123,8 +124,7 @@ private slots:
     void otherWriters();
 
 private:
-    template <typename T>
-    T *control(const char *name) const
+    template <typename T> T *control(const char *name) const
     {
         T *found = m_dialog->findChild<T *>(QLatin1String(name));
         if (!found)
@@ -257,14 +257,22 @@ void TestPreferences::rateFieldsFilterKeys_data()
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("frames digits and point") << QByteArray("FramesMask") << "29.97" << "29.97";
-    QTest::newRow("frames drops letters, blanks and commas") << QByteArray("FramesMask") << "2a9 ,9-7" << "2997";
-    QTest::newRow("frames at most five") << QByteArray("FramesMask") << "1234567" << "12345";
-    QTest::newRow("frames admits several points") << QByteArray("FramesMask") << "1.2.3" << "1.2.3";
-    QTest::newRow("user digits") << QByteArray("UserFramesMask") << "24" << "24";
-    QTest::newRow("user drops the point") << QByteArray("UserFramesMask") << "2.5" << "25";
-    QTest::newRow("user at most two") << QByteArray("UserFramesMask") << "120" << "12";
-    QTest::newRow("user admits 0") << QByteArray("UserFramesMask") << "0" << "0";
+    QTest::newRow("frames digits and point") << QByteArray("FramesMask") << "29.97"
+                                             << "29.97";
+    QTest::newRow("frames drops letters, blanks and commas") << QByteArray("FramesMask") << "2a9 ,9-7"
+                                                             << "2997";
+    QTest::newRow("frames at most five") << QByteArray("FramesMask") << "1234567"
+                                         << "12345";
+    QTest::newRow("frames admits several points") << QByteArray("FramesMask") << "1.2.3"
+                                                  << "1.2.3";
+    QTest::newRow("user digits") << QByteArray("UserFramesMask") << "24"
+                                 << "24";
+    QTest::newRow("user drops the point") << QByteArray("UserFramesMask") << "2.5"
+                                          << "25";
+    QTest::newRow("user at most two") << QByteArray("UserFramesMask") << "120"
+                                      << "12";
+    QTest::newRow("user admits 0") << QByteArray("UserFramesMask") << "0"
+                                   << "0";
 }
 
 void TestPreferences::rateFieldsFilterKeys()
@@ -422,10 +430,10 @@ void TestPreferences::cancelRestoresTheStoredLook()
 void TestPreferences::everyControlRaisesTheQuestion_data()
 {
     QTest::addColumn<QString>("change");
-    for (const char *change : {"StartCombo", "TabCombo", "LabelCombo", "ValidityCheckBox", "DescriptionsCheckBox",
-                               "PercentagesCheckBox", "FrameModeCheckBox", "FramesMask", "UserFramesMask",
-                               "FilmFontBtn", "UserFontBtn", "NonDrpFrmGridColor", "FramesTextColor", "ApplyAllBtn",
-                               "DefaultBtn"})
+    for (const char *change :
+         {"StartCombo", "TabCombo", "LabelCombo", "ValidityCheckBox", "DescriptionsCheckBox",
+          "PercentagesCheckBox", "FrameModeCheckBox", "FramesMask", "UserFramesMask", "FilmFontBtn",
+          "UserFontBtn", "NonDrpFrmGridColor", "FramesTextColor", "ApplyAllBtn", "DefaultBtn"})
         QTest::newRow(change) << QString::fromLatin1(change);
 }
 
@@ -476,7 +484,8 @@ void TestPreferences::closeQuestionAnswers()
     m_dialog->close();
     QCOMPARE(m_dialogs->questions, QStringList{"Save changes?"});
     QCOMPARE(m_dialog->isVisible(), !closes);
-    QCOMPARE(m_store->values().value("StartWith/StartCombo"), stores ? QStringLiteral("1") : QStringLiteral("3"));
+    QCOMPARE(m_store->values().value("StartWith/StartCombo"),
+             stores ? QStringLiteral("1") : QStringLiteral("3"));
     QCOMPARE(m_target->applied.back().startCombo, stores || !closes ? 1 : 3);
     if (!closes) {
         // The answer cleared the change: the next close asks nothing and stores nothing.
@@ -513,14 +522,38 @@ void TestPreferences::rateCorrections_data()
     QTest::addColumn<QString>("frames");
     QTest::addColumn<QString>("storedUser");
     QTest::addColumn<QString>("storedFrames");
-    QTest::newRow("empty user rate") << "" << "30" << "01" << "30";
-    QTest::newRow("user rate 00") << "00" << "30" << "01" << "30";
-    QTest::newRow("user rate 0") << "0" << "30" << "01" << "30";
-    QTest::newRow("user rate 5") << "5" << "30" << "5" << "30";
-    QTest::newRow("user rate 05") << "05" << "30" << "05" << "30";
-    QTest::newRow("empty Frames rate") << "15" << "" << "15" << "1";
-    QTest::newRow("Frames rate 29.") << "15" << "29." << "15" << "29.";
-    QTest::newRow("Frames rate .5") << "15" << ".5" << "15" << ".5";
+    QTest::newRow("empty user rate") << ""
+                                     << "30"
+                                     << "01"
+                                     << "30";
+    QTest::newRow("user rate 00") << "00"
+                                  << "30"
+                                  << "01"
+                                  << "30";
+    QTest::newRow("user rate 0") << "0"
+                                 << "30"
+                                 << "01"
+                                 << "30";
+    QTest::newRow("user rate 5") << "5"
+                                 << "30"
+                                 << "5"
+                                 << "30";
+    QTest::newRow("user rate 05") << "05"
+                                  << "30"
+                                  << "05"
+                                  << "30";
+    QTest::newRow("empty Frames rate") << "15"
+                                       << ""
+                                       << "15"
+                                       << "1";
+    QTest::newRow("Frames rate 29.") << "15"
+                                     << "29."
+                                     << "15"
+                                     << "29.";
+    QTest::newRow("Frames rate .5") << "15"
+                                    << ".5"
+                                    << "15"
+                                    << ".5";
 }
 
 void TestPreferences::rateCorrections()
@@ -560,7 +593,8 @@ void TestPreferences::framesRateThatIsNoRateIsRefused()
     m_dialogs->expectError();
     control<QPushButton>("OKBtn")->click();
     QCOMPARE(m_dialogs->errors.size(), 1);
-    QVERIFY2(m_dialogs->errors.front().contains(u'\'' + frames + u'\''), qPrintable(m_dialogs->errors.front()));
+    QVERIFY2(m_dialogs->errors.front().contains(u'\'' + frames + u'\''),
+             qPrintable(m_dialogs->errors.front()));
     QVERIFY(m_dialog->isVisible());
     QVERIFY(m_target->applied.empty());
     QVERIFY(!m_store->exists());
@@ -625,7 +659,8 @@ void TestPreferences::applyToAllGrids()
         const QByteArray prefix(mode);
         QCOMPARE(control<ColourCombo>(prefix + "GridColor")->currentName(), QStringLiteral("Olive"));
         QCOMPARE(control<ColourCombo>(prefix + "TextColor")->currentName(), QStringLiteral("White"));
-        QCOMPARE(control<QLabel>(prefix + "FontText")->text(), QStringLiteral("DejaVu Sans Mono, 13 pt, Bold, Strike-out"));
+        QCOMPARE(control<QLabel>(prefix + "FontText")->text(),
+                 QStringLiteral("DejaVu Sans Mono, 13 pt, Bold, Strike-out"));
     }
     control<QPushButton>("ApplyBtn")->click();
     const Settings &applied = m_target->applied.back();
@@ -650,7 +685,8 @@ void TestPreferences::fontChooser()
     QCOMPARE(m_dialog->settings().modeFonts[4], FontSetting{});
     m_dialogs->expectFont(QFont(QStringLiteral("DejaVu Serif"), 20));
     control<QPushButton>("UserFontBtn")->click();
-    QCOMPARE(m_dialog->settings().modeFonts[4], (FontSetting{QStringLiteral("DejaVu Serif"), 0x800000, 20, 0}));
+    QCOMPARE(m_dialog->settings().modeFonts[4],
+             (FontSetting{QStringLiteral("DejaVu Serif"), 0x800000, 20, 0}));
     QCOMPARE(m_dialog->settings().modeFonts[3], FontSetting{});
     QCOMPARE(control<QLabel>("UserFontText")->text(), QStringLiteral("DejaVu Serif, 20 pt"));
     QVERIFY(m_target->applied.empty());

@@ -12,7 +12,7 @@ namespace {
 
 class RecordingSink final : public SettingsSink {
 public:
-    QStringList names;  // "Section/Name", in the order written
+    QStringList names; // "Section/Name", in the order written
     QStringList texts;
     void writeText(const QString &section, const QString &name, const QString &text) override
     {
@@ -172,41 +172,111 @@ void TestSettingsStore::storedTexts_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("boolean 1") << "StartWith/Descriptions" << "1" << "true";
-    QTest::newRow("boolean 0") << "StartWith/Validity" << "0" << "false";
-    QTest::newRow("boolean 2 is true") << "StartWith/Descriptions" << "2" << "true";
-    QTest::newRow("boolean -1 is true") << "StartWith/Descriptions" << "-1" << "true";
-    QTest::newRow("boolean yes is the default (off)") << "StartWith/Descriptions" << "yes" << "false";
-    QTest::newRow("boolean true is the default (on)") << "StartWith/Validity" << "false" << "true";
-    QTest::newRow("boolean empty is the default") << "Export/UseHead" << "" << "false";
-    QTest::newRow("print boolean 0") << "Print/Page" << "0" << "false";
-    QTest::newRow("integer") << "StartWith/StartCombo" << "4" << "4";
-    QTest::newRow("integer with blanks") << "StartWith/StartCombo" << " 3 " << "3";
-    QTest::newRow("negative integer") << "Postion/MainLeft" << "-1200" << "-1200";
-    QTest::newRow("integer with letters") << "StartWith/LabelCombo" << "2x" << "1";
-    QTest::newRow("hexadecimal is no decimal") << "StartWith/LabelCombo" << "$2" << "1";
-    QTest::newRow("decimal fraction") << "Grid/1A" << "90.5" << "85";
-    QTest::newRow("integer beyond 32 bits") << "Grid/1A" << "4294967296" << "85";
-    QTest::newRow("empty integer") << "Font/NDFontSize" << "" << "11";
-    QTest::newRow("signed system colour") << "Font/FramesFontColor" << "-2147483643" << "2147483653";
-    QTest::newRow("unsigned system colour") << "Font/FramesFontColor" << "2147483653" << "2147483653";
-    QTest::newRow("colour beyond 32 bits") << "Font/FramesFontColor" << "8589934592" << "8388608";
-    QTest::newRow("unknown grid colour name kept as text") << "Font/PALGridColor" << "window" << "window";
-    QTest::newRow("memory of 11") << "Function/F12" << "01:02:03:04" << "01:02:03:04";
-    QTest::newRow("long memory cut to 11") << "Function/F12" << "01:02:03:04:05:06" << "01:02:03:04";
-    QTest::newRow("user rate") << "StartWith/UserFrames" << "24" << "24";
-    QTest::newRow("user rate 00 reads as 01") << "StartWith/UserFrames" << "00" << "01";
-    QTest::newRow("user rate 0") << "StartWith/UserFrames" << "0" << "15";
-    QTest::newRow("user rate of three digits") << "StartWith/UserFrames" << "120" << "15";
-    QTest::newRow("user rate with letters") << "StartWith/UserFrames" << "2a" << "15";
-    QTest::newRow("empty user rate") << "StartWith/UserFrames" << "" << "15";
-    QTest::newRow("frames rate") << "StartWith/Frames" << "29.97" << "29.97";
-    QTest::newRow("frames rate with two points") << "StartWith/Frames" << "2.9.7" << "30";
-    QTest::newRow("frames rate lone point") << "StartWith/Frames" << "." << "30";
-    QTest::newRow("frames rate zero") << "StartWith/Frames" << "0.0" << "30";
-    QTest::newRow("frames rate of six characters") << "StartWith/Frames" << "29.970" << "30";
-    QTest::newRow("frames rate with a comma") << "StartWith/Frames" << "29,97" << "30";
-    QTest::newRow("empty frames rate") << "StartWith/Frames" << "" << "30";
+    QTest::newRow("boolean 1") << "StartWith/Descriptions"
+                               << "1"
+                               << "true";
+    QTest::newRow("boolean 0") << "StartWith/Validity"
+                               << "0"
+                               << "false";
+    QTest::newRow("boolean 2 is true") << "StartWith/Descriptions"
+                                       << "2"
+                                       << "true";
+    QTest::newRow("boolean -1 is true") << "StartWith/Descriptions"
+                                        << "-1"
+                                        << "true";
+    QTest::newRow("boolean yes is the default (off)") << "StartWith/Descriptions"
+                                                      << "yes"
+                                                      << "false";
+    QTest::newRow("boolean true is the default (on)") << "StartWith/Validity"
+                                                      << "false"
+                                                      << "true";
+    QTest::newRow("boolean empty is the default") << "Export/UseHead"
+                                                  << ""
+                                                  << "false";
+    QTest::newRow("print boolean 0") << "Print/Page"
+                                     << "0"
+                                     << "false";
+    QTest::newRow("integer") << "StartWith/StartCombo"
+                             << "4"
+                             << "4";
+    QTest::newRow("integer with blanks") << "StartWith/StartCombo"
+                                         << " 3 "
+                                         << "3";
+    QTest::newRow("negative integer") << "Postion/MainLeft"
+                                      << "-1200"
+                                      << "-1200";
+    QTest::newRow("integer with letters") << "StartWith/LabelCombo"
+                                          << "2x"
+                                          << "1";
+    QTest::newRow("hexadecimal is no decimal") << "StartWith/LabelCombo"
+                                               << "$2"
+                                               << "1";
+    QTest::newRow("decimal fraction") << "Grid/1A"
+                                      << "90.5"
+                                      << "85";
+    QTest::newRow("integer beyond 32 bits") << "Grid/1A"
+                                            << "4294967296"
+                                            << "85";
+    QTest::newRow("empty integer") << "Font/NDFontSize"
+                                   << ""
+                                   << "11";
+    QTest::newRow("signed system colour") << "Font/FramesFontColor"
+                                          << "-2147483643"
+                                          << "2147483653";
+    QTest::newRow("unsigned system colour") << "Font/FramesFontColor"
+                                            << "2147483653"
+                                            << "2147483653";
+    QTest::newRow("colour beyond 32 bits") << "Font/FramesFontColor"
+                                           << "8589934592"
+                                           << "8388608";
+    QTest::newRow("unknown grid colour name kept as text") << "Font/PALGridColor"
+                                                           << "window"
+                                                           << "window";
+    QTest::newRow("memory of 11") << "Function/F12"
+                                  << "01:02:03:04"
+                                  << "01:02:03:04";
+    QTest::newRow("long memory cut to 11") << "Function/F12"
+                                           << "01:02:03:04:05:06"
+                                           << "01:02:03:04";
+    QTest::newRow("user rate") << "StartWith/UserFrames"
+                               << "24"
+                               << "24";
+    QTest::newRow("user rate 00 reads as 01") << "StartWith/UserFrames"
+                                              << "00"
+                                              << "01";
+    QTest::newRow("user rate 0") << "StartWith/UserFrames"
+                                 << "0"
+                                 << "15";
+    QTest::newRow("user rate of three digits") << "StartWith/UserFrames"
+                                               << "120"
+                                               << "15";
+    QTest::newRow("user rate with letters") << "StartWith/UserFrames"
+                                            << "2a"
+                                            << "15";
+    QTest::newRow("empty user rate") << "StartWith/UserFrames"
+                                     << ""
+                                     << "15";
+    QTest::newRow("frames rate") << "StartWith/Frames"
+                                 << "29.97"
+                                 << "29.97";
+    QTest::newRow("frames rate with two points") << "StartWith/Frames"
+                                                 << "2.9.7"
+                                                 << "30";
+    QTest::newRow("frames rate lone point") << "StartWith/Frames"
+                                            << "."
+                                            << "30";
+    QTest::newRow("frames rate zero") << "StartWith/Frames"
+                                      << "0.0"
+                                      << "30";
+    QTest::newRow("frames rate of six characters") << "StartWith/Frames"
+                                                   << "29.970"
+                                                   << "30";
+    QTest::newRow("frames rate with a comma") << "StartWith/Frames"
+                                              << "29,97"
+                                              << "30";
+    QTest::newRow("empty frames rate") << "StartWith/Frames"
+                                       << ""
+                                       << "30";
 }
 
 void TestSettingsStore::storedTexts()
@@ -289,8 +359,9 @@ void TestSettingsStore::layoutWriteOrder()
 {
     RecordingSink sink;
     WritePositionsAndGrid(sink, everyValueChanged());
-    QCOMPARE(sink.names, (QStringList{"Postion/MainLeft", "Postion/MainTop", "Grid/1A", "Grid/1B", "Grid/1C", "Grid/1D",
-                                      "Grid/1E", "Grid/1F", "Grid/1G", "Postion/CalcMiniLeft", "Postion/CalcMiniTop"}));
+    QCOMPARE(sink.names,
+             (QStringList{"Postion/MainLeft", "Postion/MainTop", "Grid/1A", "Grid/1B", "Grid/1C", "Grid/1D",
+                          "Grid/1E", "Grid/1F", "Grid/1G", "Postion/CalcMiniLeft", "Postion/CalcMiniTop"}));
     QCOMPARE(sink.texts, (QStringList{"-40", "7", "90", "13", "91", "14", "92", "17", "150", "640", "480"}));
 }
 
@@ -304,7 +375,8 @@ void TestSettingsStore::functionNames()
     QCOMPARE(stored.size(), 12);
     QCOMPARE(stored.value("Function/GF1"), QStringLiteral("00:00:00:01"));
     for (int key = 2; key <= 12; ++key)
-        QCOMPARE(stored.value(QStringLiteral("Function/F%1").arg(key)), QStringLiteral("00:00:00:%1").arg(key, 2, 10, QLatin1Char('0')));
+        QCOMPARE(stored.value(QStringLiteral("Function/F%1").arg(key)),
+                 QStringLiteral("00:00:00:%1").arg(key, 2, 10, QLatin1Char('0')));
 }
 
 void TestSettingsStore::fontStyleCodes_data()
@@ -388,8 +460,8 @@ void TestSettingsStore::colourValues()
 void TestSettingsStore::gridColourList()
 {
     QCOMPARE(QStringList(GridColourNames().begin(), GridColourNames().end()),
-             (QStringList{"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver", "Red",
-                          "Lime", "Blue", "Fuchsia", "Aqua", "White", "Window"}));
+             (QStringList{"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver",
+                          "Red", "Lime", "Blue", "Fuchsia", "Aqua", "White", "Window"}));
     QCOMPARE(GridColour(QStringLiteral("Navy")), QColor(0, 0, 0x80));
     QCOMPARE(GridColour(QStringLiteral("Maroon")), QColor(0x80, 0, 0));
     QCOMPARE(GridColour(QStringLiteral("Teal")), QColor(0, 0x80, 0x80));
@@ -406,7 +478,7 @@ void TestSettingsStore::rateTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qlonglong>("user"); // 0: no user rate
-    QTest::addColumn<double>("frames"); // 0: no Frames rate
+    QTest::addColumn<double>("frames");  // 0: no Frames rate
 
     QTest::newRow("30") << "30" << 30LL << 30.0;
     QTest::newRow("1") << "1" << 1LL << 1.0;

@@ -62,7 +62,10 @@ public:
         fileFilters << filter;
         return take(Step::SaveFile, title).fileName;
     }
-    std::optional<QFont> font(QWidget *, const QFont &) override { return take(Step::Font, QStringLiteral("font")).font; }
+    std::optional<QFont> font(QWidget *, const QFont &) override
+    {
+        return take(Step::Font, QStringLiteral("font")).font;
+    }
 
 private:
     Step take(Step::Kind kind, const QString &what)

@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Corvane"));
@@ -77,38 +77,38 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     setVersionText(QString());
 }
 
-void TAboutBox::setVersionText(const QString &text)
+void AboutBox::setVersionText(const QString &text)
 {
     m_version->setText(text);
     // A screen reader reads the line itself; an empty line still needs a name to be announced by.
     m_version->setAccessibleName(text.isEmpty() ? QStringLiteral("Version") : text);
 }
 
-QString TAboutBox::versionText() const
+QString AboutBox::versionText() const
 {
     return m_version->text();
 }
 
-void TAboutBox::mousePressEvent(QMouseEvent *event)
+void AboutBox::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     closeBox();
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent *event)
+void AboutBox::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
     closeBox();
 }
 
-void TAboutBox::closeBox()
+void AboutBox::closeBox()
 {
     // A key chord arrives as several presses; only the first one closes the box.
     if (isVisible())
         accept();
 }
 
-void TAboutBox::showEvent(QShowEvent *event)
+void AboutBox::showEvent(QShowEvent *event)
 {
     // Centred on the screen, not on the main window.
     const QScreen *onScreen = parentWidget() ? parentWidget()->screen() : screen();
@@ -120,7 +120,7 @@ void TAboutBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TAboutBox::paintEvent(QPaintEvent *)
+void AboutBox::paintEvent(QPaintEvent *)
 {
     // Without a window frame the box draws its own edge, with a band in the program's colour on top.
     QPainter painter(this);

@@ -5,11 +5,11 @@
 
 class QLabel;
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    explicit AboutBox(QWidget *parent = nullptr);
 
     // The main window sets the version line once, when it is created.
     void setVersionText(const QString &text);

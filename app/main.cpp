@@ -4,7 +4,7 @@
 
 #include "app/aboutbox.h"
 #include "documents/documentio.h"
-#include "mainwindow/mainwindow.h"
+#include "window/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -14,11 +14,11 @@ int main(int argc, char *argv[])
 
     // The main window comes first (its creation set-up runs now); it creates the preferences and the
     // export window it owns.
-    TCalcMainForm window;
+    MainWindow window;
     // A document path that arrived unquoted is split into several arguments: put it together again.
     window.setCommandLineDocument(CommandLineFileName(QApplication::arguments().mid(1)));
 
-    TAboutBox about;
+    AboutBox about;
     window.setAboutBox(&about);
 
     window.show();

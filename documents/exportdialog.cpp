@@ -31,7 +31,7 @@ Widget *Named(Widget *widget, const QString &objectName, const QString &accessib
 
 } // namespace
 
-TExportForm::TExportForm(LogsProvider logs, QWidget *parent)
+ExportDialog::ExportDialog(LogsProvider logs, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_logs(std::move(logs))
@@ -99,16 +99,16 @@ TExportForm::TExportForm(LogsProvider logs, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     HeadingEdit->setMinimumWidth(170);
 
-    connect(GridExportButtons, &QButtonGroup::idClicked, this, &TExportForm::GridExportClick);
-    connect(GridExportButtons, &QButtonGroup::idToggled, this, &TExportForm::updateExportBtn);
-    connect(HeadingsChk, &QCheckBox::toggled, this, &TExportForm::HeadingsChkClick);
-    connect(ExportBtn, &QPushButton::clicked, this, &TExportForm::ExportBtnClick);
+    connect(GridExportButtons, &QButtonGroup::idClicked, this, &ExportDialog::GridExportClick);
+    connect(GridExportButtons, &QButtonGroup::idToggled, this, &ExportDialog::updateExportBtn);
+    connect(HeadingsChk, &QCheckBox::toggled, this, &ExportDialog::HeadingsChkClick);
+    connect(ExportBtn, &QPushButton::clicked, this, &ExportDialog::ExportBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     setSettings(ExportSettings{});
 }
 
-void TExportForm::setSettings(const ExportSettings &settings)
+void ExportDialog::setSettings(const ExportSettings &settings)
 {
     if (QAbstractButton *item = GridExportButtons->button(settings.radio)) {
         item->setChecked(true);
@@ -125,7 +125,7 @@ void TExportForm::setSettings(const ExportSettings &settings)
     updateExportBtn();
 }
 
-ExportSettings TExportForm::settings() const
+ExportSettings ExportDialog::settings() const
 {
     ExportSettings settings;
     settings.radio = GridExportButtons->checkedId();
@@ -136,7 +136,7 @@ ExportSettings TExportForm::settings() const
     return settings;
 }
 
-void TExportForm::GreyOutHeadings()
+void ExportDialog::GreyOutHeadings()
 {
     const bool on = HeadingsChk->isChecked();
     Label1->setEnabled(on);
@@ -145,7 +145,7 @@ void TExportForm::GreyOutHeadings()
     SubheadingEdit->setEnabled(on);
 }
 
-void TExportForm::GridExportClick()
+void ExportDialog::GridExportClick()
 {
     const int mode = GridExportButtons->checkedId();
     if (mode < 0)
@@ -154,12 +154,12 @@ void TExportForm::GridExportClick()
     SubheadingEdit->setText(ExportSubheading(mode, logs.UserFps, logs.FramesFps));
 }
 
-void TExportForm::HeadingsChkClick()
+void ExportDialog::HeadingsChkClick()
 {
     GreyOutHeadings();
 }
 
-void TExportForm::ExportBtnClick()
+void ExportDialog::ExportBtnClick()
 {
     const ExportSettings options = settings();
     if (options.radio >= 0 && options.radio < kModeCount) {
@@ -176,7 +176,7 @@ void TExportForm::ExportBtnClick()
     accept();
 }
 
-void TExportForm::showEvent(QShowEvent *event)
+void ExportDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (const QScreen *shown = screen()) {
@@ -187,7 +187,7 @@ void TExportForm::showEvent(QShowEvent *event)
     GreyOutHeadings();
 }
 
-void TExportForm::updateExportBtn()
+void ExportDialog::updateExportBtn()
 {
     ExportBtn->setEnabled(GridExportButtons->checkedId() >= 0);
 }

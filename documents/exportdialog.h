@@ -15,14 +15,14 @@ class QLineEdit;
 class QPushButton;
 class QShowEvent;
 
-class TExportForm final : public QDialog {
+class ExportDialog final : public QDialog {
     Q_OBJECT
 
 public:
     // `logs` is asked for the logs and rates each time they are needed (a format click, an export).
     using LogsProvider = std::function<DocumentLogs()>;
 
-    explicit TExportForm(LogsProvider logs, QWidget *parent = nullptr);
+    explicit ExportDialog(LogsProvider logs, QWidget *parent = nullptr);
 
     // The "Export" settings shown in the controls. A format index outside 0..5 leaves no format chosen,
     // and "&Export" stays disabled until one is.

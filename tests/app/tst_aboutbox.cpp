@@ -22,7 +22,7 @@ private slots:
     void closesWhileModal();
 
 private:
-    static QLabel *label(const TAboutBox &box, const char *name)
+    static QLabel *label(const AboutBox &box, const char *name)
     {
         return box.findChild<QLabel *>(QString::fromLatin1(name));
     }
@@ -30,7 +30,7 @@ private:
 
 void TestAboutBox::showsNameVersionAndCaption()
 {
-    TAboutBox box;
+    AboutBox box;
     box.setVersionText(QStringLiteral("Version 1.65"));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -56,7 +56,7 @@ void TestAboutBox::showsNameVersionAndCaption()
 
 void TestAboutBox::isBorderlessAndCentred()
 {
-    TAboutBox box;
+    AboutBox box;
     QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(box.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
     box.show();
@@ -72,7 +72,7 @@ void TestAboutBox::isBorderlessAndCentred()
 
 void TestAboutBox::everyControlHasAnAccessibleName()
 {
-    TAboutBox box;
+    AboutBox box;
     box.setVersionText(QStringLiteral("Version 1.65"));
     QVERIFY(!box.accessibleName().isEmpty());
     const auto children = box.findChildren<QWidget *>();
@@ -83,7 +83,7 @@ void TestAboutBox::everyControlHasAnAccessibleName()
 
 void TestAboutBox::versionNameFollowsText()
 {
-    TAboutBox box;
+    AboutBox box;
     QVERIFY(!label(box, "Version")->accessibleName().isEmpty()); // before the window sets it
     box.setVersionText(QStringLiteral("Version 1.65"));
     QCOMPARE(label(box, "Version")->accessibleName(), QStringLiteral("Version 1.65"));
@@ -112,7 +112,7 @@ void TestAboutBox::closesOnMouseButton()
     QFETCH(Qt::MouseButton, button);
     QFETCH(QPoint, pos);
 
-    TAboutBox box;
+    AboutBox box;
     box.setVersionText(QStringLiteral("Version 1.65"));
     QSignalSpy accepted(&box, &QDialog::accepted);
     box.show();
@@ -145,7 +145,7 @@ void TestAboutBox::closesOnKey()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
-    TAboutBox box;
+    AboutBox box;
     QSignalSpy accepted(&box, &QDialog::accepted);
     box.show();
     box.activateWindow();
@@ -159,7 +159,7 @@ void TestAboutBox::closesOnKey()
 void TestAboutBox::closesWhileModal()
 {
     // The main window shows the box with exec(); a click must end that modal loop.
-    TAboutBox box;
+    AboutBox box;
     bool clicked = false;
     QTimer::singleShot(0, &box, [&box, &clicked] {
         QVERIFY(box.isVisible());

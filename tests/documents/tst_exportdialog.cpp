@@ -60,7 +60,7 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     Logs m_logs;
-    std::unique_ptr<TExportForm> m_form;
+    std::unique_ptr<ExportDialog> m_form;
     std::unique_ptr<QSignalSpy> m_completed;
 };
 
@@ -69,8 +69,8 @@ void TestExportDialog::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QLocale::setDefault(QLocale::c());
-    m_form = std::make_unique<TExportForm>([this] { return m_logs.source(); });
-    m_completed = std::make_unique<QSignalSpy>(m_form.get(), &TExportForm::exportCompleted);
+    m_form = std::make_unique<ExportDialog>([this] { return m_logs.source(); });
+    m_completed = std::make_unique<QSignalSpy>(m_form.get(), &ExportDialog::exportCompleted);
 }
 
 void TestExportDialog::cleanup()

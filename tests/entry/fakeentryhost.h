@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/calculation.h"
-#include "mainwindow/entrypanel.h"
-#include "mainwindow/timecodeedit.h"
+#include "entry/entryrow.h"
+#include "entry/timecodeedit.h"
 
 class FakeEntryHost : public EntryHost {
 public:
@@ -20,7 +20,7 @@ public:
         std::string first, second, percent, frameIn, frameOut;
     };
 
-    EntryPanel *panel = nullptr;
+    EntryRow *panel = nullptr;
     CalcState state;
     std::array<LogRows, kModeCount> logs;
     std::vector<Call> calls;

@@ -7,10 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "mainwindow/entrykeys.h"
-#include "mainwindow/entrylayout.h"
-#include "mainwindow/entrynumberedit.h"
-#include "mainwindow/timecodeedit.h"
+#include "entry/entrykeys.h"
+#include "entry/entrylayout.h"
+#include "entry/numberedit.h"
+#include "entry/timecodeedit.h"
 
 class TestEntryFields : public QObject {
     Q_OBJECT
@@ -170,7 +170,7 @@ void TestEntryFields::timecodeFieldRoutesTypedKeys()
 
 void TestEntryFields::numberFieldTypingLimit()
 {
-    EntryNumberEdit edit(9);
+    NumberEdit edit(9);
     QCOMPARE(edit.text(), QStringLiteral("0"));
     QVERIFY(edit.alignment() & Qt::AlignRight);
     edit.selectAll();

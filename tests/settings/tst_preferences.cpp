@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "settings/colourcombo.h"
-#include "settings/preferences.h"
+#include "settings/preferencesdialog.h"
 #include "settings/preferencestarget.h"
 #include "tests/settings/storefixture.h"
 #include "tests/support/scripteddialogs.h"
@@ -137,7 +137,7 @@ private:
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<FakeTarget> m_target;
-    std::unique_ptr<TPreferences> m_dialog;
+    std::unique_ptr<PreferencesDialog> m_dialog;
 };
 
 void TestPreferences::init()
@@ -145,7 +145,7 @@ void TestPreferences::init()
     m_store = std::make_unique<TempStore>();
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_target = std::make_unique<FakeTarget>();
-    m_dialog = std::make_unique<TPreferences>();
+    m_dialog = std::make_unique<PreferencesDialog>();
     m_dialog->setTarget(m_target.get());
 }
 

@@ -39,127 +39,127 @@ ExportDialog::ExportDialog(LogsProvider logs, QWidget *parent)
     setWindowTitle(QStringLiteral("Export"));
     setObjectName(QStringLiteral("ExportForm"));
 
-    GridExport = Named(new QGroupBox(QStringLiteral("Export Format..."), this), QStringLiteral("GridExport"),
-                       QStringLiteral("Export Format"));
-    GridExportButtons = new QButtonGroup(this);
-    auto *formats = new QVBoxLayout(GridExport);
+    m_formats = Named(new QGroupBox(QStringLiteral("Export Format..."), this), QStringLiteral("GridExport"),
+                      QStringLiteral("Export Format"));
+    m_formatButtons = new QButtonGroup(this);
+    auto *formats = new QVBoxLayout(m_formats);
     formats->setSpacing(2);
     const QStringList items = ExportFormatItems();
     for (int mode = 0; mode < items.size(); ++mode) {
-        auto *item = Named(new QRadioButton(items.at(mode), GridExport),
+        auto *item = Named(new QRadioButton(items.at(mode), m_formats),
                            QStringLiteral("GridExport%1").arg(mode), items.at(mode));
-        GridExportButtons->addButton(item, mode);
+        m_formatButtons->addButton(item, mode);
         formats->addWidget(item);
     }
 
-    DescriptionsChk = Named(new QCheckBox(QStringLiteral("Export Descriptions"), this),
-                            QStringLiteral("DescriptionsChk"), QStringLiteral("Export Descriptions"));
-    HeadingsChk = Named(new QCheckBox(QStringLiteral("Export Headings"), this), QStringLiteral("HeadingsChk"),
-                        QStringLiteral("Export Headings"));
-    Label1 = Named(new QLabel(QStringLiteral("Heading"), this), QStringLiteral("Label1"),
-                   QStringLiteral("Heading"));
-    HeadingEdit = Named(new QLineEdit(this), QStringLiteral("HeadingEdit"), QStringLiteral("Heading"));
-    Label2 = Named(new QLabel(QStringLiteral("Subheading"), this), QStringLiteral("Label2"),
-                   QStringLiteral("Subheading"));
-    SubheadingEdit =
+    m_descriptionsBox = Named(new QCheckBox(QStringLiteral("Export Descriptions"), this),
+                              QStringLiteral("DescriptionsChk"), QStringLiteral("Export Descriptions"));
+    m_headingsBox = Named(new QCheckBox(QStringLiteral("Export Headings"), this),
+                          QStringLiteral("HeadingsChk"), QStringLiteral("Export Headings"));
+    m_headingLabel = Named(new QLabel(QStringLiteral("Heading"), this), QStringLiteral("Label1"),
+                           QStringLiteral("Heading"));
+    m_headingEdit = Named(new QLineEdit(this), QStringLiteral("HeadingEdit"), QStringLiteral("Heading"));
+    m_subheadingLabel = Named(new QLabel(QStringLiteral("Subheading"), this), QStringLiteral("Label2"),
+                              QStringLiteral("Subheading"));
+    m_subheadingEdit =
         Named(new QLineEdit(this), QStringLiteral("SubheadingEdit"), QStringLiteral("Subheading"));
-    Label1->setBuddy(HeadingEdit);
-    Label2->setBuddy(SubheadingEdit);
+    m_headingLabel->setBuddy(m_headingEdit);
+    m_subheadingLabel->setBuddy(m_subheadingEdit);
 
-    ExportBtn = Named(new QPushButton(QStringLiteral("&Export"), this), QStringLiteral("ExportBtn"),
-                      QStringLiteral("Export"));
-    CancelBtn = Named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("CancelBtn"),
-                      QStringLiteral("Cancel"));
-    ExportBtn->setDefault(true);
-    ExportBtn->setAutoDefault(true);
-    CancelBtn->setAutoDefault(false);
+    m_exportButton = Named(new QPushButton(QStringLiteral("&Export"), this), QStringLiteral("ExportBtn"),
+                           QStringLiteral("Export"));
+    m_cancelButton = Named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("CancelBtn"),
+                           QStringLiteral("Cancel"));
+    m_exportButton->setDefault(true);
+    m_exportButton->setAutoDefault(true);
+    m_cancelButton->setAutoDefault(false);
 
     auto *options = new QVBoxLayout;
-    options->addWidget(DescriptionsChk);
-    options->addWidget(HeadingsChk);
+    options->addWidget(m_descriptionsBox);
+    options->addWidget(m_headingsBox);
     options->addSpacing(4);
-    options->addWidget(Label1);
-    options->addWidget(HeadingEdit);
-    options->addWidget(Label2);
-    options->addWidget(SubheadingEdit);
+    options->addWidget(m_headingLabel);
+    options->addWidget(m_headingEdit);
+    options->addWidget(m_subheadingLabel);
+    options->addWidget(m_subheadingEdit);
     options->addStretch();
 
     auto *top = new QHBoxLayout;
-    top->addWidget(GridExport);
+    top->addWidget(m_formats);
     top->addLayout(options, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(ExportBtn);
-    buttons->addWidget(CancelBtn);
+    buttons->addWidget(m_exportButton);
+    buttons->addWidget(m_cancelButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    HeadingEdit->setMinimumWidth(170);
+    m_headingEdit->setMinimumWidth(170);
 
-    connect(GridExportButtons, &QButtonGroup::idClicked, this, &ExportDialog::GridExportClick);
-    connect(GridExportButtons, &QButtonGroup::idToggled, this, &ExportDialog::updateExportBtn);
-    connect(HeadingsChk, &QCheckBox::toggled, this, &ExportDialog::HeadingsChkClick);
-    connect(ExportBtn, &QPushButton::clicked, this, &ExportDialog::ExportBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_formatButtons, &QButtonGroup::idClicked, this, &ExportDialog::onFormatChosen);
+    connect(m_formatButtons, &QButtonGroup::idToggled, this, &ExportDialog::updateExportButton);
+    connect(m_headingsBox, &QCheckBox::toggled, this, &ExportDialog::onHeadingsToggled);
+    connect(m_exportButton, &QPushButton::clicked, this, &ExportDialog::exportChosenLog);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setSettings(ExportSettings{});
 }
 
 void ExportDialog::setSettings(const ExportSettings &settings)
 {
-    if (QAbstractButton *item = GridExportButtons->button(settings.radio)) {
+    if (QAbstractButton *item = m_formatButtons->button(settings.radio)) {
         item->setChecked(true);
-    } else if (QAbstractButton *checked = GridExportButtons->checkedButton()) {
-        GridExportButtons->setExclusive(false);
+    } else if (QAbstractButton *checked = m_formatButtons->checkedButton()) {
+        m_formatButtons->setExclusive(false);
         checked->setChecked(false);
-        GridExportButtons->setExclusive(true);
+        m_formatButtons->setExclusive(true);
     }
-    DescriptionsChk->setChecked(settings.exportDescriptions);
-    HeadingsChk->setChecked(settings.useHead);
-    HeadingEdit->setText(settings.heading);
-    SubheadingEdit->setText(settings.subheading);
-    GreyOutHeadings();
-    updateExportBtn();
+    m_descriptionsBox->setChecked(settings.exportDescriptions);
+    m_headingsBox->setChecked(settings.useHead);
+    m_headingEdit->setText(settings.heading);
+    m_subheadingEdit->setText(settings.subheading);
+    greyOutHeadings();
+    updateExportButton();
 }
 
 ExportSettings ExportDialog::settings() const
 {
     ExportSettings settings;
-    settings.radio = GridExportButtons->checkedId();
-    settings.exportDescriptions = DescriptionsChk->isChecked();
-    settings.useHead = HeadingsChk->isChecked();
-    settings.heading = HeadingEdit->text();
-    settings.subheading = SubheadingEdit->text();
+    settings.radio = m_formatButtons->checkedId();
+    settings.exportDescriptions = m_descriptionsBox->isChecked();
+    settings.useHead = m_headingsBox->isChecked();
+    settings.heading = m_headingEdit->text();
+    settings.subheading = m_subheadingEdit->text();
     return settings;
 }
 
-void ExportDialog::GreyOutHeadings()
+void ExportDialog::greyOutHeadings()
 {
-    const bool on = HeadingsChk->isChecked();
-    Label1->setEnabled(on);
-    Label2->setEnabled(on);
-    HeadingEdit->setEnabled(on);
-    SubheadingEdit->setEnabled(on);
+    const bool on = m_headingsBox->isChecked();
+    m_headingLabel->setEnabled(on);
+    m_subheadingLabel->setEnabled(on);
+    m_headingEdit->setEnabled(on);
+    m_subheadingEdit->setEnabled(on);
 }
 
-void ExportDialog::GridExportClick()
+void ExportDialog::onFormatChosen()
 {
-    const int mode = GridExportButtons->checkedId();
+    const int mode = m_formatButtons->checkedId();
     if (mode < 0)
         return;
     const DocumentLogs logs = m_logs();
-    SubheadingEdit->setText(ExportSubheading(mode, logs.UserFps, logs.FramesFps));
+    m_subheadingEdit->setText(ExportSubheading(mode, logs.UserFps, logs.FramesFps));
 }
 
-void ExportDialog::HeadingsChkClick()
+void ExportDialog::onHeadingsToggled()
 {
-    GreyOutHeadings();
+    greyOutHeadings();
 }
 
-void ExportDialog::ExportBtnClick()
+void ExportDialog::exportChosenLog()
 {
     const ExportSettings options = settings();
     if (options.radio >= 0 && options.radio < kModeCount) {
@@ -184,10 +184,10 @@ void ExportDialog::showEvent(QShowEvent *event)
         frame.moveCenter(shown->availableGeometry().center());
         move(frame.topLeft());
     }
-    GreyOutHeadings();
+    greyOutHeadings();
 }
 
-void ExportDialog::updateExportBtn()
+void ExportDialog::updateExportButton()
 {
-    ExportBtn->setEnabled(GridExportButtons->checkedId() >= 0);
+    m_exportButton->setEnabled(m_formatButtons->checkedId() >= 0);
 }

@@ -29,24 +29,9 @@ public:
     void setSettings(const ExportSettings &settings);
     ExportSettings settings() const;
 
-    void GreyOutHeadings();
-    void GridExportClick();
-    void HeadingsChkClick();
     // Asks for a file name (the save dialog with the text filter), writes the chosen log, and closes
     // the window whether or not a file was written.
-    void ExportBtnClick();
-
-    // The controls, by their names in the program.
-    QGroupBox *GridExport = nullptr;
-    QButtonGroup *GridExportButtons = nullptr; // the six items, ids 0..5
-    QCheckBox *DescriptionsChk = nullptr;
-    QCheckBox *HeadingsChk = nullptr;
-    QLabel *Label1 = nullptr;
-    QLineEdit *HeadingEdit = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *SubheadingEdit = nullptr;
-    QPushButton *ExportBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    void exportChosenLog();
 
 signals:
     // After each completed export (the file written), with the settings it used, for the store.
@@ -56,7 +41,21 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void updateExportBtn();
+    void greyOutHeadings();
+    void onFormatChosen();
+    void onHeadingsToggled();
+    void updateExportButton();
 
     LogsProvider m_logs;
+    // The controls; their object names are the program's names for them.
+    QGroupBox *m_formats = nullptr;
+    QButtonGroup *m_formatButtons = nullptr; // the six items, ids 0..5
+    QCheckBox *m_descriptionsBox = nullptr;
+    QCheckBox *m_headingsBox = nullptr;
+    QLabel *m_headingLabel = nullptr;
+    QLineEdit *m_headingEdit = nullptr;
+    QLabel *m_subheadingLabel = nullptr;
+    QLineEdit *m_subheadingEdit = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

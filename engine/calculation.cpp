@@ -200,7 +200,6 @@ CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request)
         percent = *p;
     }
 
-    state.CalcAccepted = true;
     state.CalcCount += 1;
     state.WorkChanged = true;
 
@@ -275,19 +274,26 @@ CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request)
         framesRow[2] = std::to_string(framesMode.SecondFrames);
         CompleteRow(framesRow, op, std::to_string(framesMode.ResultFrames));
     }
+    outcome.figures.first = percentOp ? percent : static_cast<long double>(framesMode.FirstFrames);
+    outcome.figures.second = static_cast<long double>(framesMode.SecondFrames);
     return outcome;
 }
 
-std::optional<double> StatusPercentage(std::string_view cell2, std::string_view cell0,
-                                       bool dropFrameTabActive)
+double StatusPercentage(const StatusFigures &figures, bool dropFrameTabActive)
 {
-    const auto a = ParseDecimal(cell2);
-    const auto b = ParseDecimal(cell0);
-    if (!a || !b)
-        return std::nullopt;
-    if (*a <= 0 || *b <= 0)
+    if (figures.second <= 0 || figures.first <= 0)
         return 0.0;
-    return DropCompensate(static_cast<double>(*a), dropFrameTabActive) / static_cast<double>(*b) * 100;
+    return DropCompensate(static_cast<double>(figures.second), dropFrameTabActive) /
+           static_cast<double>(figures.first) * 100;
+}
+
+std::optional<StatusFigures> StatusFiguresOfCells(std::string_view cell0, std::string_view cell2)
+{
+    const auto first = ParseDecimal(cell0);
+    const auto second = ParseDecimal(cell2);
+    if (!first || !second)
+        return std::nullopt;
+    return StatusFigures{*first, *second};
 }
 
 std::string FormatPercentage(double value)

@@ -34,10 +34,7 @@ struct CalcState {
     std::int64_t CalcCount = 0;
     std::int64_t UserFps = 15;
     double FramesFps = 30.0;
-    std::string DigitBuffer = "00000000";
     bool WorkChanged = false;
-    bool CalcAccepted = false;
-    char FieldSeparator = ':';
 };
 
 // A decimal number as the program reads the percentage and the Frames log cells: blanks around it,
@@ -64,6 +61,13 @@ struct CalcRequest {
     std::string secondCaption = "In"; // caption over the second field
 };
 
+// What the status bar shows of a logged calculation: the first and second values of its Frames log
+// row (for "%" the first is the percent), from which the percentage follows.
+struct StatusFigures {
+    long double first = 0;
+    long double second = 0;
+};
+
 enum class CalcStatus {
     Accepted,   // rows holds the new row of every log
     OutOfRange, // an operand failed the range limits; message is "<caption> - <text> is not valid timecode!"
@@ -79,23 +83,25 @@ struct CalcOutcome {
     std::string message;
     std::array<LogRow, kModeCount> rows{}; // the new row of each log, by mode; cells 5 and 6 empty
     std::string frameDur;                  // Frame Mode: the result frame count
-    std::string first;  // what the first timecode field holds after the calculation's own writes:
-                        // the typed text, or in Frame Mode the frame number converted at the user
-                        // rate (the last log to convert it), in colon form
-    std::string second; // likewise the second
+    std::string first;     // what the first timecode field holds after the calculation's own writes:
+                           // the typed text, or in Frame Mode the frame number converted at the user
+                           // rate (the last log to convert it), in colon form
+    std::string second;    // likewise the second
+    StatusFigures figures; // of the new row, for the status bar
 };
 
 // Runs one calculation. On acceptance it updates `state` (operands, frame counts, results,
-// CalcCount + 1, WorkChanged, CalcAccepted) and returns the six new rows; on rejection `state`
+// CalcCount + 1, WorkChanged) and returns the six new rows; on rejection `state`
 // keeps everything but the parsed operands. Every text is checked before anything is counted, so
 // a bad percentage rejects the calculation like a bad operand. Frame Mode skips the range check;
 // each timecode log then shows the frame numbers at its own rate and computes on them. Mode 1
 // counts true SMPTE drop-frame frame numbers (after the label rule on the operands).
 CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request);
 
-// The status bar percentage: DropCompensate(a) / b * 100 for a > 0 and b > 0, else 0, where a and b
-// are cells 2 and 0 of the Frames log's last row. Empty when either text is not a number.
-std::optional<double> StatusPercentage(std::string_view cell2, std::string_view cell0,
-                                       bool dropFrameTabActive);
+// The status bar percentage: DropCompensate(second) / first * 100 when both are above 0, else 0.
+double StatusPercentage(const StatusFigures &figures, bool dropFrameTabActive);
+// The figures of a Frames log row from its cells 0 and 2 (a row that no calculation of this run
+// made, such as an opened document's); empty when either text is not a number.
+std::optional<StatusFigures> StatusFiguresOfCells(std::string_view cell0, std::string_view cell2);
 // "1,234.50%": thousands separators and exactly two decimals.
 std::string FormatPercentage(double value);

@@ -1,4 +1,5 @@
-// The entry row: its controls, their key programs and key maps, recall, focus rules and layout.
+// The entry row: its controls, their key programs and key maps, the calculation request and its
+// outcome, recall, focus rules and layout.
 #include "entry/entryrow.h"
 
 #include <QAbstractItemView>
@@ -22,10 +23,10 @@ namespace {
 const QString kTimecodeHint = QStringLiteral("Hit 'I, O, P(D,T)' to use previous calculation.");
 const QString kPercentHint = QStringLiteral("Enter percent value");
 const QString kFrameHint = QStringLiteral("Enter frame value");
-const std::string kZeroDigits = "00000000";
 
 constexpr int kFramesMode = static_cast<int>(TimecodeMode::Frames);
 constexpr int kResultCell = 4;
+constexpr std::array<char, 8> kZeroDigits{'0', '0', '0', '0', '0', '0', '0', '0'};
 
 void FocusAll(QLineEdit *field)
 {
@@ -41,13 +42,26 @@ bool IsEnterKey(char key)
 } // namespace
 
 struct EntryRow::Private : QObject {
-    Private(EntryRow &panel, EntryHost &entryHost) : q(panel), host(entryHost) {}
+    Private(EntryRow &row, EntryHost &entryHost) : q(row), host(entryHost) {}
 
     EntryRow &q;
     EntryHost &host;
+    TimecodeEdit *firstField = nullptr;  // first operand
+    TimecodeEdit *secondField = nullptr; // second operand
+    TimecodeEdit *resultField = nullptr; // result, read-only, not in the tab order
+    QLineEdit *percentField = nullptr;   // percentage, over the first field for "%"
+    QLineEdit *frameIn = nullptr;
+    QLineEdit *frameOut = nullptr;
+    QLineEdit *frameDur = nullptr;
+    QComboBox *operatorBox = nullptr;   // "+", "-", "x", "/", "%", "~"
+    std::array<QLabel *, 3> captions{}; // over the first field, the second field, the result
     QLabel *sign = nullptr;
+    QPointer<QLineEdit> rejectedField; // waits for the window's activation to take the focus back
     std::array<int, 3> captionLefts = kDefaultCaptionLefts;
+    int mode = 0;
+    int labelSet = 1;
     bool frameFields = false;
+    bool rangeCheck = true;
     bool arranging = false;
 
     void build();
@@ -60,42 +74,55 @@ struct EntryRow::Private : QObject {
     QLineEdit *secondPlace() const;
     void focusFirstPlace() { FocusAll(firstPlace()); }
     void focusSecondPlace() { FocusAll(secondPlace()); }
+    void operatorChanged();
 
-    void setOperator(Operator op) { q.OperandCombo->setCurrentIndex(static_cast<int>(op)); }
-    bool percentShown() const { return !q.MaskEdit4->isHidden(); }
-    // Runs the window's calculation; true when it was accepted (a new row was logged).
-    bool calculate();
-    // Cell 4 of the Frames log's last row into FrameIn.
-    void takeFramesResult();
+    void setOperator(Operator op) { operatorBox->setCurrentIndex(static_cast<int>(op)); }
+    bool percentShown() const { return !percentField->isHidden(); }
+    void zero(TimecodeEdit *field)
+    {
+        field->setText(QString::fromStdString(EntryText(kZeroDigits, separator())));
+    }
+    char separator() const { return firstField->fieldSeparator(); }
+
+    // One calculation: the request from the fields, the outcome shown. Empty when it was rejected.
+    std::optional<CalcOutcome> calculate();
+    CalcRequest request();
+    void showAccepted(const CalcOutcome &outcome, Operator op);
+    void showRejected(CalcField field);
+    void focusAfterCalculation();
+
     std::optional<int> recallCell(char key, bool percentException) const;
+    // Recall from the previous calculation into a timecode field (the active tab's log) or a number
+    // field (the Frames log), by the letter D, I, O, P or T (either case).
+    void recallTimecode(char key, TimecodeEdit *field);
+    void recallNumber(char key, QLineEdit *field);
 
     void runKeyProgram(TimecodeEdit *field, char key);
-    void MaskEdit1KeyPress(char key);
-    void MaskEdit2KeyPress(char key);
-    void OperandComboKeyPress(char key);
+    void firstFieldKey(char key);
+    void secondFieldKey(char key);
+    void operatorKey(char key);
     // The number fields: true when the key is taken here and does not reach the field's editing.
-    bool MaskEdit4KeyPress(char key);
-    bool FrameInKeyPress(char key);
-    bool FrameOutKeyPress(char key);
+    bool percentKey(char key);
+    bool frameInKey(char key);
+    bool frameOutKey(char key);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void fieldEntered(QObject *field, Qt::FocusReason reason);
     void pointerOver(QObject *field);
 };
 
-EntryRow::EntryRow(EntryHost &host, QWidget *parent) : QWidget(parent), d(new Private(*this, host))
+EntryRow::EntryRow(EntryHost &host, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<Private>(*this, host))
 {
     d->build();
 }
 
-EntryRow::~EntryRow()
-{
-    delete d;
-}
+EntryRow::~EntryRow() = default;
 
 void EntryRow::Private::build()
 {
     q.setObjectName(QStringLiteral("Panel1"));
+    q.setAccessibleName(tr("Entry"));
     q.setFocusPolicy(Qt::NoFocus);
 
     auto timecode = [this](const char *name, const QString &accessible) {
@@ -119,29 +146,28 @@ void EntryRow::Private::build()
         return label;
     };
 
-    q.MaskEdit1 = timecode("MaskEdit1", tr("First timecode"));
-    q.MaskEdit2 = timecode("MaskEdit2", tr("Second timecode"));
-    q.MaskEdit3 = timecode("MaskEdit3", tr("Result"));
-    q.MaskEdit3->setReadOnly(true);
-    q.MaskEdit3->setFocusPolicy(Qt::ClickFocus);
-    q.MaskEdit3->setSelectAllOnEntry(false);
-    q.FrameIn = number("FrameIn", tr("First frame number"), 9);
-    q.FrameOut = number("FrameOut", tr("Second frame number"), 9);
-    q.FrameDur = number("FrameDur", tr("Result frame count"), 12);
-    q.FrameDur->setReadOnly(true);
-    q.MaskEdit4 = number("MaskEdit4", tr("Percentage"), 9);
+    firstField = timecode("MaskEdit1", tr("First timecode"));
+    secondField = timecode("MaskEdit2", tr("Second timecode"));
+    resultField = timecode("MaskEdit3", tr("Result"));
+    resultField->setReadOnly(true);
+    resultField->setFocusPolicy(Qt::ClickFocus);
+    resultField->setSelectAllOnEntry(false);
+    frameIn = number("FrameIn", tr("First frame number"), 9);
+    frameOut = number("FrameOut", tr("Second frame number"), 9);
+    frameDur = number("FrameDur", tr("Result frame count"), 12);
+    frameDur->setReadOnly(true);
+    percentField = number("MaskEdit4", tr("Percentage"), 9);
 
-    q.OperandCombo = new QComboBox(&q);
-    q.OperandCombo->setObjectName(QStringLiteral("OperandCombo"));
-    q.OperandCombo->setAccessibleName(tr("Operator"));
-    q.OperandCombo->setEditable(false);
+    operatorBox = new QComboBox(&q);
+    operatorBox->setObjectName(QStringLiteral("OperandCombo"));
+    operatorBox->setAccessibleName(tr("Operator"));
+    operatorBox->setEditable(false);
     for (int i = 0; i < kOperatorCount; ++i)
-        q.OperandCombo->addItem(QString::fromLatin1(OperatorText(static_cast<Operator>(i))));
-    q.OperandCombo->setCurrentIndex(0);
+        operatorBox->addItem(QString::fromLatin1(OperatorText(static_cast<Operator>(i))));
+    operatorBox->setCurrentIndex(0);
 
-    q.Label1 = caption("Label1", QStringLiteral("Out"));
-    q.Label2 = caption("Label2", QStringLiteral("In"));
-    q.Label4 = caption("Label4", QStringLiteral("Duration"));
+    captions = {caption("Label1", QStringLiteral("Out")), caption("Label2", QStringLiteral("In")),
+                caption("Label4", QStringLiteral("Duration"))};
     sign = new QLabel(QStringLiteral("="), &q);
     sign->setObjectName(QStringLiteral("EqualsSign"));
     sign->setAccessibleName(tr("equals"));
@@ -151,29 +177,29 @@ void EntryRow::Private::build()
     sign->setFont(signFont);
 
     // The percentage and frame fields share the timecode fields' places (see arrangePlaces).
-    q.MaskEdit4->hide();
+    percentField->hide();
 
-    QWidget::setTabOrder(q.MaskEdit4, q.FrameIn);
-    QWidget::setTabOrder(q.FrameIn, q.MaskEdit1);
-    QWidget::setTabOrder(q.MaskEdit1, q.OperandCombo);
-    QWidget::setTabOrder(q.OperandCombo, q.FrameOut);
-    QWidget::setTabOrder(q.FrameOut, q.MaskEdit2);
-    QWidget::setTabOrder(q.MaskEdit2, q.FrameDur);
+    QWidget::setTabOrder(percentField, frameIn);
+    QWidget::setTabOrder(frameIn, firstField);
+    QWidget::setTabOrder(firstField, operatorBox);
+    QWidget::setTabOrder(operatorBox, frameOut);
+    QWidget::setTabOrder(frameOut, secondField);
+    QWidget::setTabOrder(secondField, frameDur);
 
-    connect(q.MaskEdit1, &TimecodeEdit::keyTyped, this, [this](char key) { MaskEdit1KeyPress(key); });
-    connect(q.MaskEdit2, &TimecodeEdit::keyTyped, this, [this](char key) { MaskEdit2KeyPress(key); });
-    connect(q.OperandCombo, &QComboBox::currentIndexChanged, this, [this] { q.OperandComboChange(); });
+    connect(firstField, &TimecodeEdit::keyTyped, this, [this](char key) { firstFieldKey(key); });
+    connect(secondField, &TimecodeEdit::keyTyped, this, [this](char key) { secondFieldKey(key); });
+    connect(operatorBox, &QComboBox::currentIndexChanged, this, [this] { operatorChanged(); });
 
-    for (QWidget *w : std::initializer_list<QWidget *>{q.MaskEdit1, q.MaskEdit2, q.MaskEdit3, q.MaskEdit4,
-                                                       q.FrameIn, q.FrameOut, q.FrameDur}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{firstField, secondField, resultField, percentField,
+                                                       frameIn, frameOut, frameDur}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    q.OperandCombo->installEventFilter(this);
+    operatorBox->installEventFilter(this);
     // The list's own key handling is installed with the view; ours comes after it and so runs first.
-    q.OperandCombo->view()->installEventFilter(this);
+    operatorBox->view()->installEventFilter(this);
 
-    q.InitLoads();
+    q.zeroTimecodes();
     arrangePlaces();
     q.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout();
@@ -184,13 +210,13 @@ void EntryRow::Private::build()
 QLineEdit *EntryRow::Private::firstPlace() const
 {
     if (percentShown())
-        return q.MaskEdit4;
-    return frameFields ? static_cast<QLineEdit *>(q.FrameIn) : q.MaskEdit1;
+        return percentField;
+    return frameFields ? frameIn : static_cast<QLineEdit *>(firstField);
 }
 
 QLineEdit *EntryRow::Private::secondPlace() const
 {
-    return frameFields ? static_cast<QLineEdit *>(q.FrameOut) : q.MaskEdit2;
+    return frameFields ? frameOut : static_cast<QLineEdit *>(secondField);
 }
 
 void EntryRow::Private::arrangePlaces()
@@ -200,49 +226,55 @@ void EntryRow::Private::arrangePlaces()
         return;
     arranging = true;
     const bool percent = percentShown();
-    q.FrameIn->setVisible(frameFields && !percent);
-    q.MaskEdit1->setVisible(!frameFields && !percent);
-    q.FrameOut->setVisible(frameFields);
-    q.MaskEdit2->setVisible(!frameFields);
-    q.FrameDur->setVisible(frameFields);
-    q.MaskEdit3->setVisible(!frameFields);
+    frameIn->setVisible(frameFields && !percent);
+    firstField->setVisible(!frameFields && !percent);
+    frameOut->setVisible(frameFields);
+    secondField->setVisible(!frameFields);
+    frameDur->setVisible(frameFields);
+    resultField->setVisible(!frameFields);
     arranging = false;
+}
+
+// The operator changed, by the user or by the program: the percentage field is shown exactly for "%".
+void EntryRow::Private::operatorChanged()
+{
+    percentField->setVisible(operatorBox->currentIndex() == static_cast<int>(Operator::Percent));
+    arrangePlaces();
 }
 
 EntryRowNeeds EntryRow::Private::measure() const
 {
     EntryRowNeeds needs;
-    const QFontMetrics fm = q.MaskEdit1->fontMetrics();
+    const QFontMetrics fm = firstField->fontMetrics();
     // The text, the field's inner margins and frame, and room for the caret.
-    const int frame = q.MaskEdit1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, q.MaskEdit1);
-    const QMargins text = q.MaskEdit1->textMargins();
+    const int frame = firstField->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, firstField);
+    const QMargins text = firstField->textMargins();
     needs.field = fm.horizontalAdvance(QStringLiteral("00:00:00:00")) + 2 * 2 + 2 * frame + text.left() +
                   text.right() + 4;
-    needs.fieldHeight = std::max({q.MaskEdit1->sizeHint().height(), q.FrameIn->sizeHint().height(),
-                                  q.OperandCombo->minimumSizeHint().height()});
-    needs.combo = q.OperandCombo->minimumSizeHint().width();
+    needs.fieldHeight = std::max({firstField->sizeHint().height(), frameIn->sizeHint().height(),
+                                  operatorBox->minimumSizeHint().height()});
+    needs.combo = operatorBox->minimumSizeHint().width();
     needs.sign = sign->sizeHint().width() + 6;
-    needs.captionHeight = std::max(
-        {q.Label1->sizeHint().height(), q.Label2->sizeHint().height(), q.Label4->sizeHint().height()});
-    needs.captionWidths = {q.Label1->sizeHint().width(), q.Label2->sizeHint().width(),
-                           q.Label4->sizeHint().width()};
+    needs.captionHeight = std::max({captions[0]->sizeHint().height(), captions[1]->sizeHint().height(),
+                                    captions[2]->sizeHint().height()});
+    needs.captionWidths = {captions[0]->sizeHint().width(), captions[1]->sizeHint().width(),
+                           captions[2]->sizeHint().width()};
     return needs;
 }
 
 void EntryRow::Private::layout()
 {
     const EntryRowGeometry g = LayoutEntryRow(q.width(), measure(), captionLefts);
-    for (QWidget *w : std::initializer_list<QWidget *>{q.MaskEdit1, q.MaskEdit4, q.FrameIn})
+    for (QWidget *w : std::initializer_list<QWidget *>{firstField, percentField, frameIn})
         w->setGeometry(g.first);
-    q.OperandCombo->setGeometry(g.combo);
-    q.MaskEdit2->setGeometry(g.second);
-    q.FrameOut->setGeometry(g.second);
+    operatorBox->setGeometry(g.combo);
+    secondField->setGeometry(g.second);
+    frameOut->setGeometry(g.second);
     sign->setGeometry(g.sign);
-    q.MaskEdit3->setGeometry(g.result);
-    q.FrameDur->setGeometry(g.result);
-    q.Label1->setGeometry(g.captions[0]);
-    q.Label2->setGeometry(g.captions[1]);
-    q.Label4->setGeometry(g.captions[2]);
+    resultField->setGeometry(g.result);
+    frameDur->setGeometry(g.result);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i]->setGeometry(g.captions[i]);
 }
 
 QSize EntryRow::sizeHint() const
@@ -271,54 +303,64 @@ bool EntryRow::event(QEvent *event)
     return handled;
 }
 
-// --- Fields set by the window ------------------------------------------------------------------
+// --- What the window sets -------------------------------------------------------------------------
 
-void EntryRow::setFieldSeparator(char separator)
+void EntryRow::setMode(int mode)
 {
-    for (TimecodeEdit *field : {MaskEdit1, MaskEdit2, MaskEdit3})
+    d->mode = mode;
+    const char separator = mode == static_cast<int>(TimecodeMode::DropFrame) ? ';' : ':';
+    for (TimecodeEdit *field : {d->firstField, d->secondField, d->resultField})
         field->setFieldSeparator(separator);
+}
+
+int EntryRow::mode() const
+{
+    return d->mode;
 }
 
 char EntryRow::fieldSeparator() const
 {
-    return MaskEdit1->fieldSeparator();
+    return d->separator();
 }
 
-void EntryRow::LoadEdit(const std::string &digits, int target)
+void EntryRow::setFrameMode(bool on)
 {
-    TimecodeEdit *field = target == 1   ? MaskEdit1
-                          : target == 2 ? MaskEdit2
-                          : target == 3 ? MaskEdit3
-                                        : nullptr;
-    if (!field)
-        return;
-    std::array<char, 8> eight;
-    eight.fill('0');
-    std::copy_n(digits.begin(), std::min(digits.size(), eight.size()), eight.begin());
-    field->setText(QString::fromStdString(EntryText(eight, fieldSeparator())));
-}
-
-void EntryRow::InitLoads()
-{
-    for (int target : {1, 2, 3})
-        LoadEdit(kZeroDigits, target);
-}
-
-void EntryRow::setFrameFieldsVisible(bool visible)
-{
-    d->frameFields = visible;
+    d->frameFields = on;
     d->arrangePlaces();
 }
 
-bool EntryRow::frameFieldsVisible() const
+bool EntryRow::frameMode() const
 {
     return d->frameFields;
 }
 
+void EntryRow::setRangeChecking(bool on)
+{
+    d->rangeCheck = on;
+}
+
+void EntryRow::setLabels(int labelSet, const std::array<QString, 3> &captions,
+                         const std::array<int, 3> &captionLefts)
+{
+    d->labelSet = labelSet;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        d->captions[i]->setText(captions[i]);
+    // A screen reader names each field's caption with the field.
+    for (QWidget *field : std::initializer_list<QWidget *>{d->firstField, d->percentField, d->frameIn})
+        field->setAccessibleDescription(captions[0]);
+    for (QWidget *field : std::initializer_list<QWidget *>{d->secondField, d->frameOut})
+        field->setAccessibleDescription(captions[1]);
+    for (QWidget *field : std::initializer_list<QWidget *>{d->resultField, d->frameDur})
+        field->setAccessibleDescription(captions[2]);
+    d->captionLefts = captionLefts;
+    updateGeometry();
+    d->layout();
+}
+
 void EntryRow::setFieldColour(const QColor &colour)
 {
-    const QList<QWidget *> fields{MaskEdit1,    MaskEdit2, MaskEdit3, MaskEdit4,
-                                  OperandCombo, FrameIn,   FrameOut,  FrameDur};
+    const QList<QWidget *> fields{d->firstField,  d->secondField, d->resultField, d->percentField,
+                                  d->operatorBox, d->frameIn,     d->frameOut,    d->frameDur};
     for (QWidget *field : fields) {
         QPalette palette; // nothing set: the field follows the window's palette
         if (colour.isValid()) {
@@ -333,26 +375,28 @@ void EntryRow::setFieldColour(const QColor &colour)
     }
 }
 
-void EntryRow::setCaptions(const QString &first, const QString &second, const QString &result)
+void EntryRow::zeroTimecodes()
 {
-    Label1->setText(first);
-    Label2->setText(second);
-    Label4->setText(result);
-    // A screen reader names each field's caption with the field.
-    for (QWidget *field : std::initializer_list<QWidget *>{MaskEdit1, MaskEdit4, FrameIn})
-        field->setAccessibleDescription(first);
-    for (QWidget *field : std::initializer_list<QWidget *>{MaskEdit2, FrameOut})
-        field->setAccessibleDescription(second);
-    for (QWidget *field : std::initializer_list<QWidget *>{MaskEdit3, FrameDur})
-        field->setAccessibleDescription(result);
-    updateGeometry();
-    d->layout();
+    for (TimecodeEdit *field : {d->firstField, d->secondField, d->resultField})
+        d->zero(field);
 }
 
-void EntryRow::setCaptionPositions(int label1Left, int label2Left, int label4Left)
+void EntryRow::clear()
 {
-    d->captionLefts = {label1Left, label2Left, label4Left};
-    d->layout();
+    zeroTimecodes();
+    d->percentField->setText(QStringLiteral("0"));
+    if (d->operatorBox->currentIndex() != static_cast<int>(Operator::Percent))
+        selectOperator(Operator::Add);
+    focusFirst();
+    if (d->frameFields)
+        focusFrameIn();
+    for (QLineEdit *frames : {d->frameIn, d->frameOut, d->frameDur})
+        frames->setText(QStringLiteral("0"));
+}
+
+void EntryRow::selectOperator(Operator op)
+{
+    d->setOperator(op);
 }
 
 void EntryRow::focusFirst()
@@ -367,34 +411,140 @@ void EntryRow::focusSecond()
 
 void EntryRow::focusFrameIn()
 {
-    if (FrameIn->isHidden()) {
-        FrameIn->selectAll();
+    if (d->frameIn->isHidden()) {
+        d->frameIn->selectAll();
         d->focusFirstPlace();
         return;
     }
-    FocusAll(FrameIn);
+    FocusAll(d->frameIn);
 }
 
-void EntryRow::OperandComboChange()
+// --- Calculation -----------------------------------------------------------------------------------
+
+bool EntryRow::calculate()
 {
-    MaskEdit4->setVisible(OperandCombo->currentIndex() == static_cast<int>(Operator::Percent));
-    setFrameFieldsVisible(d->host.frameMode());
+    return d->calculate().has_value();
 }
 
-// --- Calculation and recall ------------------------------------------------------------------
-
-bool EntryRow::Private::calculate()
+CalcRequest EntryRow::Private::request()
 {
-    const std::int64_t before = host.calcCount();
-    host.CalculateBtnClick();
-    return host.calcCount() > before;
+    // An empty frame field counts as 0, and shows it.
+    for (QLineEdit *frames : {frameIn, frameOut}) {
+        if (frames->text().isEmpty())
+            frames->setText(QStringLiteral("0"));
+    }
+    const int operatorIndex = operatorBox->currentIndex();
+    CalcRequest request;
+    request.first = firstField->text().toStdString();
+    request.second = secondField->text().toStdString();
+    request.percent = percentField->text().toStdString();
+    request.frameIn = frameIn->text().toStdString();
+    request.frameOut = frameOut->text().toStdString();
+    request.op =
+        static_cast<Operator>(operatorIndex >= 0 && operatorIndex < kOperatorCount ? operatorIndex : 0);
+    request.activeTab = mode;
+    request.rangeCheck = rangeCheck;
+    request.frameMode = frameFields;
+    request.firstCaption = captions[0]->text().toStdString();
+    request.secondCaption = captions[1]->text().toStdString();
+    return request;
 }
 
-void EntryRow::Private::takeFramesResult()
+std::optional<CalcOutcome> EntryRow::Private::calculate()
 {
-    if (const LogRow *row = host.lastRow(kFramesMode))
-        q.FrameIn->setText(QString::fromStdString((*row)[kResultCell]));
+    const CalcRequest asked = request();
+    CalcOutcome outcome = host.runCalculation(asked);
+    if (outcome.status != CalcStatus::Accepted) {
+        showRejected(outcome.field);
+        return std::nullopt;
+    }
+    showAccepted(outcome, asked.op);
+    return outcome;
 }
+
+void EntryRow::Private::showAccepted(const CalcOutcome &outcome, Operator op)
+{
+    if (frameFields) {
+        firstField->setText(QString::fromStdString(outcome.first));
+        secondField->setText(QString::fromStdString(outcome.second));
+        frameDur->setText(QString::fromStdString(outcome.frameDur));
+    }
+    q.showLoggedRow(outcome.rows[static_cast<std::size_t>(mode)], std::string(OperatorText(op)));
+    q.focusFirst();
+    focusAfterCalculation();
+}
+
+void EntryRow::showLoggedRow(const LogRow &row, const std::string &operatorText)
+{
+    d->secondField->setText(QString::fromStdString(row[2]));
+    d->resultField->setText(QString::fromStdString(row[kResultCell]));
+    if (row[1] == OperatorText(Operator::Percent)) {
+        d->percentField->show();
+        d->percentField->setText(QString::fromStdString(row[0]));
+    } else {
+        d->percentField->hide();
+        d->firstField->setText(QString::fromStdString(row[0]));
+    }
+    // The Frames log holds frame counts: the timecode fields read zero there.
+    if (d->mode == kFramesMode)
+        zeroTimecodes();
+    // An operator cell edited into something else leaves the operator as it is.
+    const int index = d->operatorBox->findText(QString::fromStdString(operatorText));
+    if (index >= 0)
+        d->operatorBox->setCurrentIndex(index);
+}
+
+void EntryRow::Private::focusAfterCalculation()
+{
+    if (operatorBox->currentIndex() == static_cast<int>(Operator::Percent)) {
+        percentField->show();
+        FocusAll(percentField);
+    } else if (frameFields) {
+        q.focusFrameIn();
+    } else {
+        focusFirstPlace();
+    }
+}
+
+void EntryRow::Private::showRejected(CalcField field)
+{
+    QLineEdit *target = nullptr;
+    switch (field) {
+    case CalcField::First:
+        target = firstField;
+        break;
+    case CalcField::Second:
+        target = secondField;
+        break;
+    case CalcField::Percent:
+        target = percentField;
+        break;
+    case CalcField::FrameIn:
+        target = frameIn;
+        break;
+    case CalcField::FrameOut:
+        target = frameOut;
+        break;
+    case CalcField::None:
+        return;
+    }
+    FocusAll(target);
+    // A message box hands the activation back after it has closed; the field keeps the focus then too.
+    if (!q.isActiveWindow())
+        rejectedField = target;
+}
+
+bool EntryRow::restoreRejectedFocus()
+{
+    QLineEdit *field = d->rejectedField.data();
+    d->rejectedField = nullptr;
+    if (!field)
+        return false;
+    FocusAll(field);
+    return true;
+}
+
+// --- Recall --------------------------------------------------------------------------------------
 
 std::optional<int> EntryRow::Private::recallCell(char key, bool percentException) const
 {
@@ -412,7 +562,7 @@ std::optional<int> EntryRow::Private::recallCell(char key, bool percentException
     // After a percentage the first value of the row is the percent, not a timecode.
     const LogRow *first = percentException ? host.lastRow(0) : nullptr;
     const bool percentRow = first && (*first)[1] == OperatorText(Operator::Percent);
-    const bool outIn = host.labelSet() == 1;
+    const bool outIn = labelSet == 1;
     const bool firstValue = (key == 'I' || key == 'i') ? !outIn : outIn;
     if (!firstValue)
         return 2;
@@ -421,25 +571,24 @@ std::optional<int> EntryRow::Private::recallCell(char key, bool percentException
     return 0;
 }
 
-void EntryRow::IOPD(char key, TimecodeEdit *field)
+void EntryRow::Private::recallTimecode(char key, TimecodeEdit *field)
 {
-    if (d->host.calcCount() <= 0)
+    if (!host.lastRow(0))
         return;
-    const int tab = d->host.activeTab();
-    if (tab != kFramesMode) {
-        const LogRow *row = d->host.lastRow(tab);
-        if (const auto cell = d->recallCell(key, true); row && cell)
+    if (mode != kFramesMode) {
+        const LogRow *row = host.lastRow(mode);
+        if (const auto cell = recallCell(key, true); row && cell)
             field->setText(QString::fromStdString((*row)[static_cast<std::size_t>(*cell)]));
     }
     FocusAll(field);
 }
 
-void EntryRow::IOPDAME(char key, QLineEdit *field)
+void EntryRow::Private::recallNumber(char key, QLineEdit *field)
 {
-    if (d->host.calcCount() <= 0)
+    const LogRow *row = host.lastRow(kFramesMode);
+    if (!row)
         return;
-    const LogRow *row = d->host.lastRow(kFramesMode);
-    if (const auto cell = d->recallCell(key, false); row && cell)
+    if (const auto cell = recallCell(key, false))
         field->setText(QString::fromStdString((*row)[static_cast<std::size_t>(*cell)]));
     field->selectAll();
 }
@@ -449,51 +598,51 @@ void EntryRow::IOPDAME(char key, QLineEdit *field)
 void EntryRow::Private::runKeyProgram(TimecodeEdit *field, char key)
 {
     // Every key starts a new result: the result field reads zero.
-    q.LoadEdit(kZeroDigits, 3);
+    zero(resultField);
     field->setEntryField(TypeKey(field->entryField(), key));
 }
 
-void EntryRow::Private::MaskEdit1KeyPress(char key)
+void EntryRow::Private::firstFieldKey(char key)
 {
-    runKeyProgram(q.MaskEdit1, key);
+    runKeyProgram(firstField, key);
     if (const auto op = OperatorKey(key)) {
         setOperator(*op);
         focusSecondPlace();
     } else if (key == '%') {
         setOperator(Operator::Percent);
-        q.MaskEdit4->show();
-        FocusAll(q.MaskEdit4);
+        percentField->show();
+        FocusAll(percentField);
     } else if (IsEnterKey(key)) {
         calculate();
     } else if (key == ' ') {
-        q.OperandCombo->setFocus(Qt::OtherFocusReason);
+        operatorBox->setFocus(Qt::OtherFocusReason);
     } else if (IsRecallKey(key)) {
-        q.IOPD(key, q.MaskEdit1);
+        recallTimecode(key, firstField);
     }
 }
 
-void EntryRow::Private::MaskEdit2KeyPress(char key)
+void EntryRow::Private::secondFieldKey(char key)
 {
-    runKeyProgram(q.MaskEdit2, key);
+    runKeyProgram(secondField, key);
     if (const auto op = OperatorKey(key)) {
         // A chained calculation with the new operator; its result becomes the first value.
         setOperator(*op);
         if (calculate()) {
-            q.MaskEdit1->setText(q.MaskEdit3->text());
+            firstField->setText(resultField->text());
             focusSecondPlace();
         }
     } else if (key == '%') {
         setOperator(Operator::Percent);
-        q.MaskEdit4->show();
-        FocusAll(q.MaskEdit4);
+        percentField->show();
+        FocusAll(percentField);
     } else if (IsEnterKey(key) || key == ' ') {
         calculate();
     } else if (IsRecallKey(key)) {
-        q.IOPD(key, q.MaskEdit2);
+        recallTimecode(key, secondField);
     }
 }
 
-void EntryRow::Private::OperandComboKeyPress(char key)
+void EntryRow::Private::operatorKey(char key)
 {
     if (const auto op = OperatorKey(key)) {
         setOperator(*op);
@@ -504,8 +653,8 @@ void EntryRow::Private::OperandComboKeyPress(char key)
         if (shown) {
             focusSecondPlace();
         } else {
-            q.MaskEdit4->show();
-            FocusAll(q.MaskEdit4);
+            percentField->show();
+            FocusAll(percentField);
         }
     } else if (IsEnterKey(key)) {
         if (calculate())
@@ -517,63 +666,63 @@ void EntryRow::Private::OperandComboKeyPress(char key)
     }
 }
 
-bool EntryRow::Private::MaskEdit4KeyPress(char key)
+bool EntryRow::Private::percentKey(char key)
 {
     if (IsDigit(key) || key == '.' || key == '\b')
         return false;
     if (const auto op = OperatorKey(key)) {
         setOperator(*op);
-        q.MaskEdit4->hide();
+        percentField->hide();
         focusFirstPlace();
     } else if (key == '%' || key == ' ') {
         focusSecondPlace();
     } else if (IsEnterKey(key)) {
         calculate();
     } else if (IsRecallKey(key)) {
-        q.IOPDAME(key, q.MaskEdit4);
+        recallNumber(key, percentField);
     }
     return true;
 }
 
-bool EntryRow::Private::FrameInKeyPress(char key)
+bool EntryRow::Private::frameInKey(char key)
 {
-    q.FrameDur->setText(QStringLiteral("0"));
+    frameDur->setText(QStringLiteral("0"));
     if (IsDigit(key) || key == '\b')
         return false;
     if (const auto op = OperatorKey(key)) {
         setOperator(*op);
-        q.MaskEdit4->hide();
-        FocusAll(q.FrameOut);
+        percentField->hide();
+        FocusAll(frameOut);
     } else if (key == ' ') {
-        q.MaskEdit4->hide();
-        FocusAll(q.FrameOut);
+        percentField->hide();
+        FocusAll(frameOut);
     } else if (IsEnterKey(key)) {
         calculate();
     } else if (IsRecallKey(key)) {
-        q.IOPDAME(key, q.FrameIn);
+        recallNumber(key, frameIn);
     }
     return true;
 }
 
-bool EntryRow::Private::FrameOutKeyPress(char key)
+bool EntryRow::Private::frameOutKey(char key)
 {
-    q.FrameDur->setText(QStringLiteral("0"));
+    frameDur->setText(QStringLiteral("0"));
     if (IsDigit(key) || key == '\b')
         return false;
     const auto op = OperatorKey(key);
     if (op || key == ' ') {
         // A chained calculation with the operator in force; its result becomes the first value.
-        if (calculate()) {
+        if (const std::optional<CalcOutcome> outcome = calculate()) {
             if (op)
                 setOperator(*op);
-            q.MaskEdit4->hide();
-            takeFramesResult();
-            FocusAll(q.FrameOut);
+            percentField->hide();
+            frameIn->setText(QString::fromStdString(outcome->rows[kFramesMode][kResultCell]));
+            FocusAll(frameOut);
         }
     } else if (IsEnterKey(key)) {
         calculate();
     } else if (IsRecallKey(key)) {
-        q.IOPDAME(key, q.FrameOut);
+        recallNumber(key, frameOut);
     }
     return true;
 }
@@ -587,25 +736,25 @@ bool EntryRow::Private::eventFilter(QObject *watched, QEvent *event)
         const auto key = TypedCharacter(*static_cast<QKeyEvent *>(event));
         if (!key)
             return false;
-        if (watched == q.OperandCombo) {
-            OperandComboKeyPress(*key);
+        if (watched == operatorBox) {
+            operatorKey(*key);
             return true;
         }
-        if (watched == q.OperandCombo->view()) {
+        if (watched == operatorBox->view()) {
             // The open list keeps Enter and Escape to choose or close; every other key acts as in
             // the closed list.
             if (*key == '\r' || *key == '\x1b')
                 return false;
-            q.OperandCombo->hidePopup();
-            OperandComboKeyPress(*key);
+            operatorBox->hidePopup();
+            operatorKey(*key);
             return true;
         }
-        if (watched == q.MaskEdit4)
-            return MaskEdit4KeyPress(*key);
-        if (watched == q.FrameIn)
-            return FrameInKeyPress(*key);
-        if (watched == q.FrameOut)
-            return FrameOutKeyPress(*key);
+        if (watched == percentField)
+            return percentKey(*key);
+        if (watched == frameIn)
+            return frameInKey(*key);
+        if (watched == frameOut)
+            return frameOutKey(*key);
         return false;
     }
     case QEvent::FocusIn:
@@ -613,7 +762,7 @@ bool EntryRow::Private::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        if (watched == q.MaskEdit4)
+        if (watched == percentField)
             arrangePlaces();
         return false;
     case QEvent::Enter:
@@ -630,21 +779,18 @@ void EntryRow::Private::fieldEntered(QObject *field, Qt::FocusReason reason)
     // Focus that only comes back (window activation, a closed menu) is no entry.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    if (field == q.MaskEdit4)
-        q.MaskEdit1->selectAll();
-    else if (field == q.FrameIn || field == q.FrameOut)
+    if (field == percentField)
+        firstField->selectAll();
+    else if (field == frameIn || field == frameOut)
         static_cast<QLineEdit *>(field)->selectAll();
 }
 
 void EntryRow::Private::pointerOver(QObject *field)
 {
-    if (field == q.MaskEdit3)
-        return;
-    Q_EMIT q.pointerOverField();
-    if (field == q.MaskEdit1 || field == q.MaskEdit2)
+    if (field == firstField || field == secondField)
         Q_EMIT q.statusText(kTimecodeHint);
-    else if (field == q.MaskEdit4)
+    else if (field == percentField)
         Q_EMIT q.statusText(kPercentHint);
-    else if (field == q.FrameIn || field == q.FrameOut)
+    else if (field == frameIn || field == frameOut)
         Q_EMIT q.statusText(kFrameHint);
 }

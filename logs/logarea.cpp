@@ -34,24 +34,25 @@ constexpr qreal kSmallestTabPoints = 7.0;
 
 } // namespace
 
-LogArea::LogArea(QWidget *parent) : QWidget(parent), PageControl1(new QTabWidget(this))
+LogArea::LogArea(QWidget *parent) : QWidget(parent), m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("Panel3"));
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setAccessibleName(QStringLiteral("Timecode modes"));
-    PageControl1->setFocusPolicy(Qt::NoFocus);
-    PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
-    PageControl1->tabBar()->setExpanding(false);
+    setAccessibleName(QStringLiteral("Logs"));
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    m_tabs->setAccessibleName(QStringLiteral("Timecode modes"));
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_tabs->tabBar()->setAttribute(Qt::WA_Hover);
+    m_tabs->tabBar()->setExpanding(false);
     auto *areaStyle = new LogAreaStyle;
     areaStyle->setParent(this);
-    PageControl1->tabBar()->setStyle(areaStyle);
-    PageControl1->setUsesScrollButtons(true);
-    PageControl1->setDocumentMode(false);
+    m_tabs->tabBar()->setStyle(areaStyle);
+    m_tabs->setUsesScrollButtons(true);
+    m_tabs->setDocumentMode(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 2);
-    layout->addWidget(PageControl1, 0, Qt::AlignHCenter);
+    layout->addWidget(m_tabs, 0, Qt::AlignHCenter);
 
     m_columnWidths = kDefaultColumnBaseWidth;
     for (int mode = 0; mode < kModeCount; ++mode) {
@@ -62,56 +63,63 @@ LogArea::LogArea(QWidget *parent) : QWidget(parent), PageControl1(new QTabWidget
         pageLayout->setContentsMargins(2, 2, 2, 2);
         pageLayout->setSpacing(0);
 
-        headers[m] = new LogHeader(page);
-        headers[m]->setObjectName(QStringLiteral("HeaderControl%1").arg(mode + 1));
-        logs[m] = new LogModel(this);
-        logs[m]->setObjectName(QStringLiteral("StringGrid%1Model").arg(mode + 1));
-        views[m] = new LogView(page);
-        views[m]->setObjectName(QStringLiteral("StringGrid%1").arg(mode + 1));
-        views[m]->setModel(logs[m]);
+        m_headers[m] = new LogHeader(page);
+        m_headers[m]->setObjectName(QStringLiteral("HeaderControl%1").arg(mode + 1));
+        m_logs[m] = new LogModel(this);
+        m_logs[m]->setObjectName(QStringLiteral("StringGrid%1Model").arg(mode + 1));
+        m_views[m] = new LogView(page);
+        m_views[m]->setObjectName(QStringLiteral("StringGrid%1").arg(mode + 1));
+        m_views[m]->setModel(m_logs[m]);
         // Each view has its own editor delegate: a delegate tells every view it serves about each edit.
-        views[m]->setItemDelegate(new LogCellDelegate(views[m]));
-        views[m]->setStyle(areaStyle);
+        m_views[m]->setItemDelegate(new LogCellDelegate(m_views[m]));
+        m_views[m]->setStyle(areaStyle);
         for (int column = 0; column < kLogColumns; ++column)
-            views[m]->setColumnWidth(column,
-                                     m_columnWidths[static_cast<std::size_t>(column)] + kGridLineRoom);
+            m_views[m]->setColumnWidth(column,
+                                       m_columnWidths[static_cast<std::size_t>(column)] + kGridLineRoom);
 
-        pageLayout->addWidget(headers[m], 0, Qt::AlignLeft);
-        pageLayout->addWidget(views[m], 0, Qt::AlignLeft);
+        pageLayout->addWidget(m_headers[m], 0, Qt::AlignLeft);
+        pageLayout->addWidget(m_views[m], 0, Qt::AlignLeft);
         pageLayout->addStretch(1);
 
         const QString caption = QString::fromUtf8(ModeTabCaption(static_cast<TimecodeMode>(mode)));
-        PageControl1->addTab(page, caption);
+        m_tabs->addTab(page, caption);
         setTabCaption(mode, caption);
 
-        connect(views[m], &LogView::hovered, this, &LogArea::logHovered);
-        connect(logs[m], &LogModel::cellEdited, this,
+        connect(m_views[m], &LogView::hovered, this, &LogArea::logHovered);
+        connect(m_headers[m], &LogHeader::sectionTrack, this, &LogArea::sectionTrack);
+        connect(m_headers[m], &QHeaderView::sectionClicked, this, &LogArea::sectionClicked);
+        connect(m_logs[m], &LogModel::cellEdited, this,
                 [this, mode](int row, int column) { Q_EMIT cellEdited(mode, row, column); });
     }
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int tab) {
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!m_quiet)
             Q_EMIT tabChanged(tab);
     });
 }
 
+const LogModel &LogArea::log(int mode) const
+{
+    return *m_logs[static_cast<std::size_t>(mode)];
+}
+
 int LogArea::activeTab() const
 {
-    return PageControl1->currentIndex();
+    return m_tabs->currentIndex();
 }
 
 void LogArea::selectTabQuietly(int tab)
 {
     m_quiet = true;
-    PageControl1->setCurrentIndex(tab);
+    m_tabs->setCurrentIndex(tab);
     m_quiet = false;
 }
 
 void LogArea::fitTabs()
 {
-    QTabBar *bar = PageControl1->tabBar();
-    QFont font = PageControl1->font();
+    QTabBar *bar = m_tabs->tabBar();
+    QFont font = m_tabs->font();
     bar->setFont(font);
-    const int room = PageControl1->width() - 4;
+    const int room = m_tabs->width() - 4;
     while (bar->sizeHint().width() > room && font.pointSizeF() - 0.5 >= kSmallestTabPoints) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         bar->setFont(font);
@@ -120,56 +128,79 @@ void LogArea::fitTabs()
 
 void LogArea::setTabCaption(int tab, const QString &caption)
 {
-    PageControl1->setTabText(tab, caption);
+    m_tabs->setTabText(tab, caption);
     fitTabs();
     const auto m = static_cast<std::size_t>(tab);
-    views[m]->setAccessibleName(caption);
-    headers[m]->setAccessibleName(caption + QStringLiteral(" columns"));
+    m_views[m]->setAccessibleName(caption);
+    m_headers[m]->setAccessibleName(caption + QStringLiteral(" columns"));
 }
 
 QString LogArea::tabCaption(int tab) const
 {
-    return PageControl1->tabText(tab);
+    return m_tabs->tabText(tab);
 }
 
 void LogArea::appendRows(const std::array<LogRow, kModeCount> &rows)
 {
     for (int mode = 0; mode < kModeCount; ++mode) {
-        logs[static_cast<std::size_t>(mode)]->appendRow(rows[static_cast<std::size_t>(mode)]);
+        m_logs[static_cast<std::size_t>(mode)]->appendRow(rows[static_cast<std::size_t>(mode)]);
         scrollToEnd(mode);
     }
+}
+
+void LogArea::setRows(const std::array<LogRows, kModeCount> &rows)
+{
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        m_logs[static_cast<std::size_t>(mode)]->setRows(rows[static_cast<std::size_t>(mode)]);
+        scrollToEnd(mode);
+    }
+}
+
+void LogArea::setTabsAtBottom(bool bottom)
+{
+    m_tabs->setTabPosition(bottom ? QTabWidget::South : QTabWidget::North);
+}
+
+void LogArea::setHeaderTexts(const QString &first, const QString &second, const QString &result)
+{
+    LogHeader *model = m_headers[0];
+    model->setSectionText(0, first);
+    model->setSectionText(2, second);
+    model->setSectionText(4, result);
+    for (std::size_t mode = 1; mode < m_headers.size(); ++mode)
+        m_headers[mode]->copySectionsFrom(*model);
 }
 
 void LogArea::scrollToEnd(int mode)
 {
     const auto m = static_cast<std::size_t>(mode);
-    const auto count = logs[m]->count();
+    const auto count = m_logs[m]->count();
     if (count > LogView::kVisibleRows)
-        views[m]->setTopRow(static_cast<int>(count - LogView::kVisibleRows));
+        m_views[m]->setTopRow(static_cast<int>(count - LogView::kVisibleRows));
 }
 
 void LogArea::eraseAll()
 {
-    for (LogModel *log : logs)
+    for (LogModel *log : m_logs)
         log->EraseAll();
 }
 
 void LogArea::setColumnWidth(int column, int width)
 {
     m_columnWidths[static_cast<std::size_t>(column)] = width;
-    for (LogView *view : views)
+    for (LogView *view : m_views)
         view->setColumnWidth(column, width + kGridLineRoom);
 }
 
 void LogArea::setSectionWidth(int section, int width)
 {
-    for (LogHeader *header : headers)
+    for (LogHeader *header : m_headers)
         header->resizeSection(section, width);
 }
 
 void LogArea::setDescriptionsVisible(bool visible)
 {
-    for (LogView *view : views) {
+    for (LogView *view : m_views) {
         // Hidden columns forget nothing: their widths come back with them.
         for (int column : {kAuxiliaryColumn, kDescriptionColumn}) {
             view->setColumnHidden(column, !visible);
@@ -181,17 +212,17 @@ void LogArea::setDescriptionsVisible(bool visible)
 void LogArea::setWidths(const WindowWidths &widths)
 {
     setFixedWidth(widths.panel3);
-    PageControl1->setFixedWidth(widths.pageControl);
+    m_tabs->setFixedWidth(widths.pageControl);
     fitTabs();
-    for (LogHeader *header : headers)
+    for (LogHeader *header : m_headers)
         header->setFixedWidth(widths.header);
-    for (LogView *view : views)
+    for (LogView *view : m_views)
         view->setFixedWidth(widths.log);
 }
 
 void LogArea::finishEditing()
 {
-    for (LogView *view : views)
+    for (LogView *view : m_views)
         view->finishEditing();
 }
 
@@ -202,10 +233,10 @@ void LogArea::setEditMode(bool editing)
     m_editing = editing;
     for (int mode = 0; mode < kModeCount; ++mode) {
         const auto m = static_cast<std::size_t>(mode);
-        logs[m]->setEditable(editing);
-        views[m]->setSelectionMode(editing ? QAbstractItemView::SingleSelection
-                                           : QAbstractItemView::NoSelection);
-        views[m]->setEditTriggers(
+        m_logs[m]->setEditable(editing);
+        m_views[m]->setSelectionMode(editing ? QAbstractItemView::SingleSelection
+                                             : QAbstractItemView::NoSelection);
+        m_views[m]->setEditTriggers(
             editing ? QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                     : QAbstractItemView::NoEditTriggers);
@@ -214,7 +245,7 @@ void LogArea::setEditMode(bool editing)
 
 void LogArea::clearSelections()
 {
-    for (LogView *view : views) {
+    for (LogView *view : m_views) {
         view->clearSelection();
         view->setCurrentIndex(QModelIndex());
     }
@@ -224,16 +255,16 @@ void LogArea::selectCell(int column, int row)
 {
     for (int mode = 0; mode < kModeCount; ++mode) {
         const auto m = static_cast<std::size_t>(mode);
-        const QModelIndex cell = logs[m]->index(row, column);
-        views[m]->clearSelection();
+        const QModelIndex cell = m_logs[m]->index(row, column);
+        m_views[m]->clearSelection();
         // A cell past the last row selects nothing, as the log has no such row.
-        views[m]->setCurrentIndex(cell);
+        m_views[m]->setCurrentIndex(cell);
     }
 }
 
 void LogArea::setLogFont(int mode, const QFont &font, const QColor &textColour)
 {
-    LogView *view = views[static_cast<std::size_t>(mode)];
+    LogView *view = m_views[static_cast<std::size_t>(mode)];
     view->setFont(font);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Text, textColour);
@@ -243,7 +274,7 @@ void LogArea::setLogFont(int mode, const QFont &font, const QColor &textColour)
 
 void LogArea::setLogBackground(int mode, const QColor &colour)
 {
-    LogView *view = views[static_cast<std::size_t>(mode)];
+    LogView *view = m_views[static_cast<std::size_t>(mode)];
     QPalette palette = view->palette();
     palette.setColor(QPalette::Base, colour);
     view->setPalette(palette);

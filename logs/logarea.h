@@ -1,5 +1,5 @@
-// The log area (Panel3): the six mode tabs, each with its header and its log, and everything the
-// window does to all six logs at once (column widths, widths of the area, editing, fonts, colours).
+// The log area: the six mode tabs, each with its header and its log, and everything the window does
+// to all six logs at once (rows, column widths, widths of the area, editing, fonts, colours).
 #pragma once
 
 #include <QWidget>
@@ -8,8 +8,8 @@
 #include "engine/logrow.h"
 #include "engine/timecode.h"
 #include "logs/columnlayout.h"
+#include "logs/logheader.h"
 
-class LogHeader;
 class LogModel;
 class LogView;
 class QTabWidget;
@@ -23,23 +23,21 @@ class LogArea : public QWidget {
 public:
     explicit LogArea(QWidget *parent = nullptr);
 
-    QTabWidget *PageControl1 = nullptr;
-    // By mode: StringGrid1 ... StringGrid6 and HeaderControl1 ... HeaderControl6.
-    std::array<LogModel *, kModeCount> logs{};
-    std::array<LogView *, kModeCount> views{};
-    std::array<LogHeader *, kModeCount> headers{};
+    // The log of a mode (0..5).
+    const LogModel &log(int mode) const;
 
     int activeTab() const;
     // Selects a tab without the tab-change routine running.
     void selectTabQuietly(int tab);
     void setTabCaption(int tab, const QString &caption);
     QString tabCaption(int tab) const;
+    void setTabsAtBottom(bool bottom);
 
     // One calculation: the new row of every log, and the last five rows brought into view.
     void appendRows(const std::array<LogRow, kModeCount> &rows);
+    // Replaces the rows of all six logs at once (an opened document); each shows its last rows.
+    void setRows(const std::array<LogRows, kModeCount> &rows);
     void eraseAll();
-    // Shows the last five rows of a log when it has more than five.
-    void scrollToEnd(int mode);
 
     // Column widths shared by the six logs (column 6 keeps its width while hidden).
     int columnWidth(int column) const { return m_columnWidths[static_cast<std::size_t>(column)]; }
@@ -59,6 +57,8 @@ public:
     void clearSelections();
     // The one cell (column, row) selected in every log.
     void selectCell(int column, int row);
+    // The label set's texts over the first value, the second value and the result, in every header.
+    void setHeaderTexts(const QString &first, const QString &second, const QString &result);
 
     void setLogFont(int mode, const QFont &font, const QColor &textColour);
     // Every tab caption stays in view: the captions get a smaller type when the tab control is too
@@ -70,8 +70,19 @@ Q_SIGNALS:
     void tabChanged(int tab);
     void logHovered();
     void cellEdited(int mode, int row, int column);
+    // A header divider is being dragged (see LogHeader::sectionTrack); a header section was clicked.
+    void sectionTrack(int section, int width, LogHeader::TrackState state);
+    void sectionClicked(int section);
 
 private:
+    // Shows the last five rows of a log when it has more than five.
+    void scrollToEnd(int mode);
+
+    QTabWidget *m_tabs = nullptr;
+    // By mode: StringGrid1 ... StringGrid6 and HeaderControl1 ... HeaderControl6.
+    std::array<LogModel *, kModeCount> m_logs{};
+    std::array<LogView *, kModeCount> m_views{};
+    std::array<LogHeader *, kModeCount> m_headers{};
     std::array<int, 7> m_columnWidths{};
     bool m_quiet = false;
     bool m_editing = false;

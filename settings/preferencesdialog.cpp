@@ -1,4 +1,4 @@
-// The preferences dialog: loading, applying, storing and resetting the settings its controls hold.
+// The preferences dialog: the edited copy of the settings, the controls that show it, and its buttons.
 #include "settings/preferencesdialog.h"
 
 #include <QCheckBox>
@@ -6,56 +6,59 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QShowEvent>
 #include <QTabWidget>
 
 #include "app/dialogseam.h"
 #include "settings/colourcombo.h"
-#include "settings/preferencestarget.h"
 #include "settings/preferencesui.h"
+#include "settings/settingsmodel.h"
 
 struct PreferencesDialog::Private {
-    PreferencesDialog *q = nullptr;
+    Private(PreferencesDialog &dialog, SettingsModel &model) : q(dialog), settings(model) {}
+
+    PreferencesDialog &q;
+    SettingsModel &settings;
     PreferencesControls c;
-    Settings settings;
-    LayoutState layout;
-    PreferencesTarget *target = nullptr;
-    bool closedByButton = false;     // ClosedByButton: OK or Cancel is closing the dialog
-    bool preferencesChanged = false; // PreferencesChanged: a control changed since the dialog was shown
+    Settings edited;                 // the copy the controls edit
+    bool loading = false;            // the controls are being set from a whole set: no change
+    bool closedByButton = false;     // OK or Cancel is closing the dialog
+    bool preferencesChanged = false; // a control changed since the dialog was shown
     bool okClosing = false;          // the close under way is OK's
 
     void connectControls();
     void takeControls();
-    void load(const Settings &shown);
+    void show(const Settings &shown);
+    void reload();
     void showMode(std::size_t mode);
     void viewTicks();
     void chooseFont(std::size_t mode);
+    void changedByUser();
     bool ok();
-    void storeBox(QCheckBox *box, const QString &name, bool on);
 };
 
-// The values the controls hold go into the settings the main window reads.
+// The values the controls hold go into the edited copy.
 void PreferencesDialog::Private::takeControls()
 {
-    settings.startCombo = c.StartCombo->currentIndex();
-    settings.tabCombo = c.TabCombo->currentIndex();
-    settings.labelCombo = c.LabelCombo->currentIndex();
-    settings.userFrames = c.UserFramesMask->text();
-    settings.frames = c.FramesMask->text();
-    settings.validity = c.ValidityCheckBox->isChecked();
-    settings.descriptions = c.DescriptionsCheckBox->isChecked();
-    settings.percentages = c.PercentagesCheckBox->isChecked();
-    settings.frameMode = c.FrameModeCheckBox->isChecked();
+    edited.startCombo = c.StartCombo->currentIndex();
+    edited.tabCombo = c.TabCombo->currentIndex();
+    edited.labelCombo = c.LabelCombo->currentIndex();
+    edited.userFrames = c.UserFramesMask->text();
+    edited.frames = c.FramesMask->text();
+    edited.validity = c.ValidityCheckBox->isChecked();
+    edited.descriptions = c.DescriptionsCheckBox->isChecked();
+    edited.percentages = c.PercentagesCheckBox->isChecked();
+    edited.frameMode = c.FrameModeCheckBox->isChecked();
     for (std::size_t mode = 0; mode < c.modes.size(); ++mode)
-        settings.gridColors[mode] = c.modes[mode].gridColour->currentName();
+        edited.gridColors[mode] = c.modes[mode].gridColour->currentName();
 }
 
 // Shows a whole set of settings in the controls. A grid colour name that is not in the list leaves
-// that mode's colour choice as it was.
-void PreferencesDialog::Private::load(const Settings &shown)
+// that mode's colour choice as it was. Setting the controls is no change of the user's.
+void PreferencesDialog::Private::show(const Settings &shown)
 {
-    settings = shown;
+    loading = true;
+    edited = shown;
     c.StartCombo->setCurrentIndex(shown.startCombo);
     c.TabCombo->setCurrentIndex(shown.tabCombo);
     c.LabelCombo->setCurrentIndex(shown.labelCombo);
@@ -70,79 +73,92 @@ void PreferencesDialog::Private::load(const Settings &shown)
     takeControls();
     for (std::size_t mode = 0; mode < c.modes.size(); ++mode)
         showMode(mode);
+    loading = false;
+}
+
+// The store read again and put in force, and shown.
+void PreferencesDialog::Private::reload()
+{
+    closedByButton = false;
+    settings.load();
+    show(settings.values());
 }
 
 void PreferencesDialog::Private::showMode(std::size_t mode)
 {
-    const FontSetting &font = settings.modeFonts[mode];
+    const FontSetting &font = edited.modeFonts[mode];
     const ModeControls &controls = c.modes[mode];
     controls.textColour->showValue(font.color);
     ShowModeLook(controls, FontFromSetting(font), ColourFromValue(font.color),
-                 GridColour(settings.gridColors[mode]));
+                 GridColour(edited.gridColors[mode]));
 }
 
 void PreferencesDialog::Private::viewTicks()
 {
-    if (target)
-        target->setViewTicks(c.DescriptionsCheckBox->isChecked(), c.PercentagesCheckBox->isChecked(),
+    Q_EMIT q.viewTicksEdited(c.DescriptionsCheckBox->isChecked(), c.PercentagesCheckBox->isChecked(),
                              c.FrameModeCheckBox->isChecked());
+}
+
+void PreferencesDialog::Private::changedByUser()
+{
+    if (!loading)
+        preferencesChanged = true;
 }
 
 void PreferencesDialog::Private::chooseFont(std::size_t mode)
 {
-    const FontSetting current = settings.modeFonts[mode];
-    if (const std::optional<QFont> chosen = Dialogs::current().font(q, FontFromSetting(current))) {
-        settings.modeFonts[mode] = SettingFromFont(*chosen, current.color);
+    const FontSetting current = edited.modeFonts[mode];
+    if (const std::optional<QFont> chosen = Dialogs::current().font(&q, FontFromSetting(current))) {
+        edited.modeFonts[mode] = SettingFromFont(*chosen, current.color);
         showMode(mode);
     }
-    preferencesChanged = true;
+    changedByUser();
 }
 
 void PreferencesDialog::Private::connectControls()
 {
     // Choosing an item is a change; the load selecting one is not.
     for (QComboBox *combo : {c.StartCombo, c.TabCombo, c.LabelCombo}) {
-        QObject::connect(combo, &QComboBox::currentIndexChanged, q, [this] { takeControls(); });
-        QObject::connect(combo, &QComboBox::activated, q, [this] { preferencesChanged = true; });
+        QObject::connect(combo, &QComboBox::currentIndexChanged, &q, [this] { takeControls(); });
+        QObject::connect(combo, &QComboBox::activated, &q, [this] { changedByUser(); });
     }
-    QObject::connect(c.ValidityCheckBox, &QCheckBox::toggled, q, [this] {
+    QObject::connect(c.ValidityCheckBox, &QCheckBox::toggled, &q, [this] {
         takeControls();
-        preferencesChanged = true;
+        changedByUser();
     });
     for (QCheckBox *box : {c.DescriptionsCheckBox, c.PercentagesCheckBox, c.FrameModeCheckBox}) {
-        QObject::connect(box, &QCheckBox::toggled, q, [this] {
+        QObject::connect(box, &QCheckBox::toggled, &q, [this] {
             takeControls();
             viewTicks();
-            preferencesChanged = true;
+            changedByUser();
         });
     }
     for (QLineEdit *field : {c.UserFramesMask, c.FramesMask}) {
-        QObject::connect(field, &QLineEdit::textChanged, q, [this] {
+        QObject::connect(field, &QLineEdit::textChanged, &q, [this] {
             takeControls();
-            preferencesChanged = true;
+            changedByUser();
         });
     }
     for (std::size_t mode = 0; mode < c.modes.size(); ++mode) {
         const ModeControls &controls = c.modes[mode];
-        QObject::connect(controls.fontButton, &QPushButton::clicked, q, [this, mode] { chooseFont(mode); });
-        QObject::connect(controls.gridColour, &QComboBox::currentIndexChanged, q, [this, mode] {
+        QObject::connect(controls.fontButton, &QPushButton::clicked, &q, [this, mode] { chooseFont(mode); });
+        QObject::connect(controls.gridColour, &QComboBox::currentIndexChanged, &q, [this, mode] {
             takeControls();
             showMode(mode);
         });
-        QObject::connect(controls.gridColour, &QComboBox::activated, q,
-                         [this] { preferencesChanged = true; });
-        QObject::connect(controls.textColour, &QComboBox::activated, q, [this, mode] {
+        QObject::connect(controls.gridColour, &QComboBox::activated, &q, [this] { changedByUser(); });
+        QObject::connect(controls.textColour, &QComboBox::activated, &q, [this, mode] {
             if (const std::optional<std::int64_t> value = c.modes[mode].textColour->currentValue())
-                settings.modeFonts[mode].color = *value;
+                edited.modeFonts[mode].color = *value;
             showMode(mode);
-            preferencesChanged = true;
+            changedByUser();
         });
     }
-    QObject::connect(c.ApplyAllBtn, &QPushButton::clicked, q, &PreferencesDialog::ApplyAllBtnClick);
-    QObject::connect(c.ApplyBtn, &QPushButton::clicked, q, &PreferencesDialog::ApplyBtnClick);
-    QObject::connect(c.OKBtn, &QPushButton::clicked, q, &PreferencesDialog::OKBtnClick);
-    QObject::connect(c.DefaultBtn, &QPushButton::clicked, q, &PreferencesDialog::DefaultBtnClick);
-    QObject::connect(c.CancelBtn, &QPushButton::clicked, q, &PreferencesDialog::CancelBtnClick);
+    QObject::connect(c.ApplyAllBtn, &QPushButton::clicked, &q, &PreferencesDialog::applyToAllGrids);
+    QObject::connect(c.ApplyBtn, &QPushButton::clicked, &q, &PreferencesDialog::apply);
+    QObject::connect(c.OKBtn, &QPushButton::clicked, &q, &PreferencesDialog::accept);
+    QObject::connect(c.DefaultBtn, &QPushButton::clicked, &q, &PreferencesDialog::restoreDefaults);
+    QObject::connect(c.CancelBtn, &QPushButton::clicked, &q, &PreferencesDialog::reject);
 }
 
 // OK: corrects the rates, applies, closes and stores. A Frames rate that is no rate is refused: the
@@ -154,9 +170,9 @@ bool PreferencesDialog::Private::ok()
     const QString frames = c.FramesMask->text();
     if (!FramesRateValue(frames)) {
         Dialogs::current().error(
-            q, QStringLiteral("'%1' is not a valid Frames rate. Enter the frames per second as "
-                              "a number above 0, such as 30 or 29.97.")
-                   .arg(frames));
+            &q, QStringLiteral("'%1' is not a valid Frames rate. Enter the frames per second as "
+                               "a number above 0, such as 30 or 29.97.")
+                    .arg(frames));
         c.tabs->setCurrentWidget(c.modes[5].page);
         c.FramesMask->setFocus(Qt::OtherFocusReason);
         c.FramesMask->selectAll();
@@ -165,88 +181,49 @@ bool PreferencesDialog::Private::ok()
     const QString user = c.UserFramesMask->text();
     if (user.isEmpty() || user == QLatin1String("0") || user == QLatin1String("00"))
         c.UserFramesMask->setText(QStringLiteral("01"));
-    q->ApplyBtnClick();
+    q.apply();
     closedByButton = true;
     okClosing = true;
-    q->close();
-    WritePreferences(*OpenSettingsStore(), settings);
+    q.close();
+    settings.storePreferences();
     return true;
 }
 
-// A menu toggle: the matching box takes the state, and the one value is stored at once.
-void PreferencesDialog::Private::storeBox(QCheckBox *box, const QString &name, bool on)
+PreferencesDialog::PreferencesDialog(SettingsModel &settings, QWidget *parent)
+    : QDialog(parent), d(std::make_unique<Private>(*this, settings))
 {
-    box->setChecked(on);
-    WriteStartWithBool(*OpenSettingsStore(), name, on);
-}
-
-PreferencesDialog::PreferencesDialog(QWidget *parent) : QDialog(parent), d(new Private)
-{
-    d->q = this;
     setObjectName(QStringLiteral("Preferences"));
     setWindowTitle(QStringLiteral("Preferences"));
     setAccessibleName(QStringLiteral("Preferences"));
     d->c = BuildPreferencesControls(*this);
     d->connectControls();
-    d->load(Settings{});
-    d->preferencesChanged = false;
-    d->closedByButton = false;
+    d->show(settings.values());
 }
 
-PreferencesDialog::~PreferencesDialog()
+PreferencesDialog::~PreferencesDialog() = default;
+
+void PreferencesDialog::apply()
 {
-    delete d;
+    d->settings.apply(d->edited);
 }
 
-void PreferencesDialog::setTarget(PreferencesTarget *target)
-{
-    d->target = target;
-}
-
-const Settings &PreferencesDialog::settings() const
-{
-    return d->settings;
-}
-
-LayoutState &PreferencesDialog::layout()
-{
-    return d->layout;
-}
-
-void PreferencesDialog::GetRegInfo()
-{
-    d->closedByButton = false;
-    d->layout.widthResetPending = false;
-    const Settings stored = ReadSettings(*OpenSettingsStore());
-    d->load(stored);
-    if (d->target)
-        d->target->moveWindows(stored.mainLeft, stored.mainTop, stored.calcMiniLeft, stored.calcMiniTop);
-    ApplyBtnClick();
-}
-
-void PreferencesDialog::ApplyBtnClick()
-{
-    if (d->target)
-        d->target->applyPreferences(d->settings, d->layout);
-}
-
-void PreferencesDialog::OKBtnClick()
+void PreferencesDialog::accept()
 {
     d->ok();
 }
 
-void PreferencesDialog::CancelBtnClick()
+void PreferencesDialog::reject()
 {
-    GetRegInfo();
+    d->reload();
     d->closedByButton = true;
     close();
 }
 
-void PreferencesDialog::DefaultBtnClick()
+void PreferencesDialog::restoreDefaults()
 {
     // Everything else goes back to its default; the hint option, the memories, the window positions
     // and the print and export options stay.
-    const Settings &current = d->settings;
+    const Settings &current = d->edited;
     Settings shown;
     shown.balloon = current.balloon;
     shown.functions = current.functions;
@@ -256,17 +233,17 @@ void PreferencesDialog::DefaultBtnClick()
     shown.calcMiniTop = current.calcMiniTop;
     shown.print = current.print;
     shown.exportOptions = current.exportOptions;
-    d->load(shown);
-    d->layout.widthResetPending = true;
-    ApplyBtnClick();
+    d->show(shown);
+    d->settings.setWidthResetPending(true);
+    apply();
     d->preferencesChanged = true;
 }
 
-void PreferencesDialog::ApplyAllBtnClick()
+void PreferencesDialog::applyToAllGrids()
 {
     const std::optional<std::int64_t> colour = d->c.modes[0].gridColour->currentValue();
     for (std::size_t mode = 1; mode < d->c.modes.size(); ++mode) {
-        d->settings.modeFonts[mode] = d->settings.modeFonts[0];
+        d->edited.modeFonts[mode] = d->edited.modeFonts[0];
         if (colour)
             d->c.modes[mode].gridColour->selectValue(*colour);
         d->showMode(mode);
@@ -284,7 +261,7 @@ void PreferencesDialog::showEvent(QShowEvent *event)
     d->c.TabCombo->setCurrentIndex(0);
     d->c.LabelCombo->setCurrentIndex(1);
     d->preferencesChanged = false;
-    GetRegInfo();
+    d->reload();
 }
 
 void PreferencesDialog::closeEvent(QCloseEvent *event)
@@ -297,7 +274,7 @@ void PreferencesDialog::closeEvent(QCloseEvent *event)
             closing = d->ok();
             break;
         case Dialogs::Answer::No:
-            CancelBtnClick();
+            reject();
             break;
         case Dialogs::Answer::Cancel:
             closing = false;
@@ -316,97 +293,4 @@ void PreferencesDialog::closeEvent(QCloseEvent *event)
     const int result = d->okClosing ? QDialog::Accepted : QDialog::Rejected;
     d->okClosing = false;
     QDialog::done(result);
-}
-
-void PreferencesDialog::reject()
-{
-    CancelBtnClick();
-}
-
-void PreferencesDialog::storeValidity(bool on)
-{
-    d->storeBox(d->c.ValidityCheckBox, QStringLiteral("Validity"), on);
-}
-
-void PreferencesDialog::storeDescriptions(bool on)
-{
-    d->storeBox(d->c.DescriptionsCheckBox, QStringLiteral("Descriptions"), on);
-}
-
-void PreferencesDialog::storePercentages(bool on)
-{
-    d->storeBox(d->c.PercentagesCheckBox, QStringLiteral("Percentages"), on);
-}
-
-void PreferencesDialog::storeFrameMode(bool on)
-{
-    d->storeBox(d->c.FrameModeCheckBox, QStringLiteral("FrameMode"), on);
-}
-
-void PreferencesDialog::storeBalloon(bool on)
-{
-    d->settings.balloon = on;
-    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("Balloon"), on);
-}
-
-void PreferencesDialog::storeFunctions(const std::array<QString, 12> &memories)
-{
-    d->settings.functions = memories;
-    WriteFunctions(*OpenSettingsStore(), memories);
-}
-
-void PreferencesDialog::storeLayout(int mainLeft, int mainTop, const std::array<int, 7> &mode0ColumnWidths,
-                                    int miniLeft, int miniTop)
-{
-    Settings &settings = d->settings;
-    settings.mainLeft = mainLeft;
-    settings.mainTop = mainTop;
-    for (std::size_t column = 0; column < mode0ColumnWidths.size(); ++column) {
-        const int extra = column % 2 == 0 ? d->layout.extraEven : d->layout.extraOdd;
-        settings.columnBaseWidth[column] = mode0ColumnWidths[column] - extra;
-    }
-    settings.calcMiniLeft = miniLeft;
-    settings.calcMiniTop = miniTop;
-    WritePositionsAndGrid(*OpenSettingsStore(), settings);
-}
-
-void PreferencesDialog::storeExport(const ExportSettings &options)
-{
-    d->settings.exportOptions = options;
-    WriteExport(*OpenSettingsStore(), options);
-}
-
-void PreferencesDialog::storePrint(const PrintSettings &options)
-{
-    d->settings.print = options;
-    WritePrint(*OpenSettingsStore(), options);
-}
-
-void PreferencesDialog::storePrintFont(const FontSetting &font)
-{
-    d->settings.printFont = font;
-    WritePrintFont(*OpenSettingsStore(), font);
-}
-
-void PreferencesDialog::storeMiniPosition(int left, int top)
-{
-    d->settings.calcMiniLeft = left;
-    d->settings.calcMiniTop = top;
-    WriteMiniPosition(*OpenSettingsStore(), left, top);
-}
-
-std::int64_t PreferencesDialog::userFps() const
-{
-    return UserRateValue(d->settings.userFrames).value_or(1);
-}
-
-std::optional<double> PreferencesDialog::framesFps() const
-{
-    return FramesRateValue(d->settings.frames);
-}
-
-void PreferencesDialog::setMode0Font(const QFont &font)
-{
-    d->settings.modeFonts[0] = SettingFromFont(font, d->settings.modeFonts[0].color);
-    d->showMode(0);
 }

@@ -6,83 +6,75 @@
 
 #include "logs/columnlayout.h"
 #include "logs/logarea.h"
-#include "logs/logheader.h"
-#include "settings/preferencesdialog.h"
+#include "settings/settingsmodel.h"
 #include "window/mainwindow.h"
 
-void MainWindow::applyColumnLayout(const std::array<int, 7> &columns)
+// The stored column widths with the display's extras, and the window width that follows them.
+void MainWindow::layOutColumns()
 {
+    const LayoutState &layout = m_settings->layout();
+    const bool descriptions = m_actions.descriptions->isChecked();
+    const std::array<int, 7> columns =
+        ColumnWidths(m_settings->values().columnBaseWidth, layout.extraEven, layout.extraOdd);
     const std::array<int, 7> sections = SectionWidths(columns);
     for (int i = 0; i < kLogColumns; ++i) {
-        GridSize(i, columns[static_cast<std::size_t>(i)]);
-        Panel3->setSectionWidth(i, sections[static_cast<std::size_t>(i)]);
+        m_parts.logs->setColumnWidth(i, columns[static_cast<std::size_t>(i)]);
+        m_parts.logs->setSectionWidth(i, sections[static_cast<std::size_t>(i)]);
     }
-}
-
-void MainWindow::SetGrid(LayoutState &layout)
-{
-    const bool descriptions = Descriptions1->isChecked();
-    const std::array<int, 7> columns =
-        ColumnWidths(settings().columnBaseWidth, layout.extraEven, layout.extraOdd);
-    applyColumnLayout(columns);
-    Panel3->setDescriptionsVisible(descriptions);
+    m_parts.logs->setDescriptionsVisible(descriptions);
     const auto logWidth = GridLogWidth(columns, descriptions, layout.widthResetPending, layout.highDpi);
     if (!logWidth)
         return;
     applyWindowWidths(GridWindowWidths(*logWidth));
-    layout.widthResetPending = false;
+    m_settings->setWidthResetPending(false);
 }
 
-void MainWindow::GridSize(int index, int width)
-{
-    Panel3->setColumnWidth(index, width);
-}
-
-void MainWindow::HeaderControl1SectionTrack(int section, int width, LogHeader::TrackState state)
+void MainWindow::onSectionTrack(int section, int width, LogHeader::TrackState state)
 {
     if (section >= 0 && section < kLogColumns)
-        AdjustColums(section, width, kSectionAllowance[static_cast<std::size_t>(section)]);
-    if (const auto logWidth = TrackLogWidth(Panel3->columnWidths(), Descriptions1->isChecked()))
+        resizeColumn(section, width, kSectionAllowance[static_cast<std::size_t>(section)]);
+    if (const auto logWidth =
+            TrackLogWidth(m_parts.logs->columnWidths(), m_actions.descriptions->isChecked()))
         applyWindowWidths(TrackWindowWidths(*logWidth));
     if (state == LogHeader::TrackState::End)
-        WritePosGrid();
+        saveLayout();
 }
 
-void MainWindow::AdjustColums(int index, int width, int allowance)
+// Column `index` takes width - allowance in all six logs, section `index` the width in all six headers.
+void MainWindow::resizeColumn(int index, int width, int allowance)
 {
-    GridSize(index, width - allowance);
-    Panel3->setSectionWidth(index, width);
+    m_parts.logs->setColumnWidth(index, width - allowance);
+    m_parts.logs->setSectionWidth(index, width);
 }
 
-void MainWindow::EditBtnClick()
+void MainWindow::onEditDescriptionsClicked()
 {
-    Panel3->selectCell(6, static_cast<int>(m_state.CalcCount));
-    if (EditBtn->isChecked())
-        ActivateEditMode();
+    m_parts.logs->selectCell(6, static_cast<int>(m_state.CalcCount));
+    if (m_parts.editDescriptions->isChecked())
+        enterEditMode();
     else
-        ActivateDragMode();
+        enterDragMode();
     m_state.WorkChanged = true;
 }
 
-void MainWindow::ActivateEditMode()
+void MainWindow::enterEditMode()
 {
-    Panel3->setEditMode(true);
-    if (!Descriptions1->isChecked()) {
-        Descriptions1->setChecked(true);
-        Descriptions1Click();
-    }
+    m_parts.logs->setEditMode(true);
+    // Editing descriptions shows them.
+    if (!m_actions.descriptions->isChecked())
+        m_actions.descriptions->trigger();
 }
 
-void MainWindow::ActivateDragMode()
+void MainWindow::enterDragMode()
 {
-    Panel3->setEditMode(false);
-    Panel3->clearSelections();
+    m_parts.logs->setEditMode(false);
+    m_parts.logs->clearSelections();
 }
 
 void MainWindow::applyWindowWidths(const WindowWidths &widths)
 {
-    Panel3->setWidths(widths);
-    Panel2->setFixedWidth(widths.panel2);
+    m_parts.logs->setWidths(widths);
+    m_parts.bottomPanel->setFixedWidth(widths.panel2);
     setFixedWidth(widths.window);
 }
 
@@ -92,7 +84,7 @@ void MainWindow::fitWindowHeight()
         own->activate();
     int height = sizeHint().height();
     // On a display of 100 dpi or more the window is at least as tall as the larger layout wants.
-    if (m_highDpi)
+    if (m_settings->layout().highDpi)
         height = std::max(height, 502);
     setFixedHeight(height);
 }

@@ -39,7 +39,7 @@ DocumentLogs MainWindow::documentLogs() const
 {
     DocumentLogs logs;
     for (int mode = 0; mode < kModeCount; ++mode) {
-        const LogModel *model = log(mode);
+        const LogModel *model = &log(mode);
         logs.logs[static_cast<std::size_t>(mode)] = [model](std::int64_t r) -> const LogRow * {
             return r >= 0 && r < model->count() ? &model->row(r) : nullptr;
         };
@@ -50,23 +50,23 @@ DocumentLogs MainWindow::documentLogs() const
     return logs;
 }
 
-bool MainWindow::Save1Click()
+bool MainWindow::saveDocument()
 {
     // A cell being edited in place is saved with what has been typed into it.
-    Panel3->finishEditing();
+    m_parts.logs->finishEditing();
     if (!SaveDocumentCommand(this, documentLogs()))
         return false;
     m_state.WorkChanged = false;
     return true;
 }
 
-void MainWindow::Open1Click()
+void MainWindow::openDocument()
 {
     // Taken at once, so that a drop is used by this open only, whatever the question's answer.
     const QString dropped = std::exchange(m_droppedFile, QString());
     const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
     // Cancel, or a save that did not happen, leaves everything as it was.
-    if (!OfferToSaveWork(this, unsavedWork, [this] { return Save1Click(); }))
+    if (!OfferToSaveWork(this, unsavedWork, [this] { return saveDocument(); }))
         return;
 
     std::optional<QString> fileName;
@@ -83,15 +83,15 @@ void MainWindow::Open1Click()
         showCalculationCount();
     }
 
-    ActivateDragMode();
-    EditBtn->setChecked(false);
-    EditBtn->setEnabled(true);
+    enterDragMode();
+    m_parts.editDescriptions->setChecked(false);
+    m_parts.editDescriptions->setEnabled(true);
 }
 
-void MainWindow::Export1Click()
+void MainWindow::exportLog()
 {
-    Panel3->finishEditing();
-    m_exportForm->exec();
+    m_parts.logs->finishEditing();
+    m_exportDialog->exec();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -117,7 +117,7 @@ void MainWindow::dropEvent(QDropEvent *event)
         this,
         [this, fileName] {
             m_droppedFile = fileName;
-            Open1Click();
+            openDocument();
         },
         Qt::QueuedConnection);
 }

@@ -1,24 +1,17 @@
-// The main window: creation, activation, closing, and the connections of its commands.
+// The main window: creation, activation, closing, and what it tells about itself.
 #include "window/mainwindow.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
-#include <QToolBar>
-#include <QToolButton>
 
 #include "app/aboutbox.h"
 #include "documents/documentio.h"
 #include "documents/exportdialog.h"
-#include "entry/timecodeedit.h"
 #include "logs/logarea.h"
 #include "logs/logmodel.h"
-#include "logs/logview.h"
 #include "settings/preferencesdialog.h"
-#include "window/calculatebutton.h"
+#include "settings/settingsmodel.h"
 #include "window/statushelp.h"
 
 namespace {
@@ -39,7 +32,7 @@ void AddFontSubstitutes()
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new SettingsModel(this))
 {
     AddFontSubstitutes();
     setObjectName(QStringLiteral("CalcMainForm"));
@@ -59,20 +52,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     createStatusHelp();
     connectCommands();
 
-    FormCreate();
+    startAfresh();
 
-    // The preferences come after the window; until the first activation loads the store, the window
-    // shows their defaults.
-    m_preferences = new PreferencesDialog(this);
-    m_preferences->setTarget(this);
-    shareDisplayLayout();
-    applyPreferences(m_preferences->settings(), m_preferences->layout());
-
-    // The export window borrows the logs and rates each time it needs them; the export settings
-    // live with the other settings.
-    m_exportForm = new ExportDialog([this] { return documentLogs(); }, this);
-    m_exportForm->setSettings(settings().exportOptions);
-    connect(m_exportForm, &ExportDialog::exportCompleted, m_preferences, &PreferencesDialog::storeExport);
+    // Until the first activation loads the store, the window shows the defaults.
+    m_preferences = new PreferencesDialog(*m_settings, this);
+    // The export window borrows the logs and rates each time it needs them.
+    m_exportDialog = new ExportDialog([this] { return documentLogs(); }, this);
+    followSettings();
+    m_settings->apply(m_settings->values());
     // A file dropped from the desktop opens as a document.
     setAcceptDrops(true);
 
@@ -82,69 +69,19 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::connectCommands()
+QString MainWindow::versionText() const
 {
-    connect(New1, &QAction::triggered, this, &MainWindow::NewBtnClick);
-    connect(Open1, &QAction::triggered, this, &MainWindow::Open1Click);
-    connect(Save1, &QAction::triggered, this, [this] { Save1Click(); });
-    connect(Export1, &QAction::triggered, this, &MainWindow::Export1Click);
-    connect(Clear1, &QAction::triggered, this, &MainWindow::Clear1Click);
-    connect(Exit1, &QAction::triggered, this, &MainWindow::Exit1Click);
-    connect(About1, &QAction::triggered, this, &MainWindow::About1Click);
-    connect(Preferences1, &QAction::triggered, this, &MainWindow::Preferences1Click);
-    connect(Descriptions1, &QAction::triggered, this, &MainWindow::Descriptions1Click);
-    connect(Percentages1, &QAction::triggered, this, &MainWindow::Percentages1Click);
-    connect(Balloon1, &QAction::triggered, this, &MainWindow::Balloon1Click);
-    connect(FrameMode1, &QAction::triggered, this, &MainWindow::FrameMode1Click);
-    connect(ValidityCheck, &QAction::triggered, this, &MainWindow::ValidityCheckClick);
-
-    connect(EditBtn, &QToolButton::clicked, this, &MainWindow::EditBtnClick);
-    connect(CalculateBtn, &CalculateButton::clicked, this, &MainWindow::CalculateBtnClick);
-    connect(CalculateBtn, &CalculateButton::hovered, this, &MainWindow::showCalculationCount);
-
-    connect(Panel3, &LogArea::tabChanged, this, &MainWindow::PageControl1Change);
-    connect(Panel3, &LogArea::logHovered, this,
-            [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
-    connect(Panel3, &LogArea::cellEdited, this, [this] { m_state.WorkChanged = true; });
-    for (int mode = 0; mode < kModeCount; ++mode) {
-        connect(HeaderControl(mode), &LogHeader::sectionTrack, this, &MainWindow::HeaderControl1SectionTrack);
-        connect(HeaderControl(mode), &QHeaderView::sectionClicked, this, [this](int section) {
-            // The last, narrow section switches the descriptions; the others sort (armed by Sort).
-            if (section == 7)
-                Descriptions1->trigger();
-        });
-    }
-    connect(Panel1, &EntryRow::statusText, this, &MainWindow::showStatusText);
+    return QStringLiteral("Version " CORVANE_VERSION);
 }
 
-void MainWindow::showStatusText(const QString &text)
+int MainWindow::activeMode() const
 {
-    CalculateBtn->ButtonNormal();
-    StatusPanel0->setText(text);
+    return m_parts.logs->activeTab();
 }
 
-QToolButton *MainWindow::toolButton(QAction *action) const
+const LogModel &MainWindow::log(int mode) const
 {
-    for (QToolBar *bar : {ToolBar1, ToolBar2}) {
-        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
-            return button;
-    }
-    return nullptr;
-}
-
-LogModel *MainWindow::log(int mode) const
-{
-    return Panel3->logs[static_cast<std::size_t>(mode)];
-}
-
-LogView *MainWindow::StringGrid(int mode) const
-{
-    return Panel3->views[static_cast<std::size_t>(mode)];
-}
-
-LogHeader *MainWindow::HeaderControl(int mode) const
-{
-    return Panel3->headers[static_cast<std::size_t>(mode)];
+    return m_parts.logs->log(mode);
 }
 
 bool MainWindow::hintShown(const QWidget *control) const
@@ -156,119 +93,71 @@ void MainWindow::setAboutBox(AboutBox *box)
 {
     m_aboutBox = box;
     if (box)
-        box->setVersionText(m_versionText);
-}
-
-const Settings &MainWindow::settings() const
-{
-    return m_preferences->settings();
-}
-
-int MainWindow::activeTab() const
-{
-    return Panel3->activeTab();
-}
-
-const LogRow *MainWindow::lastRow(int mode) const
-{
-    if (m_state.CalcCount <= 0 || mode < 0 || mode >= kModeCount)
-        return nullptr;
-    return log(mode)->lastRow();
+        box->setVersionText(versionText());
 }
 
 void MainWindow::setLogs(const std::array<LogRows, kModeCount> &rows)
 {
-    for (int mode = 0; mode < kModeCount; ++mode) {
-        log(mode)->setRows(rows[static_cast<std::size_t>(mode)]);
-        Panel3->scrollToEnd(mode);
-    }
-    m_state.CalcCount = log(0)->count();
+    m_parts.logs->setRows(rows);
+    m_state.CalcCount = log(0).count();
+    // The figures of the new last row, which no calculation of this run made.
+    const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
+    m_lastFigures = frames ? StatusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
 }
 
-bool MainWindow::frameMode() const
+// The creation set-up, run again by New: the display's column extras, no calculation, the commands
+// that need calculations off, "+".
+void MainWindow::startAfresh()
 {
-    return FrameMode1->isChecked();
-}
-
-void MainWindow::FormCreate()
-{
-    m_extraEven = 0;
-    m_extraOdd = 0;
-    m_highDpi = false;
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (display && display->logicalDotsPerInch() >= 100) {
-        m_extraEven = 20;
-        m_extraOdd = 6;
-        m_highDpi = true;
-    }
-    shareDisplayLayout();
+    const bool highDpi = display && display->logicalDotsPerInch() >= 100;
+    m_settings->setDisplayLayout(highDpi ? 20 : 0, highDpi ? 6 : 0, highDpi);
     m_droppedFile.clear();
     m_state.CalcCount = 0;
-    ZeroDisable();
-    Panel1->OperandCombo->setCurrentIndex(0);
-    m_versionText = QStringLiteral("Version 1.65");
-    if (m_aboutBox)
-        m_aboutBox->setVersionText(m_versionText);
+    m_lastFigures.reset();
+    disableDocumentCommands();
+    m_parts.entry->selectOperator(Operator::Add);
     fitWindowHeight();
 }
 
-void MainWindow::shareDisplayLayout()
-{
-    if (!m_preferences)
-        return;
-    LayoutState &layout = m_preferences->layout();
-    layout.extraEven = m_extraEven;
-    layout.extraOdd = m_extraOdd;
-    layout.highDpi = m_highDpi;
-}
-
-void MainWindow::FormActivate()
+void MainWindow::onActivated()
 {
     if (m_firstActivationPending) {
-        m_preferences->GetRegInfo();
-        m_exportForm->setSettings(settings().exportOptions);
+        m_settings->load();
         takeRates();
         setTabCaptions();
-        const int start = settings().startCombo;
+        const int start = m_settings->values().startCombo;
         if (start >= 0 && start < kModeCount) {
-            Panel3->selectTabQuietly(start);
-            if (start == static_cast<int>(TimecodeMode::DropFrame)) {
-                Panel1->setFieldSeparator(';');
-                m_state.FieldSeparator = ';';
-            }
+            // Chosen directly: the fields keep the colour of the tab that was active until the next
+            // tab change or calculation.
+            m_parts.logs->selectTabQuietly(start);
+            m_parts.entry->setMode(start);
         }
-        setCheckedQuietly(ValidityCheck, settings().validity);
-        setCheckedQuietly(Descriptions1, settings().descriptions);
-        // The load also ticks "Show Balloon Help", which Apply leaves alone.
-        setCheckedQuietly(Balloon1, settings().balloon);
-        Panel1->InitLoads();
+        // The load ticks "Show Balloon Help" too, which Apply leaves alone.
+        m_actions.balloonHelp->setChecked(m_settings->values().balloon);
+        m_parts.entry->zeroTimecodes();
         if (!m_commandLineDocument.isEmpty()) {
             m_openFromCommandLine = true;
-            Open1Click();
+            openDocument();
             m_openFromCommandLine = false;
         }
     }
-    Panel3->finishEditing();
+    m_parts.logs->finishEditing();
     m_firstActivationPending = false;
-    m_hints->setHintsOn(Balloon1->isChecked());
-    if (QWidget *pending = m_focusAfterActivation.data()) {
-        // A rejected calculation's field keeps the focus its message box gave back.
-        m_focusAfterActivation = nullptr;
-        pending->setFocus(Qt::OtherFocusReason);
-        if (auto *edit = qobject_cast<QLineEdit *>(pending))
-            edit->selectAll();
+    m_hints->setHintsOn(m_actions.balloonHelp->isChecked());
+    // A rejected calculation's field keeps the focus its message box gave back.
+    if (m_parts.entry->restoreRejectedFocus())
         return;
-    }
-    Panel1->focusFirst();
-    if (FrameMode1->isChecked())
-        Panel1->focusFrameIn();
+    m_parts.entry->focusFirst();
+    if (m_actions.frameMode->isChecked())
+        m_parts.entry->focusFrameIn();
 }
 
 bool MainWindow::event(QEvent *event)
 {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+        onActivated();
     return handled;
 }
 
@@ -276,35 +165,30 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Unsaved work is never thrown away: Yes closes the window only when the save happened.
     if (!OfferToSaveWork(this, m_state.CalcCount > 0 && m_state.WorkChanged,
-                         [this] { return Save1Click(); })) {
+                         [this] { return saveDocument(); })) {
         event->ignore();
         return;
     }
-    WritePosGrid();
+    saveLayout();
     event->accept();
 }
 
-void MainWindow::WritePosGrid()
+void MainWindow::saveLayout()
 {
-    const Settings &current = settings();
-    m_preferences->storeLayout(pos().x(), pos().y(), Panel3->columnWidths(), current.calcMiniLeft,
-                               current.calcMiniTop);
+    const Settings &current = m_settings->values();
+    m_settings->storeLayout(pos().x(), pos().y(), m_parts.logs->columnWidths(), current.calcMiniLeft,
+                            current.calcMiniTop);
 }
 
-void MainWindow::moveWindows(int mainLeft, int mainTop, int, int)
+void MainWindow::moveToStoredPosition(int left, int top)
 {
     // A position on a display that is no longer there would put the window out of reach.
-    const QPoint titleBar(mainLeft + 40, mainTop + 10);
+    const QPoint titleBar(left + 40, top + 10);
     if (QGuiApplication::screenAt(titleBar))
-        move(mainLeft, mainTop);
+        move(left, top);
 }
 
-void MainWindow::Exit1Click()
-{
-    close();
-}
-
-void MainWindow::About1Click()
+void MainWindow::showAbout()
 {
     if (m_aboutBox)
         m_aboutBox->exec();

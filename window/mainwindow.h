@@ -1,162 +1,89 @@
-// The main window MainWindow: toolbars, mode tabs with their logs, entry row, bottom panel,
-// status bar and menus, and the window's own behaviour (calculation, tabs, view options, layout).
+// The main window: the shell around the entry row and the six logs (actions, menus, toolbars, the
+// bottom panel, the status bar) and the commands they run.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "documents/document.h"
 #include "engine/calculation.h"
 #include "entry/entryrow.h"
 #include "logs/logheader.h"
-#include "settings/preferencestarget.h"
 
+class AboutBox;
 class CalculateButton;
+class EntryRow;
+class ExportDialog;
 class HintSwitch;
 class LogArea;
 class LogModel;
-class LogView;
+class PreferencesDialog;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QToolBar;
 class QToolButton;
+class SettingsModel;
 class StatusHelp;
-class AboutBox;
-class ExportDialog;
-class PreferencesDialog;
-struct Settings;
 struct WindowWidths;
 
-class MainWindow : public QMainWindow, public EntryHost, public PreferencesTarget {
+class MainWindow : public QMainWindow, private EntryHost {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Commands: the menu items and the toolbar buttons that run them share one action.
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *Export1 = nullptr;
-    QAction *Print1 = nullptr;
-    QAction *PrintPreview1 = nullptr;
-    QAction *PrinterSetup1 = nullptr;
-    QAction *Preferences1 = nullptr;
-    QAction *MiniCalc1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QAction *Copy1 = nullptr;
-    QAction *Paste1 = nullptr;
-    QAction *Clear1 = nullptr;
-    QAction *CopyDuration1 = nullptr;
-    QAction *Sort1 = nullptr;
-    QAction *Find1 = nullptr;
-    QAction *ValidityCheck = nullptr;
-    QAction *Descriptions1 = nullptr;
-    QAction *Percentages1 = nullptr;
-    QAction *FrameMode1 = nullptr;
-    QAction *Contents1 = nullptr;
-    QAction *Index1 = nullptr;
-    QAction *Balloon1 = nullptr;
-    QAction *About1 = nullptr;
-    // The function-key bar: "Program Function Key" and the twelve memories.
-    QAction *ProgF = nullptr;
-    std::array<QAction *, 12> FKeys{};
-
-    QToolBar *ToolBar1 = nullptr;
-    QToolBar *ToolBar2 = nullptr;
-    LogArea *Panel3 = nullptr;
-    EntryRow *Panel1 = nullptr;
-    QWidget *Panel2 = nullptr;
-    QToolButton *EditBtn = nullptr;
-    CalculateButton *CalculateBtn = nullptr;
-    QLabel *TrashOpen = nullptr;
-    QLabel *TrashClose = nullptr;
-    QLineEdit *ClipStore = nullptr;
-    QLabel *StatusPanel0 = nullptr;
-    QLabel *StatusPanel1 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-
-    // The toolbar button of a command.
-    QToolButton *toolButton(QAction *action) const;
-    LogModel *log(int mode) const;
-    LogView *StringGrid(int mode) const;
-    LogHeader *HeaderControl(int mode) const;
-
+    // What the window holds.
     const CalcState &calcState() const { return m_state; }
+    std::int64_t calcCount() const { return m_state.CalcCount; }
+    bool workChanged() const { return m_state.WorkChanged; }
+    // The mode of the active tab, 0..5.
+    int activeMode() const;
+    const LogModel &log(int mode) const;
+    // What a save, an export or a printout is made from: the six logs as they stand and the rates.
+    DocumentLogs documentLogs() const;
     // Replaces the rows of all six logs at once (an opened document): CalcCount becomes their
     // count and each log shows its last rows. Command states and WorkChanged are the caller's.
     void setLogs(const std::array<LogRows, kModeCount> &rows);
-    bool workChanged() const { return m_state.WorkChanged; }
-    // What a save or an export is made from: the six logs as they stand and the rates in force.
-    DocumentLogs documentLogs() const;
-    PreferencesDialog &preferences() const { return *m_preferences; }
-    ExportDialog &exportForm() const { return *m_exportForm; }
-    const std::array<QString, 3> &FieldCaptions() const { return m_fieldCaptions; }
-    QString versionText() const { return m_versionText; }
+    // The settings the window runs on.
+    SettingsModel &settings() const { return *m_settings; }
+    // The label set's short captions of the first field, the second field and the result.
+    const std::array<QString, 3> &fieldCaptions() const { return m_fieldCaptions; }
+    int labelSet() const { return m_labelSet; }
+    QString versionText() const;
     bool firstActivationPending() const { return m_firstActivationPending; }
     // Pop-up hints of a control are shown ("Show Balloon Help", or a control that always shows them).
     bool hintShown(const QWidget *control) const;
 
     // All command-line arguments joined by spaces: a document to open at the first activation.
     void setCommandLineDocument(const QString &path) { m_commandLineDocument = path; }
-    QString commandLineDocument() const { return m_commandLineDocument; }
     bool openFromCommandLine() const { return m_openFromCommandLine; }
     void setAboutBox(AboutBox *box);
 
-    // EntryHost
-    void CalculateBtnClick() override;
-    int activeTab() const override;
-    std::int64_t calcCount() const override { return m_state.CalcCount; }
-    const LogRow *lastRow(int mode) const override;
-    int labelSet() const override { return m_labelSet; }
-    bool frameMode() const override;
-
-    // PreferencesTarget
-    void applyPreferences(const Settings &settings, LayoutState &layout) override;
-    void setViewTicks(bool descriptions, bool percentages, bool frameMode) override;
-    void moveWindows(int mainLeft, int mainTop, int miniLeft, int miniTop) override;
-
-    // Life of the window.
-    void FormCreate();
-    void FormActivate();
-    void WritePosGrid();
-
-    // Tabs and the entry fields.
-    void PageControl1Change();
-    void ActiveTab(int mode);
-    void SetMaskColor();
-    void ZeroDisable();
-
-    // Commands.
-    void NewBtnClick();
-    void Clear1Click();
-    // The document save: asks for a file name and writes the six logs; true only when the file was
-    // written (a cancelled dialog or a failed write keeps WorkChanged).
-    bool Save1Click();
-    // Offers to save unsaved work, then opens the dropped file, the command line's document or the
-    // file chosen in the open dialog.
-    void Open1Click();
-    void Export1Click();
-    void Exit1Click();
-    void About1Click();
-    void Preferences1Click();
-    void Descriptions1Click();
-    void Percentages1Click();
-    void Balloon1Click();
-    void FrameMode1Click();
-    void ValidityCheckClick();
-
-    // Column layout and description editing.
-    void SetGrid(LayoutState &layout);
-    void GridSize(int index, int width);
-    void SetLabels(int labelSet);
-    void HeaderControl1SectionTrack(int section, int width, LogHeader::TrackState state);
-    void AdjustColums(int index, int width, int allowance);
-    void EditBtnClick();
-    void ActivateEditMode();
-    void ActivateDragMode();
+public Q_SLOTS:
+    // File: New asks "Clear all calculations?"; Open offers to save unsaved work, then opens the
+    // dropped file, the command line's document or the file chosen; Save is true only when the file
+    // was written; Export writes one log as text.
+    void newDocument();
+    void openDocument();
+    bool saveDocument();
+    void exportLog();
+    void showPreferences();
+    // Edit: the entry fields back to zero; one calculation from the entry row.
+    void clearEntry();
+    void calculate();
+    // View and the other toggles: each flips its menu tick and stores the new state at once.
+    void toggleDescriptions();
+    void togglePercentages();
+    void toggleFrameMode();
+    void toggleRangeChecking();
+    void toggleBalloonHelp();
+    // Help.
+    void showAbout();
 
 protected:
     bool event(QEvent *event) override;
@@ -167,6 +94,53 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Commands: the menu items and the toolbar buttons that run them share one action.
+    struct Actions {
+        QAction *newDocument = nullptr;
+        QAction *open = nullptr;
+        QAction *save = nullptr;
+        QAction *exportLog = nullptr;
+        QAction *print = nullptr;
+        QAction *printPreview = nullptr;
+        QAction *printerSetup = nullptr;
+        QAction *preferences = nullptr;
+        QAction *miniCalc = nullptr;
+        QAction *exit = nullptr;
+        QAction *copy = nullptr;
+        QAction *paste = nullptr;
+        QAction *clear = nullptr;
+        QAction *copyDuration = nullptr;
+        QAction *sort = nullptr;
+        QAction *find = nullptr;
+        QAction *rangeChecking = nullptr;
+        QAction *descriptions = nullptr;
+        QAction *percentages = nullptr;
+        QAction *frameMode = nullptr;
+        QAction *contents = nullptr;
+        QAction *index = nullptr;
+        QAction *balloonHelp = nullptr;
+        QAction *about = nullptr;
+        // The function-key bar: "Program Function Key" and the twelve memories.
+        QAction *programFunctionKey = nullptr;
+        std::array<QAction *, 12> functionKeys{};
+    };
+    struct Parts {
+        QToolBar *commandBar = nullptr;
+        QToolBar *functionKeyBar = nullptr;
+        LogArea *logs = nullptr;
+        EntryRow *entry = nullptr;
+        QWidget *bottomPanel = nullptr;
+        QToolButton *editDescriptions = nullptr;
+        CalculateButton *calculateButton = nullptr;
+        QLabel *trashOpen = nullptr;
+        QLabel *trashClosed = nullptr;
+        QLineEdit *clipStore = nullptr;
+        QLabel *statusText = nullptr;  // status panel 0: help texts, the count, messages
+        QLabel *percentText = nullptr; // status panel 1: the percentage
+        QProgressBar *progress = nullptr;
+    };
+
+    // Building the window (mainwindowparts.cpp).
     void createActions();
     void createMenus();
     void createToolBars();
@@ -174,42 +148,67 @@ private:
     void createStatusBar();
     void createStatusHelp();
     void connectCommands();
+    void followSettings();
+    QToolButton *toolButton(QAction *action) const;
 
-    const Settings &settings() const;
+    // EntryHost: the calculation (calculation.cpp).
+    CalcOutcome runCalculation(const CalcRequest &request) override;
+    const LogRow *lastRow(int mode) const override;
+
+    // Life of the window (mainwindow.cpp).
+    void startAfresh();
+    void onActivated();
+    void saveLayout();
+    void moveToStoredPosition(int left, int top);
+
+    // Command states (calculation.cpp).
+    void setCommandEnabled(QAction *action, bool enabled);
     void enableDocumentCommands();
-    // Status panel 0: "Total Calculations: " and the count.
+    void disableDocumentCommands();
+    // Tabs and the status bar (calculation.cpp).
+    void onTabChanged();
+    void colourEntryFields();
+    void showStatusFigures(Operator op);
     void showCalculationCount();
+    void showStatusText(const QString &text);
+
+    // The settings applied (viewoptions.cpp).
+    void applySettings();
+    void applyLabelSet(int labelSet);
     void setTabCaptions();
     void takeRates();
-    void showStatusFigures();
-    void focusAfterCalculation();
-    void focusRejectedField(CalcField field);
-    void applyColumnLayout(const std::array<int, 7> &columns);
-    void fitWindowHeight();
-    // The log area, the bottom panel and the window take the widths of a column layout.
-    void applyWindowWidths(const WindowWidths &widths);
-    // The display's column allowances go to the preferences' layout (once they exist).
-    void shareDisplayLayout();
-    // Status panel 0 shows a help text, the Calculate button its normal image.
-    void showStatusText(const QString &text);
-    void setCheckedQuietly(QAction *action, bool checked);
+    void onDescriptionsToggled(bool on);
+    void onPercentagesToggled(bool on);
+    void onFrameModeToggled(bool on);
 
+    // Column layout and description editing (columns.cpp).
+    void layOutColumns();
+    void onSectionTrack(int section, int width, LogHeader::TrackState state);
+    void resizeColumn(int index, int width, int allowance);
+    void onEditDescriptionsClicked();
+    void enterEditMode();
+    void enterDragMode();
+    void applyWindowWidths(const WindowWidths &widths);
+    void fitWindowHeight();
+
+    Actions m_actions;
+    Parts m_parts;
+    // Commands whose work is not built yet (see createActions).
+    QSet<QAction *> m_notBuiltYet;
     CalcState m_state;
+    SettingsModel *m_settings = nullptr;
     PreferencesDialog *m_preferences = nullptr;
+    ExportDialog *m_exportDialog = nullptr;
     QPointer<AboutBox> m_aboutBox;
-    ExportDialog *m_exportForm = nullptr;
     StatusHelp *m_statusHelp = nullptr;
     HintSwitch *m_hints = nullptr;
+    // The status bar's figures of the last logged row; empty when they are not numbers.
+    std::optional<StatusFigures> m_lastFigures;
     std::array<QString, 3> m_fieldCaptions{QStringLiteral("Out"), QStringLiteral("In"),
                                            QStringLiteral("Dur")};
-    QString m_versionText;
     QString m_commandLineDocument;
     QString m_droppedFile;
-    QPointer<QWidget> m_focusAfterActivation;
     int m_labelSet = 1;
-    int m_extraEven = 0;
-    int m_extraOdd = 0;
-    bool m_highDpi = false;
     bool m_firstActivationPending = true;
     bool m_openFromCommandLine = false;
     // The drag-and-drop row: past the last row after a calculation, so the trash deletes nothing.

@@ -1,4 +1,5 @@
-// Building the main window: commands, menus, toolbars, panels, status bar and the status-bar help.
+// Building the main window: commands, menus, toolbars, panels, status bar, the status-bar help, and
+// the connections of its commands and of the settings it follows.
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,8 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "documents/exportdialog.h"
 #include "logs/logarea.h"
 #include "logs/logheader.h"
+#include "logs/logmodel.h"
+#include "settings/preferencesdialog.h"
+#include "settings/settingsmodel.h"
 #include "window/calculatebutton.h"
 #include "window/mainwindow.h"
 #include "window/statushelp.h"
@@ -54,92 +59,104 @@ QAction *toggle(QObject *parent, const char *objectName, const QString &text,
 
 void MainWindow::createActions()
 {
-    New1 = command(this, "New1", QStringLiteral("&New"), "new", QKeySequence(QStringLiteral("Ctrl+N")),
-                   QStringLiteral("New"));
-    Open1 = command(this, "Open1", QStringLiteral("&Open..."), "open", QKeySequence(QStringLiteral("Ctrl+O")),
-                    QStringLiteral("Open"));
-    Save1 = command(this, "Save1", QStringLiteral("&Save.."), "save", QKeySequence(QStringLiteral("Ctrl+S")),
-                    QStringLiteral("Save"));
-    Export1 = command(this, "Export1", QStringLiteral("&Export..."), "export",
-                      QKeySequence(QStringLiteral("Ctrl+E")), QStringLiteral("Export"));
-    Print1 = command(this, "Print1", QStringLiteral("&Print..."), "print",
-                     QKeySequence(QStringLiteral("Ctrl+P")), QStringLiteral("Print"));
-    PrintPreview1 = command(this, "PrintPreview1", QStringLiteral("Print Pre&view"), "preview");
-    PrinterSetup1 = command(this, "PrinterSetup1", QStringLiteral("P&rinter Setup..."), "printer-setup");
-    Preferences1 = command(this, "Preferences1", QStringLiteral("Pre&ferences..."), "preferences");
-    MiniCalc1 = command(this, "MiniCalc1", QStringLiteral("&Mini Calc"), "mini",
-                        QKeySequence(QStringLiteral("Ctrl+M")), QStringLiteral("Mini Calculator"));
-    MiniCalc1->setCheckable(true);
-    Exit1 = command(this, "Exit1", QStringLiteral("E&xit"), "exit", QKeySequence(QStringLiteral("Ctrl+Q")),
-                    QStringLiteral("Exit"));
+    m_actions.newDocument = command(this, "New1", QStringLiteral("&New"), "new",
+                                    QKeySequence(QStringLiteral("Ctrl+N")), QStringLiteral("New"));
+    m_actions.open = command(this, "Open1", QStringLiteral("&Open..."), "open",
+                             QKeySequence(QStringLiteral("Ctrl+O")), QStringLiteral("Open"));
+    m_actions.save = command(this, "Save1", QStringLiteral("&Save.."), "save",
+                             QKeySequence(QStringLiteral("Ctrl+S")), QStringLiteral("Save"));
+    m_actions.exportLog = command(this, "Export1", QStringLiteral("&Export..."), "export",
+                                  QKeySequence(QStringLiteral("Ctrl+E")), QStringLiteral("Export"));
+    m_actions.print = command(this, "Print1", QStringLiteral("&Print..."), "print",
+                              QKeySequence(QStringLiteral("Ctrl+P")), QStringLiteral("Print"));
+    m_actions.printPreview = command(this, "PrintPreview1", QStringLiteral("Print Pre&view"), "preview");
+    m_actions.printerSetup =
+        command(this, "PrinterSetup1", QStringLiteral("P&rinter Setup..."), "printer-setup");
+    m_actions.preferences = command(this, "Preferences1", QStringLiteral("Pre&ferences..."), "preferences");
+    m_actions.miniCalc = command(this, "MiniCalc1", QStringLiteral("&Mini Calc"), "mini",
+                                 QKeySequence(QStringLiteral("Ctrl+M")), QStringLiteral("Mini Calculator"));
+    m_actions.miniCalc->setCheckable(true);
+    m_actions.exit = command(this, "Exit1", QStringLiteral("E&xit"), "exit",
+                             QKeySequence(QStringLiteral("Ctrl+Q")), QStringLiteral("Exit"));
 
-    Copy1 = command(this, "Copy1", QStringLiteral("&Copy"), "copy", QKeySequence(QStringLiteral("Ctrl+C")),
-                    QStringLiteral("Copy"));
-    Paste1 = command(this, "Paste1", QStringLiteral("&Paste"), "paste",
-                     QKeySequence(QStringLiteral("Ctrl+V")), QStringLiteral("Paste"));
-    Clear1 = command(this, "Clear1", QStringLiteral("C&lear"), "clear",
-                     QKeySequence(QStringLiteral("Ctrl+X")), QStringLiteral("Clear"));
-    CopyDuration1 = command(this, "CopyDuration1", QStringLiteral("Copy &Duration"), "copy",
-                            QKeySequence(QStringLiteral("Ctrl+B")));
-    Sort1 = command(this, "Sort1", QStringLiteral("Sor&t..."), "sort", QKeySequence(QStringLiteral("Ctrl+T")),
-                    QStringLiteral("Sort"));
-    Find1 = command(this, "Find1", QStringLiteral("&Find..."), "find", QKeySequence(QStringLiteral("Ctrl+F")),
-                    QStringLiteral("Find"));
-    ValidityCheck = toggle(this, "ValidityCheck", QStringLiteral("&Range Checking"),
-                           QKeySequence(QStringLiteral("Ctrl+R")));
+    m_actions.copy = command(this, "Copy1", QStringLiteral("&Copy"), "copy",
+                             QKeySequence(QStringLiteral("Ctrl+C")), QStringLiteral("Copy"));
+    m_actions.paste = command(this, "Paste1", QStringLiteral("&Paste"), "paste",
+                              QKeySequence(QStringLiteral("Ctrl+V")), QStringLiteral("Paste"));
+    m_actions.clear = command(this, "Clear1", QStringLiteral("C&lear"), "clear",
+                              QKeySequence(QStringLiteral("Ctrl+X")), QStringLiteral("Clear"));
+    m_actions.copyDuration = command(this, "CopyDuration1", QStringLiteral("Copy &Duration"), "copy",
+                                     QKeySequence(QStringLiteral("Ctrl+B")));
+    m_actions.sort = command(this, "Sort1", QStringLiteral("Sor&t..."), "sort",
+                             QKeySequence(QStringLiteral("Ctrl+T")), QStringLiteral("Sort"));
+    m_actions.find = command(this, "Find1", QStringLiteral("&Find..."), "find",
+                             QKeySequence(QStringLiteral("Ctrl+F")), QStringLiteral("Find"));
+    m_actions.rangeChecking = toggle(this, "ValidityCheck", QStringLiteral("&Range Checking"),
+                                     QKeySequence(QStringLiteral("Ctrl+R")));
 
-    Descriptions1 = toggle(this, "Descriptions1", QStringLiteral("&Descriptions"),
-                           QKeySequence(QStringLiteral("Ctrl+D")));
-    Percentages1 = toggle(this, "Percentages1", QStringLiteral("&Percentages"));
-    FrameMode1 =
+    m_actions.descriptions = toggle(this, "Descriptions1", QStringLiteral("&Descriptions"),
+                                    QKeySequence(QStringLiteral("Ctrl+D")));
+    m_actions.percentages = toggle(this, "Percentages1", QStringLiteral("&Percentages"));
+    m_actions.frameMode =
         toggle(this, "FrameMode1", QStringLiteral("Fr&ame Mode"), QKeySequence(QStringLiteral("Ctrl+Z")));
 
-    Contents1 = command(this, "Contents1", QStringLiteral("&Contents"), "help");
-    Index1 = command(this, "Index1", QStringLiteral("&Index"), nullptr);
-    Balloon1 = toggle(this, "Balloon1", QStringLiteral("Show Balloon Help"));
-    About1 = command(this, "About1", QStringLiteral("&About..."), "about");
+    m_actions.contents = command(this, "Contents1", QStringLiteral("&Contents"), "help");
+    m_actions.index = command(this, "Index1", QStringLiteral("&Index"), nullptr);
+    m_actions.balloonHelp = toggle(this, "Balloon1", QStringLiteral("Show Balloon Help"));
+    m_actions.about = command(this, "About1", QStringLiteral("&About..."), "about");
 
-    ProgF = command(this, "ProgF", QStringLiteral("Program Function Key"), "progf", {},
-                    QStringLiteral("Program Function Key"));
-    ProgF->setCheckable(true);
+    m_actions.programFunctionKey = command(this, "ProgF", QStringLiteral("Program Function Key"), "progf", {},
+                                           QStringLiteral("Program Function Key"));
+    m_actions.programFunctionKey->setCheckable(true);
     for (int n = 1; n <= 12; ++n) {
         const QByteArray name = "F" + QByteArray::number(n) + "Btn";
         const QByteArray icon = "f" + QByteArray::number(n);
         QAction *key = command(this, name.constData(), QStringLiteral("F%1").arg(n), icon.constData(), {},
                                QStringLiteral("00:00:00:00"));
-        FKeys[static_cast<std::size_t>(n - 1)] = key;
+        m_actions.functionKeys[static_cast<std::size_t>(n - 1)] = key;
     }
+
+    // Commands whose work is not built yet: disabled whatever the calculations. The work that builds
+    // one takes it out of this list.
+    m_notBuiltYet = {m_actions.copy,         m_actions.paste,        m_actions.copyDuration,
+                     m_actions.sort,         m_actions.find,         m_actions.print,
+                     m_actions.printPreview, m_actions.printerSetup, m_actions.miniCalc,
+                     m_actions.contents,     m_actions.index,        m_actions.programFunctionKey};
+    for (QAction *key : m_actions.functionKeys)
+        m_notBuiltYet.insert(key);
+    for (QAction *action : std::as_const(m_notBuiltYet))
+        action->setEnabled(false);
 }
 
 void MainWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addActions({New1, Open1, Save1, Export1});
+    file->addActions({m_actions.newDocument, m_actions.open, m_actions.save, m_actions.exportLog});
     file->addSeparator();
-    file->addActions({Print1, PrintPreview1, PrinterSetup1});
+    file->addActions({m_actions.print, m_actions.printPreview, m_actions.printerSetup});
     file->addSeparator();
-    file->addActions({Preferences1, MiniCalc1});
+    file->addActions({m_actions.preferences, m_actions.miniCalc});
     file->addSeparator();
-    file->addAction(Exit1);
+    file->addAction(m_actions.exit);
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->addActions({Copy1, Paste1, Clear1, CopyDuration1});
+    edit->addActions({m_actions.copy, m_actions.paste, m_actions.clear, m_actions.copyDuration});
     edit->addSeparator();
-    edit->addActions({Sort1, Find1});
+    edit->addActions({m_actions.sort, m_actions.find});
     edit->addSeparator();
-    edit->addAction(ValidityCheck);
+    edit->addAction(m_actions.rangeChecking);
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->addActions({Descriptions1, Percentages1});
+    view->addActions({m_actions.descriptions, m_actions.percentages});
     view->addSeparator();
-    view->addAction(FrameMode1);
+    view->addAction(m_actions.frameMode);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addActions({Contents1, Index1});
+    help->addActions({m_actions.contents, m_actions.index});
     help->addSeparator();
-    help->addAction(Balloon1);
+    help->addAction(m_actions.balloonHelp);
     help->addSeparator();
-    help->addAction(About1);
+    help->addAction(m_actions.about);
 
     for (QMenu *menu : {file, edit, view, help})
         menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
@@ -147,22 +164,24 @@ void MainWindow::createMenus()
 
 void MainWindow::createToolBars()
 {
-    ToolBar1 = new QToolBar(QStringLiteral("Commands"), this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->addActions({New1, Open1, Save1, Export1, Print1});
-    ToolBar1->addSeparator();
-    ToolBar1->addActions({Clear1, Copy1, Paste1, Find1, Sort1});
-    ToolBar1->addSeparator();
-    ToolBar1->addActions({MiniCalc1, Exit1});
+    m_parts.commandBar = new QToolBar(QStringLiteral("Commands"), this);
+    m_parts.commandBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_parts.commandBar->addActions(
+        {m_actions.newDocument, m_actions.open, m_actions.save, m_actions.exportLog, m_actions.print});
+    m_parts.commandBar->addSeparator();
+    m_parts.commandBar->addActions(
+        {m_actions.clear, m_actions.copy, m_actions.paste, m_actions.find, m_actions.sort});
+    m_parts.commandBar->addSeparator();
+    m_parts.commandBar->addActions({m_actions.miniCalc, m_actions.exit});
 
-    ToolBar2 = new QToolBar(QStringLiteral("Function keys"), this);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->addAction(ProgF);
-    ToolBar2->addSeparator();
-    for (QAction *key : FKeys)
-        ToolBar2->addAction(key);
+    m_parts.functionKeyBar = new QToolBar(QStringLiteral("Function keys"), this);
+    m_parts.functionKeyBar->setObjectName(QStringLiteral("ToolBar2"));
+    m_parts.functionKeyBar->addAction(m_actions.programFunctionKey);
+    m_parts.functionKeyBar->addSeparator();
+    for (QAction *key : m_actions.functionKeys)
+        m_parts.functionKeyBar->addAction(key);
 
-    for (QToolBar *bar : {ToolBar1, ToolBar2}) {
+    for (QToolBar *bar : {m_parts.commandBar, m_parts.functionKeyBar}) {
         bar->setAccessibleName(bar->windowTitle());
         bar->setMovable(false);
         bar->setFloatable(false);
@@ -179,16 +198,16 @@ void MainWindow::createToolBars()
             }
         }
     }
-    ProgF->setObjectName(QStringLiteral("ProgF"));
-    toolButton(ProgF)->setObjectName(QStringLiteral("ProgF"));
-    for (std::size_t n = 0; n < FKeys.size(); ++n) {
-        QToolButton *button = toolButton(FKeys[n]);
-        button->setObjectName(FKeys[n]->objectName());
+    m_actions.programFunctionKey->setObjectName(QStringLiteral("ProgF"));
+    toolButton(m_actions.programFunctionKey)->setObjectName(QStringLiteral("ProgF"));
+    for (std::size_t n = 0; n < m_actions.functionKeys.size(); ++n) {
+        QToolButton *button = toolButton(m_actions.functionKeys[n]);
+        button->setObjectName(m_actions.functionKeys[n]->objectName());
         button->setAccessibleName(QStringLiteral("F%1 memory").arg(n + 1));
     }
-    addToolBar(Qt::TopToolBarArea, ToolBar1);
+    addToolBar(Qt::TopToolBarArea, m_parts.commandBar);
     addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, ToolBar2);
+    addToolBar(Qt::TopToolBarArea, m_parts.functionKeyBar);
 }
 
 void MainWindow::createPanels()
@@ -199,60 +218,57 @@ void MainWindow::createPanels()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel3 = new LogArea(central);
-    Panel3->setAccessibleName(QStringLiteral("Logs"));
-    layout->addWidget(Panel3, 0, Qt::AlignHCenter);
+    m_parts.logs = new LogArea(central);
+    layout->addWidget(m_parts.logs, 0, Qt::AlignHCenter);
 
-    Panel1 = new EntryRow(*this, central);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAccessibleName(QStringLiteral("Entry"));
-    layout->addWidget(Panel1);
+    m_parts.entry = new EntryRow(*this, central);
+    layout->addWidget(m_parts.entry);
 
-    Panel2 = new QWidget(central);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAccessibleName(QStringLiteral("Commands below the entry"));
-    auto *bottom = new QHBoxLayout(Panel2);
-    bottom->setContentsMargins(6, 3, 6, 3);
+    QWidget *bottom = m_parts.bottomPanel = new QWidget(central);
+    bottom->setObjectName(QStringLiteral("Panel2"));
+    bottom->setAccessibleName(QStringLiteral("Commands below the entry"));
+    auto *row = new QHBoxLayout(bottom);
+    row->setContentsMargins(6, 3, 6, 3);
 
-    EditBtn = new QToolButton(Panel2);
-    EditBtn->setObjectName(QStringLiteral("EditBtn"));
-    EditBtn->setText(QStringLiteral("Edit Descriptions"));
-    EditBtn->setIcon(artwork("edit-descriptions"));
-    EditBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    EditBtn->setCheckable(true);
-    EditBtn->setToolTip(QStringLiteral("Edit Descriptions"));
-    EditBtn->setAccessibleName(QStringLiteral("Edit Descriptions"));
-    bottom->addWidget(EditBtn, 0, Qt::AlignVCenter);
-    bottom->addStretch(1);
+    QToolButton *edit = m_parts.editDescriptions = new QToolButton(bottom);
+    edit->setObjectName(QStringLiteral("EditBtn"));
+    edit->setText(QStringLiteral("Edit Descriptions"));
+    edit->setIcon(artwork("edit-descriptions"));
+    edit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    edit->setCheckable(true);
+    edit->setToolTip(QStringLiteral("Edit Descriptions"));
+    edit->setAccessibleName(QStringLiteral("Edit Descriptions"));
+    row->addWidget(edit, 0, Qt::AlignVCenter);
+    row->addStretch(1);
 
-    CalculateBtn = new CalculateButton(Panel2);
-    CalculateBtn->setObjectName(QStringLiteral("CalculateBtn"));
-    bottom->addWidget(CalculateBtn, 0, Qt::AlignVCenter);
-    bottom->addStretch(1);
+    m_parts.calculateButton = new CalculateButton(bottom);
+    m_parts.calculateButton->setObjectName(QStringLiteral("CalculateBtn"));
+    row->addWidget(m_parts.calculateButton, 0, Qt::AlignVCenter);
+    row->addStretch(1);
 
     const QString trashHint = QStringLiteral("Drag items to delete row");
-    TrashClose = new QLabel(Panel2);
-    TrashClose->setObjectName(QStringLiteral("TrashClose"));
-    TrashClose->setPixmap(artwork("trash-closed").pixmap(QSize(32, 32), devicePixelRatio()));
-    TrashOpen = new QLabel(Panel2);
-    TrashOpen->setObjectName(QStringLiteral("TrashOpen"));
-    TrashOpen->setPixmap(artwork("trash-open").pixmap(QSize(32, 32), devicePixelRatio()));
-    TrashOpen->hide();
-    for (QLabel *trash : {TrashClose, TrashOpen}) {
+    m_parts.trashClosed = new QLabel(bottom);
+    m_parts.trashClosed->setObjectName(QStringLiteral("TrashClose"));
+    m_parts.trashClosed->setPixmap(artwork("trash-closed").pixmap(QSize(32, 32), devicePixelRatio()));
+    m_parts.trashOpen = new QLabel(bottom);
+    m_parts.trashOpen->setObjectName(QStringLiteral("TrashOpen"));
+    m_parts.trashOpen->setPixmap(artwork("trash-open").pixmap(QSize(32, 32), devicePixelRatio()));
+    m_parts.trashOpen->hide();
+    for (QLabel *trash : {m_parts.trashClosed, m_parts.trashOpen}) {
         trash->setFixedSize(32, 32);
         trash->setToolTip(trashHint);
         trash->setAccessibleName(QStringLiteral("Trash"));
         trash->setAccessibleDescription(trashHint);
-        bottom->addWidget(trash, 0, Qt::AlignVCenter);
+        row->addWidget(trash, 0, Qt::AlignVCenter);
     }
 
-    ClipStore = new QLineEdit(Panel2);
-    ClipStore->setObjectName(QStringLiteral("ClipStore"));
-    ClipStore->setMaxLength(11);
-    ClipStore->setAccessibleName(QStringLiteral("Clipboard holding field"));
-    ClipStore->hide();
+    m_parts.clipStore = new QLineEdit(bottom);
+    m_parts.clipStore->setObjectName(QStringLiteral("ClipStore"));
+    m_parts.clipStore->setMaxLength(11);
+    m_parts.clipStore->setAccessibleName(QStringLiteral("Clipboard holding field"));
+    m_parts.clipStore->hide();
 
-    layout->addWidget(Panel2, 0, Qt::AlignHCenter);
+    layout->addWidget(bottom, 0, Qt::AlignHCenter);
     setCentralWidget(central);
 }
 
@@ -261,65 +277,139 @@ void MainWindow::createStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    StatusPanel0 = new QLabel(bar);
-    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    m_parts.statusText = new QLabel(bar);
+    m_parts.statusText->setObjectName(QStringLiteral("StatusPanel0"));
     // At least the widths the panels were made for, wider where the system's type needs it.
-    StatusPanel0->setMinimumWidth(225);
-    StatusPanel0->setAccessibleName(QStringLiteral("Status"));
-    StatusPanel1 = new QLabel(bar);
-    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setFixedWidth(
-        std::max(50, StatusPanel1->fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) + 8));
-    StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StatusPanel1->setAccessibleName(QStringLiteral("Percentage"));
-    ProgressBar1 = new QProgressBar(bar);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
-    ProgressBar1->hide();
-    for (QLabel *panel : {StatusPanel0, StatusPanel1}) {
+    m_parts.statusText->setMinimumWidth(225);
+    m_parts.statusText->setAccessibleName(QStringLiteral("Status"));
+    m_parts.percentText = new QLabel(bar);
+    m_parts.percentText->setObjectName(QStringLiteral("StatusPanel1"));
+    m_parts.percentText->setFixedWidth(
+        std::max(50, m_parts.percentText->fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) + 8));
+    m_parts.percentText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_parts.percentText->setAccessibleName(QStringLiteral("Percentage"));
+    m_parts.progress = new QProgressBar(bar);
+    m_parts.progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_parts.progress->setRange(0, 100);
+    m_parts.progress->setAccessibleName(QStringLiteral("Progress"));
+    m_parts.progress->hide();
+    for (QLabel *panel : {m_parts.statusText, m_parts.percentText}) {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
     }
-    bar->addWidget(StatusPanel0, 1);
-    bar->addWidget(ProgressBar1, 1);
-    bar->addPermanentWidget(StatusPanel1);
+    bar->addWidget(m_parts.statusText, 1);
+    bar->addWidget(m_parts.progress, 1);
+    bar->addPermanentWidget(m_parts.percentText);
 }
 
 void MainWindow::createStatusHelp()
 {
-    m_statusHelp = new StatusHelp(StatusPanel0, CalculateBtn, this);
+    m_statusHelp = new StatusHelp(m_parts.statusText, m_parts.calculateButton, this);
     const std::pair<QAction *, const char *> buttonTexts[] = {
-        {New1, "Erase all timecode values from grids"},
-        {Open1, "Open Corvane file"},
-        {Save1, "Save Corvane file"},
-        {Export1, "Export individual formats"},
-        {Print1, "Print timecode"},
-        {Find1, "Find timecode or description"},
-        {Clear1, "Clear edit boxes"},
-        {Copy1, "Copy selection to clipboard"},
-        {Paste1, "Paste from clipboard"},
-        {Sort1, "Toggle to sort entries, then click header"},
-        {MiniCalc1, "Activate mini calculator"},
-        {Exit1, "Exit"},
+        {m_actions.newDocument, "Erase all timecode values from grids"},
+        {m_actions.open, "Open Corvane file"},
+        {m_actions.save, "Save Corvane file"},
+        {m_actions.exportLog, "Export individual formats"},
+        {m_actions.print, "Print timecode"},
+        {m_actions.find, "Find timecode or description"},
+        {m_actions.clear, "Clear edit boxes"},
+        {m_actions.copy, "Copy selection to clipboard"},
+        {m_actions.paste, "Paste from clipboard"},
+        {m_actions.sort, "Toggle to sort entries, then click header"},
+        {m_actions.miniCalc, "Activate mini calculator"},
+        {m_actions.exit, "Exit"},
     };
     for (const auto &[action, text] : buttonTexts)
         m_statusHelp->add(toolButton(action), QLatin1String(text));
-    m_statusHelp->add(EditBtn, QStringLiteral("Toggle to edit descriptions"));
-    m_statusHelp->add(TrashClose, QStringLiteral("Drag item from grid to delete item's row"));
-    for (int mode = 0; mode < kModeCount; ++mode)
-        m_statusHelp->add(HeaderControl(mode), QStringLiteral("Slide bars to resize columns"));
+    m_statusHelp->add(m_parts.editDescriptions, QStringLiteral("Toggle to edit descriptions"));
+    m_statusHelp->add(m_parts.trashClosed, QStringLiteral("Drag item from grid to delete item's row"));
+    for (LogHeader *header : m_parts.logs->findChildren<LogHeader *>())
+        m_statusHelp->add(header, QStringLiteral("Slide bars to resize columns"));
     // These only bring the Calculate button back to its normal image.
     m_statusHelp->add(centralWidget());
-    m_statusHelp->add(Panel2);
-    m_statusHelp->add(TrashOpen);
-    m_statusHelp->add(Panel1->FrameDur);
+    m_statusHelp->add(m_parts.bottomPanel);
+    m_statusHelp->add(m_parts.trashOpen);
+    m_statusHelp->add(m_parts.entry->findChild<QWidget *>(QStringLiteral("FrameDur")));
 
     m_hints = new HintSwitch(this);
-    m_hints->alwaysShow(toolButton(ProgF));
-    for (QAction *key : FKeys)
+    m_hints->alwaysShow(toolButton(m_actions.programFunctionKey));
+    for (QAction *key : m_actions.functionKeys)
         m_hints->alwaysShow(toolButton(key));
-    m_hints->alwaysShow(TrashClose);
-    m_hints->alwaysShow(TrashOpen);
+    m_hints->alwaysShow(m_parts.trashClosed);
+    m_hints->alwaysShow(m_parts.trashOpen);
+}
+
+QToolButton *MainWindow::toolButton(QAction *action) const
+{
+    for (QToolBar *bar : {m_parts.commandBar, m_parts.functionKeyBar}) {
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            return button;
+    }
+    return nullptr;
+}
+
+void MainWindow::connectCommands()
+{
+    connect(m_actions.newDocument, &QAction::triggered, this, &MainWindow::newDocument);
+    connect(m_actions.open, &QAction::triggered, this, &MainWindow::openDocument);
+    connect(m_actions.save, &QAction::triggered, this, [this] { saveDocument(); });
+    connect(m_actions.exportLog, &QAction::triggered, this, &MainWindow::exportLog);
+    connect(m_actions.clear, &QAction::triggered, this, &MainWindow::clearEntry);
+    connect(m_actions.exit, &QAction::triggered, this, &MainWindow::close);
+    connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_actions.preferences, &QAction::triggered, this, &MainWindow::showPreferences);
+    // A toggle's tick has flipped when it triggers: the settings take the new state.
+    connect(m_actions.descriptions, &QAction::triggered, m_settings, &SettingsModel::setDescriptions);
+    connect(m_actions.percentages, &QAction::triggered, m_settings, &SettingsModel::setPercentages);
+    connect(m_actions.balloonHelp, &QAction::triggered, m_settings, &SettingsModel::setBalloon);
+    connect(m_actions.frameMode, &QAction::triggered, m_settings, &SettingsModel::setFrameMode);
+    connect(m_actions.rangeChecking, &QAction::triggered, m_settings, &SettingsModel::setValidity);
+
+    connect(m_parts.editDescriptions, &QToolButton::clicked, this, &MainWindow::onEditDescriptionsClicked);
+    connect(m_parts.calculateButton, &CalculateButton::clicked, this, &MainWindow::calculate);
+    connect(m_parts.calculateButton, &CalculateButton::hovered, this, &MainWindow::showCalculationCount);
+
+    connect(m_parts.logs, &LogArea::tabChanged, this, &MainWindow::onTabChanged);
+    connect(m_parts.logs, &LogArea::logHovered, this,
+            [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
+    connect(m_parts.logs, &LogArea::cellEdited, this, [this] { m_state.WorkChanged = true; });
+    connect(m_parts.logs, &LogArea::sectionTrack, this, &MainWindow::onSectionTrack);
+    connect(m_parts.logs, &LogArea::sectionClicked, this, [this](int section) {
+        // The last, narrow section switches the descriptions; the others sort (armed by Sort).
+        if (section == 7)
+            m_actions.descriptions->trigger();
+    });
+    connect(m_parts.entry, &EntryRow::statusText, this, &MainWindow::showStatusText);
+}
+
+// The window and its parts follow the settings in force.
+void MainWindow::followSettings()
+{
+    connect(m_settings, &SettingsModel::positionsLoaded, this,
+            [this](int left, int top) { moveToStoredPosition(left, top); });
+    connect(m_settings, &SettingsModel::changed, this, &MainWindow::applySettings);
+    connect(m_settings, &SettingsModel::descriptionsChanged, this, &MainWindow::onDescriptionsToggled);
+    connect(m_settings, &SettingsModel::percentagesChanged, this, &MainWindow::onPercentagesToggled);
+    connect(m_settings, &SettingsModel::frameModeChanged, this, &MainWindow::onFrameModeToggled);
+    connect(m_settings, &SettingsModel::validityChanged, this, [this](bool on) {
+        m_actions.rangeChecking->setChecked(on);
+        m_parts.entry->setRangeChecking(on);
+    });
+    connect(m_settings, &SettingsModel::balloonChanged, this, [this](bool on) {
+        m_actions.balloonHelp->setChecked(on);
+        m_hints->setHintsOn(on);
+    });
+    // The preferences' view boxes tick the menu at once; Apply or Cancel settles them.
+    connect(m_preferences, &PreferencesDialog::viewTicksEdited, this,
+            [this](bool descriptions, bool percentages, bool frameMode) {
+                m_actions.descriptions->setChecked(descriptions);
+                m_actions.percentages->setChecked(percentages);
+                m_actions.frameMode->setChecked(frameMode);
+            });
+    // The export window shows the stored export options again whenever a whole set is in force.
+    connect(m_settings, &SettingsModel::changed, m_exportDialog,
+            [this] { m_exportDialog->setSettings(m_settings->values().exportOptions); });
+    // The export settings live with the other settings.
+    connect(m_exportDialog, &ExportDialog::exportCompleted, m_settings, &SettingsModel::storeExport);
 }

@@ -1,18 +1,15 @@
-// The view options and commands of the window: the menu toggles, the preferences command and what
-// the preferences apply, the label sets, New and Clear.
-#include <QComboBox>
+// The settings as the window shows them, the view toggles, the label sets, the preferences command,
+// New and Clear.
 #include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
 #include <QToolButton>
 
 #include "app/dialogseam.h"
 #include "documents/exportdialog.h"
-#include "entry/timecodeedit.h"
+#include "entry/entryrow.h"
 #include "logs/logarea.h"
-#include "logs/logheader.h"
 #include "logs/logview.h"
 #include "settings/preferencesdialog.h"
+#include "settings/settingsmodel.h"
 #include "window/mainwindow.h"
 #include "window/statushelp.h"
 
@@ -23,7 +20,7 @@ struct LabelSet {
     const char *second;
     const char *result;
     const char *resultShort;
-    // Left edges of Label1, Label2, Label4 below 100 dpi, then at 100 dpi or more.
+    // Left edges of the three captions below 100 dpi, then at 100 dpi or more.
     std::array<int, 3> positions;
     std::array<int, 3> positionsHighDpi;
 };
@@ -36,62 +33,55 @@ constexpr std::array<LabelSet, 3> kLabelSets{{
 
 } // namespace
 
-void MainWindow::setCheckedQuietly(QAction *action, bool checked)
+// The whole set in force shown: entry colours, log fonts, column layout and window width, tab
+// position and captions, menu ticks, label set, frame fields, log colours. setChecked does not run a
+// toggle's command; only a person's click (triggered) does.
+void MainWindow::applySettings()
 {
-    // setChecked does not run the command; only a person's click (triggered) does.
-    action->setChecked(checked);
-}
-
-void MainWindow::applyPreferences(const Settings &current, LayoutState &layout)
-{
-    SetMaskColor();
+    const Settings &current = m_settings->values();
+    colourEntryFields();
     for (int mode = 0; mode < kModeCount; ++mode) {
         const FontSetting &font = current.modeFonts[static_cast<std::size_t>(mode)];
-        Panel3->setLogFont(mode, FontFromSetting(font), ColourFromValue(font.color));
+        m_parts.logs->setLogFont(mode, FontFromSetting(font), ColourFromValue(font.color));
     }
-    // The column layout reads the descriptions tick, which the check box has already set.
-    setCheckedQuietly(Descriptions1, current.descriptions);
-    SetGrid(layout);
-    Panel3->PageControl1->setTabPosition(current.tabCombo == 0 ? QTabWidget::North : QTabWidget::South);
+    // The column layout reads the descriptions tick.
+    m_actions.descriptions->setChecked(current.descriptions);
+    layOutColumns();
+    m_parts.logs->setTabsAtBottom(current.tabCombo != 0);
     setTabCaptions();
-    setCheckedQuietly(ValidityCheck, current.validity);
-    setCheckedQuietly(Percentages1, current.percentages);
-    SetLabels(current.labelCombo);
-    setCheckedQuietly(FrameMode1, current.frameMode);
-    Panel1->setFrameFieldsVisible(current.frameMode);
+    m_actions.rangeChecking->setChecked(current.validity);
+    m_parts.entry->setRangeChecking(current.validity);
+    m_actions.percentages->setChecked(current.percentages);
+    applyLabelSet(current.labelCombo);
+    m_actions.frameMode->setChecked(current.frameMode);
+    m_parts.entry->setFrameMode(current.frameMode);
     for (int mode = 0; mode < kModeCount; ++mode) {
         const QColor colour = GridColour(current.gridColors[static_cast<std::size_t>(mode)]);
         if (colour.isValid())
-            Panel3->setLogBackground(mode, colour);
+            m_parts.logs->setLogBackground(mode, colour);
     }
     fitWindowHeight();
 }
 
-void MainWindow::setViewTicks(bool descriptions, bool percentages, bool frameMode)
-{
-    setCheckedQuietly(Descriptions1, descriptions);
-    setCheckedQuietly(Percentages1, percentages);
-    setCheckedQuietly(FrameMode1, frameMode);
-}
-
 void MainWindow::setTabCaptions()
 {
-    const Settings &current = settings();
-    Panel3->setTabCaption(static_cast<int>(TimecodeMode::User), QStringLiteral("User-") + current.userFrames);
-    Panel3->setTabCaption(static_cast<int>(TimecodeMode::Frames),
-                          (current.frames.size() <= 2 ? QStringLiteral("Frames-") : QStringLiteral("Frm-")) +
-                              current.frames);
+    const Settings &current = m_settings->values();
+    m_parts.logs->setTabCaption(static_cast<int>(TimecodeMode::User),
+                                QStringLiteral("User-") + current.userFrames);
+    m_parts.logs->setTabCaption(
+        static_cast<int>(TimecodeMode::Frames),
+        (current.frames.size() <= 2 ? QStringLiteral("Frames-") : QStringLiteral("Frm-")) + current.frames);
 }
 
 void MainWindow::takeRates()
 {
-    m_state.UserFps = m_preferences->userFps();
+    m_state.UserFps = m_settings->userFps();
     // A Frames rate that is not a number keeps the rate in force rather than stopping the start-up.
-    if (const auto frames = m_preferences->framesFps())
+    if (const auto frames = m_settings->framesFps())
         m_state.FramesFps = *frames;
 }
 
-void MainWindow::SetLabels(int labelSet)
+void MainWindow::applyLabelSet(int labelSet)
 {
     if (labelSet < 0 || labelSet >= static_cast<int>(kLabelSets.size()))
         return;
@@ -99,98 +89,91 @@ void MainWindow::SetLabels(int labelSet)
     const QString first = QLatin1String(set.first);
     const QString second = QLatin1String(set.second);
     const QString result = QLatin1String(set.result);
-    Panel1->setCaptions(first, second, result);
-    LogHeader *model = HeaderControl(0);
-    model->setSectionText(0, first);
-    model->setSectionText(2, second);
-    model->setSectionText(4, result);
-    for (int mode = 1; mode < kModeCount; ++mode)
-        HeaderControl(mode)->copySectionsFrom(*model);
+    const std::array<int, 3> &left = m_settings->layout().highDpi ? set.positionsHighDpi : set.positions;
+    m_parts.entry->setLabels(labelSet, {first, second, result}, left);
+    m_parts.logs->setHeaderTexts(first, second, result);
     m_fieldCaptions = {first, second, QLatin1String(set.resultShort)};
-    const std::array<int, 3> &left = m_highDpi ? set.positionsHighDpi : set.positions;
-    Panel1->setCaptionPositions(left[0], left[1], left[2]);
     m_labelSet = labelSet;
 }
 
-void MainWindow::Descriptions1Click()
+void MainWindow::toggleDescriptions()
 {
-    const bool on = Descriptions1->isChecked();
-    m_preferences->storeDescriptions(on);
-    m_preferences->ApplyBtnClick();
+    m_actions.descriptions->trigger();
+}
+
+void MainWindow::togglePercentages()
+{
+    m_actions.percentages->trigger();
+}
+
+void MainWindow::toggleFrameMode()
+{
+    m_actions.frameMode->trigger();
+}
+
+void MainWindow::toggleRangeChecking()
+{
+    m_actions.rangeChecking->trigger();
+}
+
+void MainWindow::toggleBalloonHelp()
+{
+    m_actions.balloonHelp->trigger();
+}
+
+void MainWindow::onDescriptionsToggled(bool on)
+{
+    // The columns and the window width are laid out again for the new state.
+    applySettings();
     if (!on) {
-        ActivateDragMode();
-        EditBtn->setChecked(false);
+        enterDragMode();
+        m_parts.editDescriptions->setChecked(false);
     }
 }
 
-void MainWindow::Percentages1Click()
+void MainWindow::onPercentagesToggled(bool on)
 {
-    const bool on = Percentages1->isChecked();
+    m_actions.percentages->setChecked(on);
     if (on)
-        StatusPanel1->setText(QStringLiteral("0.0%"));
+        m_parts.percentText->setText(QStringLiteral("0.0%"));
     else
-        StatusPanel1->clear();
-    m_preferences->storePercentages(on);
+        m_parts.percentText->clear();
 }
 
-void MainWindow::Balloon1Click()
+void MainWindow::onFrameModeToggled(bool on)
 {
-    const bool on = Balloon1->isChecked();
-    m_preferences->storeBalloon(on);
-    m_hints->setHintsOn(on);
-}
-
-void MainWindow::FrameMode1Click()
-{
-    const bool on = FrameMode1->isChecked();
-    Panel1->setFrameFieldsVisible(on);
+    m_actions.frameMode->setChecked(on);
+    m_parts.entry->setFrameMode(on);
     if (on)
-        Panel1->focusFrameIn();
+        m_parts.entry->focusFrameIn();
     else
-        Panel1->focusFirst();
-    m_preferences->storeFrameMode(on);
+        m_parts.entry->focusFirst();
 }
 
-void MainWindow::ValidityCheckClick()
+void MainWindow::showPreferences()
 {
-    m_preferences->storeValidity(ValidityCheck->isChecked());
-}
-
-void MainWindow::Preferences1Click()
-{
-    WritePosGrid();
-    m_preferences->setMode0Font(StringGrid(0)->font());
+    saveLayout();
     m_preferences->exec();
-    // Showing the dialog loaded the store again (and Cancel reloads it): the export window follows.
-    m_exportForm->setSettings(settings().exportOptions);
+    // The dialog put a set in force (Apply, OK, or the store loaded again): the rates and captions follow.
     takeRates();
     setTabCaptions();
 }
 
-void MainWindow::NewBtnClick()
+void MainWindow::newDocument()
 {
     if (Dialogs::current().question(this, QStringLiteral("Clear all calculations?"),
                                     Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes) {
-        Panel3->eraseAll();
-        m_state.CalcCount = 0;
-        FormCreate();
+        m_parts.logs->eraseAll();
+        startAfresh();
         m_state.WorkChanged = false;
     }
-    Clear1Click();
-    ActivateDragMode();
+    clearEntry();
+    enterDragMode();
     // The button shows the mode: with editing left, it comes up too.
-    EditBtn->setChecked(false);
+    m_parts.editDescriptions->setChecked(false);
 }
 
-void MainWindow::Clear1Click()
+void MainWindow::clearEntry()
 {
-    Panel1->InitLoads();
-    Panel1->MaskEdit4->setText(QStringLiteral("0"));
-    if (Panel1->OperandCombo->currentIndex() != static_cast<int>(Operator::Percent))
-        Panel1->OperandCombo->setCurrentIndex(0);
-    Panel1->focusFirst();
-    if (FrameMode1->isChecked())
-        Panel1->focusFrameIn();
-    for (QLineEdit *frames : {Panel1->FrameIn, Panel1->FrameOut, Panel1->FrameDur})
-        frames->setText(QStringLiteral("0"));
+    m_parts.entry->clear();
 }

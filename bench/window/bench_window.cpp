@@ -85,12 +85,14 @@ Timing timeCalculations(MainWindow &window)
     std::vector<double> handler;
     std::vector<double> total;
     QElapsedTimer timer;
+    auto *first = window.findChild<TimecodeEdit *>(QStringLiteral("MaskEdit1"));
+    auto *second = window.findChild<TimecodeEdit *>(QStringLiteral("MaskEdit2"));
     for (int i = 0; i < kSamples; ++i) {
-        window.Panel1->MaskEdit1->setText(QStringLiteral("00:00:10:00"));
-        window.Panel1->MaskEdit2->setText(QStringLiteral("00:00:05:00"));
+        first->setText(QStringLiteral("00:00:10:00"));
+        second->setText(QStringLiteral("00:00:05:00"));
         QCoreApplication::processEvents();
         timer.start();
-        window.CalculateBtnClick();
+        window.calculate();
         handler.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
         QCoreApplication::processEvents();
         total.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
@@ -120,12 +122,12 @@ DocumentTiming timeDocuments(MainWindow &window, BenchDialogs &dialogs, const QS
     for (int i = 0; i < kDocumentSamples; ++i) {
         QCoreApplication::processEvents();
         timer.start();
-        const bool saved = window.Save1Click();
+        const bool saved = window.saveDocument();
         save.push_back(msSince(timer));
         QCoreApplication::processEvents();
         // Saved work asks no question before the open.
         timer.start();
-        window.Open1Click();
+        window.openDocument();
         open.push_back(msSince(timer));
         QCoreApplication::processEvents();
         repainted.push_back(msSince(timer));
@@ -157,8 +159,10 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.show();
     const bool exposed = QTest::qWaitForWindowExposed(&window);
-    if (window.firstActivationPending())
-        window.FormActivate();
+    if (window.firstActivationPending()) {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activation);
+    }
     QCoreApplication::processEvents();
     const double startMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
     std::printf("start to the first shown window: %.1f ms%s\n", startMs, exposed ? "" : " (not exposed)");

@@ -16,6 +16,7 @@
 #include "documents/exportdialog.h"
 #include "documents/exportformat.h"
 #include "tests/documents/documenttext.h"
+#include "tests/support/findnamed.h"
 #include "tests/support/scripteddialogs.h"
 
 Q_DECLARE_METATYPE(ExportSettings)
@@ -61,6 +62,11 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     Logs m_logs;
     std::unique_ptr<ExportDialog> m_form;
+    // The format item of a mode: "GridExport0" ... "GridExport5".
+    QAbstractButton *format(int mode) const
+    {
+        return findNamed<QAbstractButton>(m_form.get(), QStringLiteral("GridExport%1").arg(mode));
+    }
     std::unique_ptr<QSignalSpy> m_completed;
 };
 
@@ -82,19 +88,20 @@ void TestExportDialog::cleanup()
 void TestExportDialog::controls()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Export"));
-    QCOMPARE(m_form->GridExport->title(), QStringLiteral("Export Format..."));
+    QCOMPARE(findNamed<QGroupBox>(m_form.get(), "GridExport")->title(), QStringLiteral("Export Format..."));
     QStringList items;
-    for (QAbstractButton *item : m_form->GridExportButtons->buttons())
-        items << item->text();
+    for (int mode = 0; mode < 6; ++mode)
+        items << format(mode)->text();
     QCOMPARE(items, (QStringList{"30 fps non-drop frame", "30 fps drop frame", "25 fps PAL", "24 fps Film",
                                  "User Definable", "Frames"}));
-    QCOMPARE(m_form->DescriptionsChk->text(), QStringLiteral("Export Descriptions"));
-    QCOMPARE(m_form->HeadingsChk->text(), QStringLiteral("Export Headings"));
-    QCOMPARE(m_form->Label1->text(), QStringLiteral("Heading"));
-    QCOMPARE(m_form->Label2->text(), QStringLiteral("Subheading"));
-    QCOMPARE(m_form->ExportBtn->text(), QStringLiteral("&Export"));
-    QCOMPARE(m_form->CancelBtn->text(), QStringLiteral("&Cancel"));
-    QVERIFY(m_form->ExportBtn->isDefault());
+    QCOMPARE(findNamed<QCheckBox>(m_form.get(), "DescriptionsChk")->text(),
+             QStringLiteral("Export Descriptions"));
+    QCOMPARE(findNamed<QCheckBox>(m_form.get(), "HeadingsChk")->text(), QStringLiteral("Export Headings"));
+    QCOMPARE(findNamed<QLabel>(m_form.get(), "Label1")->text(), QStringLiteral("Heading"));
+    QCOMPARE(findNamed<QLabel>(m_form.get(), "Label2")->text(), QStringLiteral("Subheading"));
+    QCOMPARE(findNamed<QPushButton>(m_form.get(), "ExportBtn")->text(), QStringLiteral("&Export"));
+    QCOMPARE(findNamed<QPushButton>(m_form.get(), "CancelBtn")->text(), QStringLiteral("&Cancel"));
+    QVERIFY(findNamed<QPushButton>(m_form.get(), "ExportBtn")->isDefault());
 
     // The settings of a fresh store.
     QCOMPARE(m_form->settings(), ExportSettings{});
@@ -109,16 +116,18 @@ void TestExportDialog::controls()
 
 void TestExportDialog::greyOutHeadings()
 {
-    const QList<QWidget *> headings{m_form->Label1, m_form->Label2, m_form->HeadingEdit,
-                                    m_form->SubheadingEdit};
+    const QList<QWidget *> headings{findNamed<QLabel>(m_form.get(), "Label1"),
+                                    findNamed<QLabel>(m_form.get(), "Label2"),
+                                    findNamed<QLineEdit>(m_form.get(), "HeadingEdit"),
+                                    findNamed<QLineEdit>(m_form.get(), "SubheadingEdit")};
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     for (QWidget *widget : headings)
         QVERIFY(!widget->isEnabled());
-    QTest::mouseClick(m_form->HeadingsChk, Qt::LeftButton);
+    QTest::mouseClick(findNamed<QCheckBox>(m_form.get(), "HeadingsChk"), Qt::LeftButton);
     for (QWidget *widget : headings)
         QVERIFY(widget->isEnabled());
-    QTest::mouseClick(m_form->HeadingsChk, Qt::LeftButton);
+    QTest::mouseClick(findNamed<QCheckBox>(m_form.get(), "HeadingsChk"), Qt::LeftButton);
     for (QWidget *widget : headings)
         QVERIFY(!widget->isEnabled());
 }
@@ -141,9 +150,9 @@ void TestExportDialog::gridExportClick()
     QFETCH(QString, subheading);
     m_form->setSettings(
         {mode == 0 ? 1 : 0, true, true, QStringLiteral("My heading"), QStringLiteral("typed")});
-    m_form->GridExportButtons->button(mode)->click();
-    QCOMPARE(m_form->SubheadingEdit->text(), subheading);
-    QCOMPARE(m_form->HeadingEdit->text(), QStringLiteral("My heading"));
+    format(mode)->click();
+    QCOMPARE(findNamed<QLineEdit>(m_form.get(), "SubheadingEdit")->text(), subheading);
+    QCOMPARE(findNamed<QLineEdit>(m_form.get(), "HeadingEdit")->text(), QStringLiteral("My heading"));
 }
 
 void TestExportDialog::exportWritesFileAndHandsBackSettings_data()
@@ -167,7 +176,7 @@ void TestExportDialog::exportWritesFileAndHandsBackSettings()
     m_form->setSettings(options);
     m_form->show();
     dialogs.expectSaveFile(target);
-    QTest::mouseClick(m_form->ExportBtn, Qt::LeftButton);
+    QTest::mouseClick(findNamed<QPushButton>(m_form.get(), "ExportBtn"), Qt::LeftButton);
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(dialogs.fileFilters, QStringList{kExportFilter});
     QFile file(target);
@@ -189,7 +198,7 @@ void TestExportDialog::exportCancelled()
     ScriptedDialogs dialogs;
     m_form->show();
     dialogs.expectSaveFile(QString());
-    QTest::mouseClick(m_form->ExportBtn, Qt::LeftButton);
+    QTest::mouseClick(findNamed<QPushButton>(m_form.get(), "ExportBtn"), Qt::LeftButton);
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(m_completed->count(), 0);
     QVERIFY(!m_form->isVisible());
@@ -205,7 +214,7 @@ void TestExportDialog::exportFailure()
     m_form->show();
     dialogs.expectSaveFile(m_dir->filePath(QStringLiteral("file/list.txt")));
     dialogs.expectError();
-    QTest::mouseClick(m_form->ExportBtn, Qt::LeftButton);
+    QTest::mouseClick(findNamed<QPushButton>(m_form.get(), "ExportBtn"), Qt::LeftButton);
     QVERIFY(dialogs.allAnswered());
     QVERIFY(dialogs.errors.value(0).startsWith(QStringLiteral("Cannot save file")));
     QCOMPARE(m_completed->count(), 0);
@@ -215,11 +224,12 @@ void TestExportDialog::exportFailure()
 void TestExportDialog::formatOutsideTheList()
 {
     m_form->setSettings({9, true, false, QString(), QString()});
-    QCOMPARE(m_form->GridExportButtons->checkedId(), -1);
-    QVERIFY(!m_form->ExportBtn->isEnabled());
-    m_form->GridExportButtons->button(3)->click();
-    QVERIFY(m_form->ExportBtn->isEnabled());
-    QCOMPARE(m_form->SubheadingEdit->text(), QStringLiteral("24 fps Film"));
+    for (int mode = 0; mode < 6; ++mode)
+        QVERIFY(!format(mode)->isChecked());
+    QVERIFY(!findNamed<QPushButton>(m_form.get(), "ExportBtn")->isEnabled());
+    format(3)->click();
+    QVERIFY(findNamed<QPushButton>(m_form.get(), "ExportBtn")->isEnabled());
+    QCOMPARE(findNamed<QLineEdit>(m_form.get(), "SubheadingEdit")->text(), QStringLiteral("24 fps Film"));
 }
 
 QTEST_MAIN(TestExportDialog)

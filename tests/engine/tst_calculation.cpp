@@ -69,6 +69,8 @@ private slots:
     void parseDecimal();
     void statusPercentage_data();
     void statusPercentage();
+    void outcomeCarriesStatusFigures_data();
+    void outcomeCarriesStatusFigures();
     void formatPercentage_data();
     void formatPercentage();
 };
@@ -626,7 +628,6 @@ void TestCalculation::acceptedStateUpdate()
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     QCOMPARE(state.CalcCount, std::int64_t(5));
     QVERIFY(state.WorkChanged);
-    QVERIFY(state.CalcAccepted);
     const FrameCount firstFrames[] = {108000, 107892, 90000, 86400, 54000, 107892};
     const FrameCount secondFrames[] = {1800, 1800, 1500, 1440, 900, 1798};
     for (std::size_t m = 0; m < 6; ++m) {
@@ -853,10 +854,48 @@ void TestCalculation::statusPercentage()
     QFETCH(bool, dropTab);
     QFETCH(bool, valid);
     QFETCH(double, percentage);
-    const auto value = StatusPercentage(s(cell2), s(cell0), dropTab);
-    QCOMPARE(value.has_value(), valid);
-    if (value)
-        QCOMPARE(*value, percentage);
+    const auto figures = StatusFiguresOfCells(s(cell0), s(cell2));
+    QCOMPARE(figures.has_value(), valid);
+    if (figures)
+        QCOMPARE(StatusPercentage(*figures, dropTab), percentage);
+}
+
+void TestCalculation::outcomeCarriesStatusFigures_data()
+{
+    QTest::addColumn<bool>("frameMode");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<double>("percentage");
+    // 00:00:10:00 and 00:00:05:00 at the Frames rate of 30; in Frame Mode the numbers 45 and 10.
+    QTest::newRow("timecodes") << false << 0 << 300.0 << 150.0 << 50.0;
+    QTest::newRow("percent holds the percent first") << false << 4 << 50.0 << 150.0 << 300.0;
+    QTest::newRow("frame numbers") << true << 0 << 45.0 << 10.0 << 1000.0 / 45;
+}
+
+void TestCalculation::outcomeCarriesStatusFigures()
+{
+    QFETCH(bool, frameMode);
+    QFETCH(int, op);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(double, percentage);
+    CalcState state;
+    CalcRequest request = Request("00:00:10:00", op, "00:00:05:00", "50");
+    request.frameMode = frameMode;
+    request.frameIn = "45";
+    request.frameOut = "10";
+    const CalcOutcome outcome = ComputeCalculations(state, request);
+    QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
+    QCOMPARE(static_cast<double>(outcome.figures.first), first);
+    QCOMPARE(static_cast<double>(outcome.figures.second), second);
+    QCOMPARE(StatusPercentage(outcome.figures, false), percentage);
+    // The figures are those of the Frames row the calculation logged.
+    const LogRow &frames = outcome.rows[static_cast<std::size_t>(TimecodeMode::Frames)];
+    const auto fromCells = StatusFiguresOfCells(frames[0], frames[2]);
+    QVERIFY(fromCells);
+    QCOMPARE(static_cast<double>(fromCells->first), first);
+    QCOMPARE(static_cast<double>(fromCells->second), second);
 }
 
 void TestCalculation::formatPercentage_data()

@@ -10,9 +10,11 @@
 #include <QTest>
 #include <memory>
 
+#include "entry/entrylayout.h"
 #include "entry/entryrow.h"
 #include "entry/timecodeedit.h"
 #include "tests/entry/fakeentryhost.h"
+#include "tests/support/entrywidgets.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ class TestEntryRow : public QObject {
     std::unique_ptr<FakeEntryHost> host;
     std::unique_ptr<QWidget> window;
     EntryRow *panel = nullptr;
+    std::unique_ptr<EntryWidgets> ui;
 
     QLineEdit *field(const QString &name) const { return panel->findChild<QLineEdit *>(name); }
     QWidget *control(const QString &name) const { return panel->findChild<QWidget *>(name); }
@@ -81,10 +84,13 @@ class TestEntryRow : public QObject {
         w->clearFocus();
         w->setFocus(Qt::TabFocusReason);
     }
-    void setFrameMode(bool on)
+    void setFrameMode(bool on) { panel->setFrameMode(on); }
+    // The label set's captions and their places, as the window gives them.
+    void setLabelSet(int labelSet)
     {
-        host->frames = on;
-        panel->setFrameFieldsVisible(on);
+        const std::array<std::array<QString, 3>, 3> captions{
+            {{"In", "Out", "Duration"}, {"Out", "In", "Duration"}, {"TC1", "TC2", "Total"}}};
+        panel->setLabels(labelSet, captions[static_cast<std::size_t>(labelSet)], kDefaultCaptionLefts);
     }
 
 private Q_SLOTS:
@@ -109,7 +115,7 @@ private Q_SLOTS:
     void recallWithoutCalculations();
     void places_data();
     void places();
-    void loadEditAndInitLoads();
+    void separatorAndZero();
     void focusRules();
     void platformEditingNeverChangesTimecode();
     void chordsReachWindowShortcuts();
@@ -125,7 +131,7 @@ void TestEntryRow::init()
     host = std::make_unique<FakeEntryHost>();
     window = std::make_unique<QWidget>();
     panel = new EntryRow(*host, window.get());
-    host->panel = panel;
+    ui = std::make_unique<EntryWidgets>(window.get());
     window->resize(panel->sizeHint());
     panel->resize(panel->sizeHint());
     window->show();
@@ -135,6 +141,7 @@ void TestEntryRow::init()
 
 void TestEntryRow::cleanup()
 {
+    ui.reset();
     window.reset();
     host.reset();
     panel = nullptr;
@@ -216,14 +223,13 @@ void TestEntryRow::typing()
 
 void TestEntryRow::dropFrameSeparator()
 {
-    host->tab = 1;
-    panel->setFieldSeparator(';');
-    enter(panel->MaskEdit1);
+    panel->setMode(1);
+    enter(ui->firstField);
     Type(QStringLiteral("1234."));
-    QCOMPARE(panel->MaskEdit1->text(), QStringLiteral("00;12;34;00"));
-    QCOMPARE(panel->MaskEdit3->text(), QStringLiteral("00;00;00;00"));
-    panel->setFieldSeparator(':');
-    QCOMPARE(panel->MaskEdit1->text(), QStringLiteral("00:12:34:00"));
+    QCOMPARE(ui->firstField->text(), QStringLiteral("00;12;34;00"));
+    QCOMPARE(ui->resultField->text(), QStringLiteral("00;00;00;00"));
+    panel->setMode(0);
+    QCOMPARE(ui->firstField->text(), QStringLiteral("00:12:34:00"));
 }
 
 void TestEntryRow::everyTypedKeyZeroesResult_data()
@@ -256,12 +262,12 @@ void TestEntryRow::everyTypedKeyZeroesResult()
     QFETCH(QString, name);
     QFETCH(QString, keys);
     setFrameMode(name.startsWith(QLatin1String("Frame")));
-    panel->MaskEdit3->setText(QStringLiteral("01:02:03:04"));
+    ui->resultField->setText(QStringLiteral("01:02:03:04"));
     enter(field(name));
     QTest::keyClick(field(name), Qt::Key_Left); // caret keys are no typed keys
-    QCOMPARE(panel->MaskEdit3->text(), QStringLiteral("01:02:03:04"));
+    QCOMPARE(ui->resultField->text(), QStringLiteral("01:02:03:04"));
     Type(keys);
-    QTEST(panel->MaskEdit3->text(), "result");
+    QTEST(ui->resultField->text(), "result");
 }
 
 void TestEntryRow::keyMap_data()
@@ -380,23 +386,23 @@ void TestEntryRow::keyMap()
     QFETCH(bool, frames);
     QFETCH(QString, keys);
     QFETCH(QString, text);
-    host->rangeCheck = false;
+    panel->setRangeChecking(false);
     setFrameMode(frames);
-    panel->MaskEdit1->setText(QStringLiteral("00:00:10:00"));
-    panel->MaskEdit2->setText(QStringLiteral("00:00:05:00"));
-    panel->MaskEdit4->setText(QStringLiteral("50"));
-    panel->FrameIn->setText(QStringLiteral("100"));
-    panel->FrameOut->setText(QStringLiteral("40"));
-    panel->OperandCombo->setCurrentIndex(op);
-    QCOMPARE(!panel->MaskEdit4->isHidden(), op == 4);
+    ui->firstField->setText(QStringLiteral("00:00:10:00"));
+    ui->secondField->setText(QStringLiteral("00:00:05:00"));
+    ui->percentField->setText(QStringLiteral("50"));
+    ui->frameIn->setText(QStringLiteral("100"));
+    ui->frameOut->setText(QStringLiteral("40"));
+    ui->operatorBox->setCurrentIndex(op);
+    QCOMPARE(!ui->percentField->isHidden(), op == 4);
 
     enter(control(name));
     QCOMPARE(FocusName(), name);
     Type(keys);
-    QTEST(panel->OperandCombo->currentIndex(), "opAfter");
+    QTEST(ui->operatorBox->currentIndex(), "opAfter");
     QTEST(FocusName(), "focus");
-    QTEST(!panel->MaskEdit4->isHidden(), "percent");
-    QTEST(static_cast<int>(host->calls.size()), "calculations");
+    QTEST(!ui->percentField->isHidden(), "percent");
+    QTEST(static_cast<int>(host->requests.size()), "calculations");
     if (!text.isEmpty())
         QCOMPARE(field(name)->text(), text);
     QVERIFY(host->rejections.empty());
@@ -417,98 +423,98 @@ void TestEntryRow::frameKeysZeroFrameDur()
     QFETCH(QString, name);
     QFETCH(QString, keys);
     setFrameMode(true);
-    panel->FrameDur->setText(QStringLiteral("99"));
+    ui->frameDur->setText(QStringLiteral("99"));
     enter(field(name));
     Type(keys);
-    QCOMPARE(panel->FrameDur->text(), QStringLiteral("0"));
+    QCOMPARE(ui->frameDur->text(), QStringLiteral("0"));
 }
 
 void TestEntryRow::secondFieldChainsWithNewOperator()
 {
-    panel->MaskEdit1->setText(QStringLiteral("00:00:10:00"));
-    panel->OperandCombo->setCurrentIndex(1); // "-"
-    panel->MaskEdit2->setText(QStringLiteral("00:00:04:00"));
-    enter(panel->MaskEdit2);
+    ui->firstField->setText(QStringLiteral("00:00:10:00"));
+    ui->operatorBox->setCurrentIndex(1); // "-"
+    ui->secondField->setText(QStringLiteral("00:00:04:00"));
+    enter(ui->secondField);
     Type(QStringLiteral("+"));
-    QCOMPARE(host->calls.size(), 1u);
-    QCOMPARE(host->calls[0].op, 0); // the new operator is applied
-    QCOMPARE(panel->MaskEdit3->text(), QStringLiteral("00:00:14:00"));
-    QCOMPARE(panel->MaskEdit1->text(), QStringLiteral("00:00:14:00"));
-    QCOMPARE(panel->OperandCombo->currentIndex(), 0);
+    QCOMPARE(host->requests.size(), 1u);
+    QCOMPARE(int(host->requests[0].op), 0); // the new operator is applied
+    QCOMPARE(ui->resultField->text(), QStringLiteral("00:00:14:00"));
+    QCOMPARE(ui->firstField->text(), QStringLiteral("00:00:14:00"));
+    QCOMPARE(ui->operatorBox->currentIndex(), 0);
     QCOMPARE(FocusName(), QStringLiteral("MaskEdit2"));
-    QCOMPARE(panel->MaskEdit2->selectedText(), panel->MaskEdit2->text());
+    QCOMPARE(ui->secondField->selectedText(), ui->secondField->text());
     // The next operand and Enter go on from the result.
     Type(QStringLiteral("100\r"));
-    QCOMPARE(host->calls.size(), 2u);
-    QCOMPARE(host->calls[1].first, std::string("00:00:14:00"));
-    QCOMPARE(panel->MaskEdit3->text(), QStringLiteral("00:00:15:00"));
+    QCOMPARE(host->requests.size(), 2u);
+    QCOMPARE(host->requests[1].first, std::string("00:00:14:00"));
+    QCOMPARE(ui->resultField->text(), QStringLiteral("00:00:15:00"));
 }
 
 void TestEntryRow::frameOutChainsWithOperatorInForce()
 {
     setFrameMode(true);
-    panel->FrameIn->setText(QStringLiteral("100"));
-    panel->OperandCombo->setCurrentIndex(1); // "-"
-    panel->FrameOut->setText(QStringLiteral("40"));
-    enter(panel->FrameOut);
+    ui->frameIn->setText(QStringLiteral("100"));
+    ui->operatorBox->setCurrentIndex(1); // "-"
+    ui->frameOut->setText(QStringLiteral("40"));
+    enter(ui->frameOut);
     Type(QStringLiteral("+"));
-    QCOMPARE(host->calls.size(), 1u);
-    QCOMPARE(host->calls[0].op, 1); // computed before the new operator is set
-    QCOMPARE(panel->FrameDur->text(), QStringLiteral("60"));
-    QCOMPARE(panel->FrameIn->text(), QStringLiteral("60"));
-    QCOMPARE(panel->OperandCombo->currentIndex(), 0);
+    QCOMPARE(host->requests.size(), 1u);
+    QCOMPARE(int(host->requests[0].op), 1); // computed before the new operator is set
+    QCOMPARE(ui->frameDur->text(), QStringLiteral("60"));
+    QCOMPARE(ui->frameIn->text(), QStringLiteral("60"));
+    QCOMPARE(ui->operatorBox->currentIndex(), 0);
     QCOMPARE(FocusName(), QStringLiteral("FrameOut"));
-    QCOMPARE(panel->FrameOut->selectedText(), panel->FrameOut->text());
+    QCOMPARE(ui->frameOut->selectedText(), ui->frameOut->text());
     Type(QStringLiteral("5 "));
-    QCOMPARE(host->calls.size(), 2u);
-    QCOMPARE(host->calls[1].op, 0);
-    QCOMPARE(panel->FrameIn->text(), QStringLiteral("65"));
+    QCOMPARE(host->requests.size(), 2u);
+    QCOMPARE(int(host->requests[1].op), 0);
+    QCOMPARE(ui->frameIn->text(), QStringLiteral("65"));
 }
 
 void TestEntryRow::rejectedChainLeavesFields()
 {
     // A rejected calculation ends the key's action: the first field keeps the operand the user
     // typed rather than taking the result field, which the key has just set to zero.
-    host->tab = 2; // PAL: frame 25 is out of range
-    panel->MaskEdit1->setText(QStringLiteral("00:00:10:00"));
-    panel->OperandCombo->setCurrentIndex(1);
-    panel->MaskEdit2->setText(QStringLiteral("00:00:00:25"));
-    enter(panel->MaskEdit2);
+    panel->setMode(2); // PAL: frame 25 is out of range
+    ui->firstField->setText(QStringLiteral("00:00:10:00"));
+    ui->operatorBox->setCurrentIndex(1);
+    ui->secondField->setText(QStringLiteral("00:00:00:25"));
+    enter(ui->secondField);
     Type(QStringLiteral("+"));
     QCOMPARE(host->rejections.size(), 1u);
-    QCOMPARE(panel->MaskEdit1->text(), QStringLiteral("00:00:10:00"));
-    QCOMPARE(panel->OperandCombo->currentIndex(), 0);
+    QCOMPARE(ui->firstField->text(), QStringLiteral("00:00:10:00"));
+    QCOMPARE(ui->operatorBox->currentIndex(), 0);
     QCOMPARE(FocusName(), QStringLiteral("MaskEdit2"));
 
     // Frame Mode: a frame number that does not convert leaves operator and first number alone.
     host->rejections.clear();
     setFrameMode(true);
-    panel->FrameIn->setText(QStringLiteral("100"));
-    panel->OperandCombo->setCurrentIndex(1);
-    panel->FrameOut->setText(QStringLiteral("4x"));
-    enter(panel->FrameOut);
+    ui->frameIn->setText(QStringLiteral("100"));
+    ui->operatorBox->setCurrentIndex(1);
+    ui->frameOut->setText(QStringLiteral("4x"));
+    enter(ui->frameOut);
     Type(QStringLiteral("+"));
     QCOMPARE(host->rejections.size(), 1u);
-    QCOMPARE(panel->OperandCombo->currentIndex(), 1);
-    QCOMPARE(panel->FrameIn->text(), QStringLiteral("100"));
+    QCOMPARE(ui->operatorBox->currentIndex(), 1);
+    QCOMPARE(ui->frameIn->text(), QStringLiteral("100"));
 }
 
 void TestEntryRow::openOperatorListTakesKeys()
 {
-    enter(panel->OperandCombo);
-    panel->OperandCombo->showPopup();
-    QTRY_VERIFY(panel->OperandCombo->view()->isVisible());
-    QTest::keyClick(panel->OperandCombo->view(), '-');
-    QCOMPARE(panel->OperandCombo->currentIndex(), 1);
-    QTRY_VERIFY(!panel->OperandCombo->view()->isVisible());
+    enter(ui->operatorBox);
+    ui->operatorBox->showPopup();
+    QTRY_VERIFY(ui->operatorBox->view()->isVisible());
+    QTest::keyClick(ui->operatorBox->view(), '-');
+    QCOMPARE(ui->operatorBox->currentIndex(), 1);
+    QTRY_VERIFY(!ui->operatorBox->view()->isVisible());
     QCOMPARE(FocusName(), QStringLiteral("MaskEdit2"));
 
-    enter(panel->OperandCombo);
-    panel->OperandCombo->showPopup();
-    QTRY_VERIFY(panel->OperandCombo->view()->isVisible());
-    QTest::keyClick(panel->OperandCombo->view(), 'd');
-    QCOMPARE(panel->OperandCombo->currentIndex(), 0);
-    QTRY_VERIFY(!panel->OperandCombo->view()->isVisible());
+    enter(ui->operatorBox);
+    ui->operatorBox->showPopup();
+    QTRY_VERIFY(ui->operatorBox->view()->isVisible());
+    QTest::keyClick(ui->operatorBox->view(), 'd');
+    QCOMPARE(ui->operatorBox->currentIndex(), 0);
+    QTRY_VERIFY(!ui->operatorBox->view()->isVisible());
 }
 
 void TestEntryRow::recall_data()
@@ -576,15 +582,14 @@ void TestEntryRow::recall()
     QFETCH(bool, percentRow);
     QFETCH(QString, key);
     QFETCH(QString, text);
-    host->labels = labels;
-    host->tab = tab;
+    setLabelSet(labels);
+    panel->setMode(tab);
     host->logRow(MadeUpRows(!percentRow)); // an older row that must not be read
     host->logRow(MadeUpRows(percentRow));
     host->logs[static_cast<std::size_t>(tab)].front()[0] = "99:99:99:99";
-    panel->setFieldSeparator(tab == 1 ? ';' : ':');
     setFrameMode(name.startsWith(QLatin1String("Frame")));
     if (name == QLatin1String("MaskEdit4"))
-        panel->OperandCombo->setCurrentIndex(4);
+        ui->operatorBox->setCurrentIndex(4);
     QLineEdit *edit = field(name);
     const QString before = edit->text();
 
@@ -593,15 +598,15 @@ void TestEntryRow::recall()
     QCOMPARE(edit->text(), text.isEmpty() ? before : text);
     QCOMPARE(FocusName(), name);
     QCOMPARE(edit->selectedText(), edit->text());
-    QVERIFY(host->calls.empty());
+    QVERIFY(host->requests.empty());
 }
 
 void TestEntryRow::recallWithoutCalculations()
 {
-    const std::pair<QLineEdit *, QString> fields[] = {{panel->MaskEdit1, QStringLiteral("12:34:56:78")},
-                                                      {panel->FrameIn, QStringLiteral("12")}};
+    const std::pair<QLineEdit *, QString> fields[] = {{ui->firstField, QStringLiteral("12:34:56:78")},
+                                                      {ui->frameIn, QStringLiteral("12")}};
     for (const auto &[edit, text] : fields) {
-        setFrameMode(edit == panel->FrameIn);
+        setFrameMode(edit == ui->frameIn);
         edit->setText(text);
         enter(edit);
         edit->setCursorPosition(1);
@@ -638,11 +643,11 @@ void TestEntryRow::places()
     QFETCH(int, op);
     QFETCH(QStringList, shown);
     setFrameMode(frames);
-    panel->OperandCombo->setCurrentIndex(op);
+    ui->operatorBox->setCurrentIndex(op);
     for (const char *name :
          {"MaskEdit1", "MaskEdit2", "MaskEdit3", "MaskEdit4", "FrameIn", "FrameOut", "FrameDur"})
         QVERIFY2(field(QLatin1String(name))->isVisible() == shown.contains(QLatin1String(name)), name);
-    QVERIFY(panel->OperandCombo->isVisible());
+    QVERIFY(ui->operatorBox->isVisible());
     panel->focusSecond();
     QTEST(FocusName(), "second");
     panel->focusFirst();
@@ -651,109 +656,107 @@ void TestEntryRow::places()
              QApplication::focusWidget()->property("text").toString());
 
     // Another operator hides the percentage field again.
-    panel->OperandCombo->setCurrentIndex(1);
-    QVERIFY(panel->MaskEdit4->isHidden());
-    QCOMPARE(panel->MaskEdit1->isVisible(), !frames);
-    QCOMPARE(panel->FrameIn->isVisible(), frames);
-    QCOMPARE(panel->frameFieldsVisible(), frames);
+    ui->operatorBox->setCurrentIndex(1);
+    QVERIFY(ui->percentField->isHidden());
+    QCOMPARE(ui->firstField->isVisible(), !frames);
+    QCOMPARE(ui->frameIn->isVisible(), frames);
+    QCOMPARE(panel->frameMode(), frames);
 }
 
-void TestEntryRow::loadEditAndInitLoads()
+void TestEntryRow::separatorAndZero()
 {
-    panel->LoadEdit("12345678", 2);
-    QCOMPARE(panel->MaskEdit2->text(), QStringLiteral("12:34:56:78"));
-    panel->setFieldSeparator(';'); // the drop-frame tab's mask
+    ui->secondField->setText(QStringLiteral("12:34:56:78"));
+    panel->setMode(1); // the drop-frame tab
     QCOMPARE(panel->fieldSeparator(), ';');
-    QCOMPARE(panel->MaskEdit2->text(), QStringLiteral("12;34;56;78"));
-    panel->LoadEdit("87654321", 3);
-    QCOMPARE(panel->MaskEdit3->text(), QStringLiteral("87;65;43;21"));
-    panel->LoadEdit("123", 1); // short input: the missing digits read zero
-    QCOMPARE(panel->MaskEdit1->text(), QStringLiteral("12;30;00;00"));
-    panel->InitLoads();
-    for (TimecodeEdit *edit : {panel->MaskEdit1, panel->MaskEdit2, panel->MaskEdit3})
+    QCOMPARE(ui->secondField->text(), QStringLiteral("12;34;56;78"));
+    panel->zeroTimecodes();
+    for (TimecodeEdit *edit : {ui->firstField, ui->secondField, ui->resultField})
         QCOMPARE(edit->text(), QStringLiteral("00;00;00;00"));
+    panel->setMode(5);
+    QCOMPARE(panel->fieldSeparator(), ':');
+    QCOMPARE(ui->resultField->text(), QStringLiteral("00:00:00:00"));
 }
 
 void TestEntryRow::focusRules()
 {
     // Tab into a timecode field selects it all; a click puts the caret where it lands.
-    enter(panel->MaskEdit1);
-    QCOMPARE(panel->MaskEdit1->selectedText(), panel->MaskEdit1->text());
-    enter(panel->MaskEdit2);
-    QCOMPARE(panel->MaskEdit2->selectedText(), panel->MaskEdit2->text());
-    QTest::mouseClick(panel->MaskEdit1, Qt::LeftButton, {}, panel->MaskEdit1->rect().center());
+    enter(ui->firstField);
+    QCOMPARE(ui->firstField->selectedText(), ui->firstField->text());
+    enter(ui->secondField);
+    QCOMPARE(ui->secondField->selectedText(), ui->secondField->text());
+    QTest::mouseClick(ui->firstField, Qt::LeftButton, {}, ui->firstField->rect().center());
     QCOMPARE(FocusName(), QStringLiteral("MaskEdit1"));
-    QVERIFY(!panel->MaskEdit1->hasSelectedText());
+    QVERIFY(!ui->firstField->hasSelectedText());
 
     // Focus that only comes back with the window keeps the caret.
-    panel->MaskEdit1->setCursorPosition(4);
-    panel->MaskEdit1->clearFocus();
-    panel->MaskEdit1->setFocus(Qt::ActiveWindowFocusReason);
-    QVERIFY(!panel->MaskEdit1->hasSelectedText());
-    QCOMPARE(panel->MaskEdit1->cursorPosition(), 4);
+    ui->firstField->setCursorPosition(4);
+    ui->firstField->clearFocus();
+    ui->firstField->setFocus(Qt::ActiveWindowFocusReason);
+    QVERIFY(!ui->firstField->hasSelectedText());
+    QCOMPARE(ui->firstField->cursorPosition(), 4);
 
     // Entering the percentage field selects the first timecode field's text.
-    panel->OperandCombo->setCurrentIndex(4);
-    enter(panel->MaskEdit4);
-    QCOMPARE(panel->MaskEdit1->selectedText(), panel->MaskEdit1->text());
-    QCOMPARE(panel->MaskEdit4->selectedText(), panel->MaskEdit4->text());
+    ui->operatorBox->setCurrentIndex(4);
+    enter(ui->percentField);
+    QCOMPARE(ui->firstField->selectedText(), ui->firstField->text());
+    QCOMPARE(ui->percentField->selectedText(), ui->percentField->text());
 
     // The frame fields select their text on entry; the result fields are left alone.
     setFrameMode(true);
-    panel->OperandCombo->setCurrentIndex(0);
-    panel->FrameIn->setText(QStringLiteral("123"));
-    panel->FrameIn->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(panel->FrameIn->selectedText(), QStringLiteral("123"));
-    panel->FrameOut->setText(QStringLiteral("45"));
-    panel->FrameOut->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(panel->FrameOut->selectedText(), QStringLiteral("45"));
+    ui->operatorBox->setCurrentIndex(0);
+    ui->frameIn->setText(QStringLiteral("123"));
+    ui->frameIn->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(ui->frameIn->selectedText(), QStringLiteral("123"));
+    ui->frameOut->setText(QStringLiteral("45"));
+    ui->frameOut->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(ui->frameOut->selectedText(), QStringLiteral("45"));
     panel->focusFrameIn();
     QCOMPARE(FocusName(), QStringLiteral("FrameIn"));
-    QCOMPARE(panel->FrameIn->selectedText(), QStringLiteral("123"));
+    QCOMPARE(ui->frameIn->selectedText(), QStringLiteral("123"));
 
     // The result field is no tab stop; Tab runs through the shown fields.
     setFrameMode(false);
-    QCOMPARE(panel->MaskEdit3->focusPolicy(), Qt::ClickFocus);
-    enter(panel->MaskEdit1);
-    QTest::keyClick(panel->MaskEdit1, Qt::Key_Tab);
+    QCOMPARE(ui->resultField->focusPolicy(), Qt::ClickFocus);
+    enter(ui->firstField);
+    QTest::keyClick(ui->firstField, Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("OperandCombo"));
-    QTest::keyClick(panel->OperandCombo, Qt::Key_Tab);
+    QTest::keyClick(ui->operatorBox, Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("MaskEdit2"));
 }
 
 void TestEntryRow::platformEditingNeverChangesTimecode()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("99:99:99:99"));
-    panel->MaskEdit1->setText(QStringLiteral("12:34:56:78"));
-    enter(panel->MaskEdit1);
-    QTest::keyClick(panel->MaskEdit1, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(panel->MaskEdit1, Qt::Key_X, Qt::ControlModifier);
-    panel->MaskEdit1->setCursorPosition(3);
-    QTest::keyClick(panel->MaskEdit1, Qt::Key_Delete);
-    QTest::keyClick(panel->MaskEdit1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(panel->MaskEdit1->text(), QStringLiteral("12:34:56:78"));
-    QTest::mouseClick(panel->MaskEdit1, Qt::MiddleButton, {}, panel->MaskEdit1->rect().center());
-    QCOMPARE(panel->MaskEdit1->text(), QStringLiteral("12:34:56:78"));
-    QVERIFY(!panel->MaskEdit1->acceptDrops());
+    ui->firstField->setText(QStringLiteral("12:34:56:78"));
+    enter(ui->firstField);
+    QTest::keyClick(ui->firstField, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(ui->firstField, Qt::Key_X, Qt::ControlModifier);
+    ui->firstField->setCursorPosition(3);
+    QTest::keyClick(ui->firstField, Qt::Key_Delete);
+    QTest::keyClick(ui->firstField, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ui->firstField->text(), QStringLiteral("12:34:56:78"));
+    QTest::mouseClick(ui->firstField, Qt::MiddleButton, {}, ui->firstField->rect().center());
+    QCOMPARE(ui->firstField->text(), QStringLiteral("12:34:56:78"));
+    QVERIFY(!ui->firstField->acceptDrops());
 
     // Caret keys and copy still act as in any field.
-    panel->MaskEdit1->setCursorPosition(0);
-    QTest::keyClick(panel->MaskEdit1, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(panel->MaskEdit1, Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(panel->MaskEdit1->selectedText(), QStringLiteral("12"));
-    QTest::keyClick(panel->MaskEdit1, Qt::Key_C, Qt::ControlModifier);
+    ui->firstField->setCursorPosition(0);
+    QTest::keyClick(ui->firstField, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(ui->firstField, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(ui->firstField->selectedText(), QStringLiteral("12"));
+    QTest::keyClick(ui->firstField, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
 
     // A text that the program puts in through a plain line-edit pointer is shaped too.
-    panel->setFieldSeparator(';');
-    static_cast<QLineEdit *>(panel->MaskEdit2)->setText(QStringLiteral("01:02:03:04"));
-    QCOMPARE(panel->MaskEdit2->text(), QStringLiteral("01;02;03;04"));
+    panel->setMode(1);
+    static_cast<QLineEdit *>(ui->secondField)->setText(QStringLiteral("01:02:03:04"));
+    QCOMPARE(ui->secondField->text(), QStringLiteral("01;02;03;04"));
 
     // The result fields take no typing at all.
-    panel->MaskEdit3->setText(QStringLiteral("01:02:03:04"));
-    panel->MaskEdit3->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(panel->MaskEdit3, QStringLiteral("5\b"));
-    QCOMPARE(panel->MaskEdit3->text(), QStringLiteral("01;02;03;04"));
+    ui->resultField->setText(QStringLiteral("01:02:03:04"));
+    ui->resultField->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(ui->resultField, QStringLiteral("5\b"));
+    QCOMPARE(ui->resultField->text(), QStringLiteral("01;02;03;04"));
 }
 
 void TestEntryRow::chordsReachWindowShortcuts()
@@ -769,7 +772,7 @@ void TestEntryRow::chordsReachWindowShortcuts()
     }
     setFrameMode(false);
     for (QLineEdit *edit :
-         {static_cast<QLineEdit *>(panel->MaskEdit1), static_cast<QLineEdit *>(panel->MaskEdit2)}) {
+         {static_cast<QLineEdit *>(ui->firstField), static_cast<QLineEdit *>(ui->secondField)}) {
         const QString before = edit->text();
         enter(edit);
         for (QAction *action : actions) {
@@ -780,39 +783,36 @@ void TestEntryRow::chordsReachWindowShortcuts()
         QCOMPARE(edit->text(), before);
     }
     setFrameMode(true);
-    panel->FrameIn->setText(QStringLiteral("12"));
-    enter(panel->FrameIn);
+    ui->frameIn->setText(QStringLiteral("12"));
+    enter(ui->frameIn);
     QSignalSpy pasted(actions[0], &QAction::triggered);
-    QTest::keySequence(panel->FrameIn, actions[0]->shortcut());
+    QTest::keySequence(ui->frameIn, actions[0]->shortcut());
     QCOMPARE(pasted.count(), 1);
-    QCOMPARE(panel->FrameIn->text(), QStringLiteral("12"));
+    QCOMPARE(ui->frameIn->text(), QStringLiteral("12"));
 }
 
 void TestEntryRow::statusHints_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint"); // empty: the status text is left alone
-    QTest::addColumn<bool>("resets");  // the Calculate image goes back to normal
     const QString timecode = QStringLiteral("Hit 'I, O, P(D,T)' to use previous calculation.");
-    QTest::newRow("first timecode") << "MaskEdit1" << timecode << true;
-    QTest::newRow("second timecode") << "MaskEdit2" << timecode << true;
+    QTest::newRow("first timecode") << "MaskEdit1" << timecode;
+    QTest::newRow("second timecode") << "MaskEdit2" << timecode;
     QTest::newRow("percentage") << "MaskEdit4"
-                                << "Enter percent value" << true;
+                                << "Enter percent value";
     QTest::newRow("first frame") << "FrameIn"
-                                 << "Enter frame value" << true;
+                                 << "Enter frame value";
     QTest::newRow("second frame") << "FrameOut"
-                                  << "Enter frame value" << true;
-    QTest::newRow("result frames") << "FrameDur" << QString() << true;
-    QTest::newRow("result") << "MaskEdit3" << QString() << false;
+                                  << "Enter frame value";
+    QTest::newRow("result frames") << "FrameDur" << QString();
+    QTest::newRow("result") << "MaskEdit3" << QString();
 }
 
 void TestEntryRow::statusHints()
 {
     QFETCH(QString, name);
     QFETCH(QString, hint);
-    QFETCH(bool, resets);
     QSignalSpy texts(panel, &EntryRow::statusText);
-    QSignalSpy pointer(panel, &EntryRow::pointerOverField);
     QWidget *w = control(name);
     QVERIFY(w->hasMouseTracking() || name == QLatin1String("MaskEdit3"));
     const QPointF at(3, 3);
@@ -821,31 +821,30 @@ void TestEntryRow::statusHints()
     QCOMPARE(texts.count(), hint.isEmpty() ? 0 : 1);
     if (!hint.isEmpty())
         QCOMPARE(texts.front().front().toString(), hint);
-    QCOMPARE(pointer.count(), resets ? 1 : 0);
 }
 
 void TestEntryRow::fieldColour()
 {
     const QColor navy(0x00, 0x00, 0x80);
     panel->setFieldColour(navy);
-    for (QWidget *w : std::initializer_list<QWidget *>{panel->MaskEdit1, panel->MaskEdit2, panel->MaskEdit3,
-                                                       panel->MaskEdit4, panel->FrameIn, panel->FrameOut,
-                                                       panel->FrameDur}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui->firstField, ui->secondField, ui->resultField, ui->percentField,
+                                          ui->frameIn, ui->frameOut, ui->frameDur}) {
         QCOMPARE(w->palette().color(QPalette::Base), navy);
         QCOMPARE(w->palette().color(QPalette::Text), QColor(Qt::white));
     }
-    QCOMPARE(panel->OperandCombo->palette().color(QPalette::Button), navy);
-    QCOMPARE(panel->OperandCombo->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    QCOMPARE(ui->operatorBox->palette().color(QPalette::Button), navy);
+    QCOMPARE(ui->operatorBox->palette().color(QPalette::ButtonText), QColor(Qt::white));
 
     const QColor cream(0xff, 0xfb, 0xf0);
     panel->setFieldColour(cream);
-    QCOMPARE(panel->MaskEdit2->palette().color(QPalette::Base), cream);
-    QCOMPARE(panel->MaskEdit2->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(ui->secondField->palette().color(QPalette::Base), cream);
+    QCOMPARE(ui->secondField->palette().color(QPalette::Text), QColor(Qt::black));
 
     // No colour: the fields follow the window's palette again.
     panel->setFieldColour(QColor());
-    QCOMPARE(panel->MaskEdit2->palette().color(QPalette::Base), window->palette().color(QPalette::Base));
-    QCOMPARE(panel->MaskEdit2->palette().color(QPalette::Text), window->palette().color(QPalette::Text));
+    QCOMPARE(ui->secondField->palette().color(QPalette::Base), window->palette().color(QPalette::Base));
+    QCOMPARE(ui->secondField->palette().color(QPalette::Text), window->palette().color(QPalette::Text));
 }
 
 void TestEntryRow::captionsAndNames()
@@ -859,56 +858,56 @@ void TestEntryRow::captionsAndNames()
     for (const auto &[object, accessible] : names)
         QCOMPARE(control(QLatin1String(object))->accessibleName(), QLatin1String(accessible));
     QStringList items;
-    for (int i = 0; i < panel->OperandCombo->count(); ++i)
-        items << panel->OperandCombo->itemText(i);
+    for (int i = 0; i < ui->operatorBox->count(); ++i)
+        items << ui->operatorBox->itemText(i);
     QCOMPARE(items, (QStringList{"+", "-", "x", "/", "%", "~"}));
-    QVERIFY(!panel->OperandCombo->isEditable());
+    QVERIFY(!ui->operatorBox->isEditable());
 
-    QCOMPARE(panel->Label1->text(), QStringLiteral("Out"));
-    QCOMPARE(panel->Label2->text(), QStringLiteral("In"));
-    QCOMPARE(panel->Label4->text(), QStringLiteral("Duration"));
-    panel->setCaptions(QStringLiteral("TC1"), QStringLiteral("TC2"), QStringLiteral("Total"));
-    QCOMPARE(panel->Label1->text(), QStringLiteral("TC1"));
-    QCOMPARE(panel->Label4->text(), QStringLiteral("Total"));
-    QCOMPARE(panel->MaskEdit1->accessibleDescription(), QStringLiteral("TC1"));
-    QCOMPARE(panel->FrameOut->accessibleDescription(), QStringLiteral("TC2"));
-    QCOMPARE(panel->FrameDur->accessibleDescription(), QStringLiteral("Total"));
+    QCOMPARE(ui->firstCaption->text(), QStringLiteral("Out"));
+    QCOMPARE(ui->secondCaption->text(), QStringLiteral("In"));
+    QCOMPARE(ui->resultCaption->text(), QStringLiteral("Duration"));
+    setLabelSet(2);
+    QCOMPARE(ui->firstCaption->text(), QStringLiteral("TC1"));
+    QCOMPARE(ui->resultCaption->text(), QStringLiteral("Total"));
+    QCOMPARE(ui->firstField->accessibleDescription(), QStringLiteral("TC1"));
+    QCOMPARE(ui->frameOut->accessibleDescription(), QStringLiteral("TC2"));
+    QCOMPARE(ui->frameDur->accessibleDescription(), QStringLiteral("Total"));
 
     // The captions stand over their fields, in the places the label set gives them.
     for (const auto &lefts : {std::array<int, 3>{38, 167, 262}, std::array<int, 3>{47, 169, 252}}) {
-        panel->setCaptionPositions(lefts[0], lefts[1], lefts[2]);
-        const std::pair<QLabel *, QWidget *> over[] = {{panel->Label1, panel->MaskEdit1},
-                                                       {panel->Label2, panel->MaskEdit2},
-                                                       {panel->Label4, panel->MaskEdit3}};
+        panel->setLabels(2, {QStringLiteral("TC1"), QStringLiteral("TC2"), QStringLiteral("Total")}, lefts);
+        const std::pair<QLabel *, QWidget *> over[] = {{ui->firstCaption, ui->firstField},
+                                                       {ui->secondCaption, ui->secondField},
+                                                       {ui->resultCaption, ui->resultField}};
         for (const auto &[label, edit] : over) {
             QVERIFY(label->geometry().left() >= edit->geometry().left());
             QVERIFY(label->geometry().right() <= edit->geometry().right());
             QVERIFY(label->geometry().bottom() < edit->geometry().top());
         }
     }
-    QVERIFY(panel->Label4->x() >
-            panel->MaskEdit3->x() + 10); // "Total" sits further right than at the field's edge
+    QVERIFY(ui->resultCaption->x() >
+            ui->resultField->x() + 10); // "Total" sits further right than at the field's edge
 }
 
 void TestEntryRow::rowFitsItsTexts()
 {
     for (int width : {panel->minimumSizeHint().width(), panel->sizeHint().width(), 460, 700}) {
         panel->resize(width, panel->sizeHint().height());
-        const int need = panel->MaskEdit1->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00:00"));
+        const int need = ui->firstField->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00:00"));
         for (QLineEdit *edit :
-             {static_cast<QLineEdit *>(panel->MaskEdit1), static_cast<QLineEdit *>(panel->MaskEdit2),
-              static_cast<QLineEdit *>(panel->MaskEdit3)})
+             {static_cast<QLineEdit *>(ui->firstField), static_cast<QLineEdit *>(ui->secondField),
+              static_cast<QLineEdit *>(ui->resultField)})
             QVERIFY2(edit->width() >= need + 8, qPrintable(QString::number(width)));
-        QVERIFY(panel->OperandCombo->width() >= panel->OperandCombo->minimumSizeHint().width());
-        QVERIFY(panel->MaskEdit1->height() >= panel->MaskEdit1->minimumSizeHint().height());
-        for (QLabel *label : {panel->Label1, panel->Label2, panel->Label4}) {
+        QVERIFY(ui->operatorBox->width() >= ui->operatorBox->minimumSizeHint().width());
+        QVERIFY(ui->firstField->height() >= ui->firstField->minimumSizeHint().height());
+        for (QLabel *label : {ui->firstCaption, ui->secondCaption, ui->resultCaption}) {
             QVERIFY(label->width() >= label->sizeHint().width());
             QVERIFY(label->geometry().right() < width);
         }
-        QVERIFY(panel->MaskEdit3->geometry().right() < width);
-        QVERIFY(panel->MaskEdit1->geometry().right() < panel->OperandCombo->geometry().left());
-        QVERIFY(panel->OperandCombo->geometry().right() < panel->MaskEdit2->geometry().left());
-        QVERIFY(panel->MaskEdit2->geometry().right() < panel->MaskEdit3->geometry().left());
+        QVERIFY(ui->resultField->geometry().right() < width);
+        QVERIFY(ui->firstField->geometry().right() < ui->operatorBox->geometry().left());
+        QVERIFY(ui->operatorBox->geometry().right() < ui->secondField->geometry().left());
+        QVERIFY(ui->secondField->geometry().right() < ui->resultField->geometry().left());
     }
 }
 

@@ -1,5 +1,5 @@
-// The preferences dialog against a recording main window: load, Apply, OK, Cancel, Defaults, the
-// close question, the rate checks and the single-value writers.
+// The preferences dialog and the settings it puts in force, watched as the main window follows them:
+// load, Apply, OK, Cancel, Defaults, the close question, the rate checks and the single-value writers.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,42 +14,53 @@
 
 #include "settings/colourcombo.h"
 #include "settings/preferencesdialog.h"
-#include "settings/preferencestarget.h"
+#include "settings/settingsmodel.h"
 #include "tests/settings/storefixture.h"
 #include "tests/support/scripteddialogs.h"
 
 namespace {
 
-// Stands in for the main window and records what the dialog asks of it.
-class FakeTarget final : public PreferencesTarget {
+// Records what the main window would follow: the sets put in force, the stored positions, and the
+// view boxes' ticks.
+class Recorder final : public QObject {
 public:
     struct Ticks {
         bool descriptions, percentages, frameMode;
     };
     std::vector<Settings> applied;
-    std::vector<LayoutState> layouts; // as each Apply received it
+    std::vector<LayoutState> layouts; // as each set in force found it
     std::vector<Ticks> ticks;
     std::vector<std::array<int, 4>> moves;
     QStringList calls;
-    bool resizes = true; // a layout that resizes the main window clears widthResetPending
+    bool resizes = true; // a layout that resizes the main window lowers widthResetPending
 
-    void applyPreferences(const Settings &settings, LayoutState &layout) override
+    Recorder(SettingsModel &model, PreferencesDialog &dialog)
     {
-        applied.push_back(settings);
-        layouts.push_back(layout);
-        calls << QStringLiteral("apply");
-        if (resizes)
-            layout.widthResetPending = false;
+        connect(&model, &SettingsModel::changed, this, [this, &model] {
+            applied.push_back(model.values());
+            layouts.push_back(model.layout());
+            calls << QStringLiteral("apply");
+            if (resizes)
+                model.setWidthResetPending(false);
+        });
+        connect(&model, &SettingsModel::positionsLoaded, this,
+                [this](int left, int top, int miniLeft, int miniTop) {
+                    moves.push_back({left, top, miniLeft, miniTop});
+                    calls << QStringLiteral("move");
+                });
+        connect(&dialog, &PreferencesDialog::viewTicksEdited, this, [this](bool d, bool p, bool f) {
+            ticks.push_back({d, p, f});
+            calls << QStringLiteral("ticks");
+        });
     }
-    void setViewTicks(bool descriptions, bool percentages, bool frameMode) override
+    void forget()
     {
-        ticks.push_back({descriptions, percentages, frameMode});
-        calls << QStringLiteral("ticks");
-    }
-    void moveWindows(int mainLeft, int mainTop, int miniLeft, int miniTop) override
-    {
-        moves.push_back({mainLeft, mainTop, miniLeft, miniTop});
-        calls << QStringLiteral("move");
+        applied.clear();
+        layouts.clear();
+        ticks.clear();
+        moves.clear();
+        calls.clear();
+        resizes = true;
     }
 };
 
@@ -136,25 +147,27 @@ private:
 
     std::unique_ptr<TempStore> m_store;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<FakeTarget> m_target;
+    std::unique_ptr<SettingsModel> m_model;
     std::unique_ptr<PreferencesDialog> m_dialog;
+    std::unique_ptr<Recorder> m_target;
 };
 
 void TestPreferences::init()
 {
     m_store = std::make_unique<TempStore>();
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_target = std::make_unique<FakeTarget>();
-    m_dialog = std::make_unique<PreferencesDialog>();
-    m_dialog->setTarget(m_target.get());
+    m_model = std::make_unique<SettingsModel>();
+    m_dialog = std::make_unique<PreferencesDialog>(*m_model);
+    m_target = std::make_unique<Recorder>(*m_model, *m_dialog);
 }
 
 void TestPreferences::cleanup()
 {
+    m_target.reset();
     m_dialog.reset();
+    m_model.reset();
     const bool allAnswered = m_dialogs->allAnswered();
     m_dialogs.reset();
-    m_target.reset();
     m_store.reset();
     QVERIFY2(allAnswered, "a scripted answer was not asked for");
 }
@@ -163,7 +176,7 @@ void TestPreferences::open()
 {
     m_dialog->show();
     QVERIFY(m_dialog->isVisible());
-    *m_target = FakeTarget{};
+    m_target->forget();
 }
 
 void TestPreferences::freshStoreShowsEveryDefault()
@@ -231,7 +244,7 @@ void TestPreferences::storedLookIsShown()
     QVERIFY(!shown.balloon);
     QCOMPARE(shown.functions[1], QStringLiteral("01:00:00:00"));
     QCOMPARE(shown.print.heading, QStringLiteral("Reel 1"));
-    QVERIFY(shown == m_dialog->settings());
+    QVERIFY(shown == m_model->values());
 }
 
 void TestPreferences::everyControlIsNamed()
@@ -405,7 +418,7 @@ void TestPreferences::cancelRestoresTheStoredLook()
     m_store->write(kStoredLook);
     m_dialog->show();
     const Settings stored = m_target->applied.back();
-    *m_target = FakeTarget{};
+    m_target->forget();
     if (before == QLatin1String("apply")) {
         control<QCheckBox>("FrameModeCheckBox")->click();
         retype(control<QLineEdit>("UserFramesMask"), QStringLiteral("50"));
@@ -422,7 +435,7 @@ void TestPreferences::cancelRestoresTheStoredLook()
     control<QPushButton>("CancelBtn")->click();
     QVERIFY(!m_dialog->isVisible());
     QVERIFY(m_target->applied.back() == stored);
-    QVERIFY(m_dialog->settings() == stored);
+    QVERIFY(m_model->values() == stored);
     QCOMPARE(control<QLabel>("FilmFontText")->text(), QStringLiteral("Courier, 16 pt, Italic"));
     QCOMPARE(m_store->text(), kStoredLook);
 }
@@ -476,7 +489,7 @@ void TestPreferences::closeQuestionAnswers()
     m_store->write(kStoredLook);
     m_dialog->show();
     const Settings stored = m_target->applied.back();
-    *m_target = FakeTarget{};
+    m_target->forget();
     choose(control<QComboBox>("StartCombo"), 1);
     control<QPushButton>("ApplyBtn")->click();
 
@@ -503,7 +516,7 @@ void TestPreferences::loadingIsNoChange()
     // The main window's first activation loads the store; showing the dialog then loads the same
     // values, which changes no control and so raises no question. Cancel's reload neither.
     m_store->write(kStoredLook);
-    m_dialog->GetRegInfo();
+    m_model->load();
     open();
     m_dialog->close();
     QVERIFY(!m_dialog->isVisible());
@@ -571,8 +584,8 @@ void TestPreferences::rateCorrections()
     QCOMPARE(m_store->values().value("StartWith/Frames"), storedFrames);
     // The corrected rates were applied, and are the ones in force.
     QCOMPARE(m_target->applied.back().userFrames, storedUser);
-    QCOMPARE(m_dialog->userFps(), UserRateValue(storedUser).value());
-    QCOMPARE(m_dialog->framesFps(), FramesRateValue(storedFrames));
+    QCOMPARE(m_model->userFps(), UserRateValue(storedUser).value());
+    QCOMPARE(m_model->framesFps(), FramesRateValue(storedFrames));
 }
 
 void TestPreferences::framesRateThatIsNoRateIsRefused_data()
@@ -600,7 +613,8 @@ void TestPreferences::framesRateThatIsNoRateIsRefused()
     QVERIFY(!m_store->exists());
     QCOMPARE(control<QTabWidget>("PageControl1")->currentIndex(), 4);
     QCOMPARE(m_dialog->focusWidget(), control<QLineEdit>("FramesMask"));
-    QVERIFY(!m_dialog->framesFps());
+    // The rate in force stays.
+    QCOMPARE(m_model->framesFps(), std::optional<double>(30.0));
 
     // A real rate then goes through.
     retype(control<QLineEdit>("FramesMask"), QStringLiteral("25"));
@@ -611,25 +625,30 @@ void TestPreferences::framesRateThatIsNoRateIsRefused()
 
 void TestPreferences::defaultsRaiseWidthResetPending()
 {
-    m_store->write(kStoredLook + "[Grid]\n1A=120\n1G=40\n[Postion]\nMainLeft=10\n[Export]\nUseHead=1\n");
+    m_store->write(kStoredLook +
+                   "[Grid]\n1A=120\n1G=40\n[Postion]\nMainLeft=10\nMainTop=21\nCalcMiniLeft=32\n"
+                   "CalcMiniTop=43\n[Export]\nUseHead=1\nHeading=Dailies\n");
     m_dialog->show();
-    const Settings stored = m_target->applied.back();
     QVERIFY(!m_target->layouts.back().widthResetPending);
-    *m_target = FakeTarget{};
+    m_target->forget();
 
     control<QPushButton>("DefaultBtn")->click();
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_target->calls, (QStringList{"ticks", "ticks", "ticks", "apply"}));
     QVERIFY(m_target->layouts.back().widthResetPending);
-    QVERIFY(!m_dialog->layout().widthResetPending); // the resizing layout cleared it
+    QVERIFY(!m_model->layout().widthResetPending); // the resizing layout cleared it
+    // The defaults, but for the stored hint option, memories, positions, print and export options.
     Settings expected;
-    expected.balloon = stored.balloon;
-    expected.functions = stored.functions;
-    expected.mainLeft = stored.mainLeft;
-    expected.print = stored.print;
-    expected.exportOptions = stored.exportOptions;
+    expected.balloon = false;
+    expected.functions[1] = QStringLiteral("01:00:00:00");
+    expected.mainLeft = 10;
+    expected.mainTop = 21;
+    expected.calcMiniLeft = 32;
+    expected.calcMiniTop = 43;
+    expected.print.heading = QStringLiteral("Reel 1");
+    expected.exportOptions.useHead = true;
+    expected.exportOptions.heading = QStringLiteral("Dailies");
     QVERIFY(m_target->applied.back() == expected);
-    QVERIFY(!expected.balloon && expected.exportOptions.useHead && expected.mainLeft == 10);
     QCOMPARE(control<QComboBox>("StartCombo")->currentIndex(), 0);
     QCOMPARE(control<ColourCombo>("FilmGridColor")->currentName(), QStringLiteral("Window"));
     QCOMPARE(m_store->values().value("Grid/1A"), QStringLiteral("120"));
@@ -637,8 +656,8 @@ void TestPreferences::defaultsRaiseWidthResetPending()
     // A layout that keeps the window's width leaves the flag raised; the next load lowers it.
     m_target->resizes = false;
     control<QPushButton>("DefaultBtn")->click();
-    QVERIFY(m_dialog->layout().widthResetPending);
-    m_dialog->GetRegInfo();
+    QVERIFY(m_model->layout().widthResetPending);
+    m_model->load();
     QVERIFY(!m_target->layouts.back().widthResetPending);
 }
 
@@ -672,8 +691,9 @@ void TestPreferences::applyToAllGrids()
     // Each mode keeps its own font afterwards.
     m_dialogs->expectFont(QFont(QStringLiteral("DejaVu Serif"), 10));
     control<QPushButton>("PALFontBtn")->click();
-    QCOMPARE(m_dialog->settings().modeFonts[2].name, QStringLiteral("DejaVu Serif"));
-    QCOMPARE(m_dialog->settings().modeFonts[3].name, QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(control<QLabel>("PALFontText")->text(), QStringLiteral("DejaVu Serif, 10 pt"));
+    QCOMPARE(control<QLabel>("FilmFontText")->text(),
+             QStringLiteral("DejaVu Sans Mono, 13 pt, Bold, Strike-out"));
 }
 
 void TestPreferences::fontChooser()
@@ -682,14 +702,16 @@ void TestPreferences::fontChooser()
     // A cancelled chooser keeps the font.
     m_dialogs->expectFont(std::nullopt);
     control<QPushButton>("UserFontBtn")->click();
-    QCOMPARE(m_dialog->settings().modeFonts[4], FontSetting{});
+    QCOMPARE(control<QLabel>("UserFontText")->text(), QStringLiteral("MS Sans Serif, 11 pt, Bold"));
     m_dialogs->expectFont(QFont(QStringLiteral("DejaVu Serif"), 20));
     control<QPushButton>("UserFontBtn")->click();
-    QCOMPARE(m_dialog->settings().modeFonts[4],
-             (FontSetting{QStringLiteral("DejaVu Serif"), 0x800000, 20, 0}));
-    QCOMPARE(m_dialog->settings().modeFonts[3], FontSetting{});
     QCOMPARE(control<QLabel>("UserFontText")->text(), QStringLiteral("DejaVu Serif, 20 pt"));
+    // Chosen, not yet in force: Apply puts it there, with the mode's text colour kept.
     QVERIFY(m_target->applied.empty());
+    QCOMPARE(m_model->values().modeFonts[4], FontSetting{});
+    control<QPushButton>("ApplyBtn")->click();
+    QCOMPARE(m_model->values().modeFonts[4], (FontSetting{QStringLiteral("DejaVu Serif"), 0x800000, 20, 0}));
+    QCOMPARE(m_model->values().modeFonts[3], FontSetting{});
 }
 
 void TestPreferences::viewBoxesTickTheMenuAtOnce()
@@ -699,11 +721,15 @@ void TestPreferences::viewBoxesTickTheMenuAtOnce()
     control<QCheckBox>("FrameModeCheckBox")->click();
     control<QCheckBox>("PercentagesCheckBox")->click();
     QCOMPARE(m_target->calls, (QStringList{"ticks", "ticks", "ticks"}));
-    const FakeTarget::Ticks last = m_target->ticks.back();
+    const Recorder::Ticks last = m_target->ticks.back();
     QVERIFY(last.descriptions && !last.percentages && last.frameMode);
-    QVERIFY(m_dialog->settings().descriptions);
+    // The boxes edit the copy: the settings in force change on Apply.
+    QVERIFY(!m_model->values().descriptions);
+    control<QPushButton>("ApplyBtn")->click();
+    QVERIFY(m_model->values().descriptions && m_model->values().frameMode);
+    m_target->forget();
     control<QCheckBox>("ValidityCheckBox")->click();
-    QCOMPARE(m_target->calls.size(), 3);
+    QVERIFY(m_target->calls.isEmpty());
 }
 
 void TestPreferences::unknownGridColourKeepsTheChoice()
@@ -736,42 +762,46 @@ void TestPreferences::menuToggleWriters()
     QFETCH(QString, name);
     QFETCH(bool, on);
     m_store->write(kStoredLook);
-    m_dialog->GetRegInfo();
+    m_model->load();
+    QList<bool> signalled;
+    auto record = [&signalled](bool state) { signalled << state; };
+    for (auto signal : {&SettingsModel::validityChanged, &SettingsModel::descriptionsChanged,
+                        &SettingsModel::percentagesChanged, &SettingsModel::frameModeChanged,
+                        &SettingsModel::balloonChanged})
+        connect(m_model.get(), signal, this, record);
+    m_target->forget();
     if (name == QLatin1String("Validity"))
-        m_dialog->storeValidity(on);
+        m_model->setValidity(on);
     else if (name == QLatin1String("Descriptions"))
-        m_dialog->storeDescriptions(on);
+        m_model->setDescriptions(on);
     else if (name == QLatin1String("Percentages"))
-        m_dialog->storePercentages(on);
+        m_model->setPercentages(on);
     else if (name == QLatin1String("FrameMode"))
-        m_dialog->storeFrameMode(on);
+        m_model->setFrameMode(on);
     else
-        m_dialog->storeBalloon(on);
+        m_model->setBalloon(on);
+    // The one toggle's signal, and no whole set put in force.
+    QCOMPARE(signalled, QList<bool>{on});
+    QVERIFY(m_target->calls.isEmpty());
     const QMap<QString, QString> stored = m_store->values();
     QCOMPARE(stored.value("StartWith/" + name), on ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(stored.value("Print/Heading"), QStringLiteral("Reel 1"));
     QVERIFY(!stored.contains("Print/Descriptions"));
     QCOMPARE(stored.size(), 18); // the one value changed in place, nothing else written
 
-    const Settings &now = m_dialog->settings();
+    const Settings &now = m_model->values();
     const bool held = name == QLatin1String("Validity")       ? now.validity
                       : name == QLatin1String("Descriptions") ? now.descriptions
                       : name == QLatin1String("Percentages")  ? now.percentages
                       : name == QLatin1String("FrameMode")    ? now.frameMode
                                                               : now.balloon;
     QCOMPARE(held, on);
-    if (name != QLatin1String("Balloon")) {
-        const QByteArray box = name.toLatin1() + "CheckBox";
-        QCOMPARE(control<QCheckBox>(box.constData())->isChecked(), on);
-    }
 }
 
 void TestPreferences::layoutSaveTakesOffTheExtraWidths()
 {
-    LayoutState &layout = m_dialog->layout();
-    layout.extraEven = 20;
-    layout.extraOdd = 6;
-    m_dialog->storeLayout(15, 25, {105, 18, 107, 18, 105, 22, 120}, 300, 400);
+    m_model->setDisplayLayout(20, 6, true);
+    m_model->storeLayout(15, 25, {105, 18, 107, 18, 105, 22, 120}, 300, 400);
     const QMap<QString, QString> stored = m_store->values();
     const QStringList widths{stored.value("Grid/1A"), stored.value("Grid/1B"), stored.value("Grid/1C"),
                              stored.value("Grid/1D"), stored.value("Grid/1E"), stored.value("Grid/1F"),
@@ -782,13 +812,12 @@ void TestPreferences::layoutSaveTakesOffTheExtraWidths()
     QCOMPARE(stored.value("Postion/CalcMiniLeft"), QStringLiteral("300"));
     QCOMPARE(stored.value("Postion/CalcMiniTop"), QStringLiteral("400"));
     QCOMPARE(stored.size(), 11);
-    QCOMPARE(m_dialog->settings().columnBaseWidth, (std::array<int, 7>{85, 12, 87, 12, 85, 16, 100}));
+    QCOMPARE(m_model->values().columnBaseWidth, (std::array<int, 7>{85, 12, 87, 12, 85, 16, 100}));
 
     // Without the extra widths the widths go in as they are, and a load reads them back.
-    layout.extraEven = 0;
-    layout.extraOdd = 0;
-    m_dialog->storeLayout(15, 25, {105, 18, 107, 18, 105, 22, 120}, 300, 400);
-    m_dialog->GetRegInfo();
+    m_model->setDisplayLayout(0, 0, false);
+    m_model->storeLayout(15, 25, {105, 18, 107, 18, 105, 22, 120}, 300, 400);
+    m_model->load();
     QCOMPARE(m_target->applied.back().columnBaseWidth, (std::array<int, 7>{105, 18, 107, 18, 105, 22, 120}));
 }
 
@@ -796,20 +825,22 @@ void TestPreferences::ratesForTheEngine()
 {
     m_store->write("[StartWith]\nUserFrames=24\nFrames=29.97\n");
     open();
-    QCOMPARE(m_dialog->userFps(), 24);
-    QCOMPARE(m_dialog->framesFps(), std::optional<double>(29.97));
-    // Rates typed but never confirmed: a user rate under 1 works as 1, a Frames text that is no
-    // rate gives none.
+    QCOMPARE(m_model->userFps(), 24);
+    QCOMPARE(m_model->framesFps(), std::optional<double>(29.97));
+    // Rates applied without OK's corrections: a user rate under 1 works as 1, a Frames text that is
+    // no rate gives none.
     retype(control<QLineEdit>("UserFramesMask"), QStringLiteral("0"));
     retype(control<QLineEdit>("FramesMask"), QStringLiteral("1.2.3"));
-    QCOMPARE(m_dialog->userFps(), 1);
-    QVERIFY(!m_dialog->framesFps());
+    QCOMPARE(m_model->userFps(), 24);
+    control<QPushButton>("ApplyBtn")->click();
+    QCOMPARE(m_model->userFps(), 1);
+    QVERIFY(!m_model->framesFps());
     // A store with rates that are no rates reads their defaults.
     m_dialog->hide();
     m_store->write("[StartWith]\nUserFrames=0\nFrames=..\n");
     open();
-    QCOMPARE(m_dialog->userFps(), 15);
-    QCOMPARE(m_dialog->framesFps(), std::optional<double>(30.0));
+    QCOMPARE(m_model->userFps(), 15);
+    QCOMPARE(m_model->framesFps(), std::optional<double>(30.0));
     QCOMPARE(control<QLineEdit>("FramesMask")->text(), QStringLiteral("30"));
 }
 
@@ -818,16 +849,16 @@ void TestPreferences::otherWriters()
     std::array<QString, 12> memories;
     memories.fill(QStringLiteral("00:00:00:00"));
     memories[11] = QStringLiteral("10:00:00:00");
-    m_dialog->storeFunctions(memories);
+    m_model->storeFunctions(memories);
     ExportSettings exportOptions;
     exportOptions.radio = 4;
     exportOptions.heading = QStringLiteral("Reel 2");
-    m_dialog->storeExport(exportOptions);
+    m_model->storeExport(exportOptions);
     PrintSettings print;
     print.date = false;
-    m_dialog->storePrint(print);
-    m_dialog->storePrintFont({QStringLiteral("Courier"), 0, 10, 2});
-    m_dialog->storeMiniPosition(5, 6);
+    m_model->storePrint(print);
+    m_model->storePrintFont({QStringLiteral("Courier"), 0, 10, 2});
+    m_model->storeMiniPosition(5, 6);
     const QMap<QString, QString> stored = m_store->values();
     QCOMPARE(stored.value("Function/F12"), QStringLiteral("10:00:00:00"));
     QCOMPARE(stored.value("Export/Radio"), QStringLiteral("4"));
@@ -837,15 +868,15 @@ void TestPreferences::otherWriters()
     QCOMPARE(stored.value("Font/PrintFontStyle"), QStringLiteral("2"));
     QCOMPARE(stored.value("Postion/CalcMiniLeft"), QStringLiteral("5"));
     QVERIFY(!stored.contains("Postion/MainLeft"));
-    const Settings &held = m_dialog->settings();
+    const Settings held = m_model->values();
     QCOMPARE(held.functions[11], QStringLiteral("10:00:00:00"));
     QCOMPARE(held.exportOptions, exportOptions);
     QCOMPARE(held.print, print);
     QCOMPARE(held.printFont.name, QStringLiteral("Courier"));
     QCOMPARE(held.calcMiniTop, 6);
     // A later load reads the same values back.
-    m_dialog->GetRegInfo();
-    QVERIFY(m_dialog->settings() == held);
+    m_model->load();
+    QVERIFY(m_model->values() == held);
 }
 
 QTEST_MAIN(TestPreferences)

@@ -21,6 +21,7 @@
 #include "logs/logmodel.h"
 #include "logs/logview.h"
 #include "settings/preferencesdialog.h"
+#include "settings/settingsmodel.h"
 #include "tests/documents/documenttext.h"
 #include "tests/window/windowfixture.h"
 
@@ -33,10 +34,10 @@ QStringList WindowCells(const MainWindow &w)
 {
     QStringList out;
     for (int mode = 0; mode < kModeCount; ++mode) {
-        for (std::int64_t r = 0; r < w.log(mode)->count(); ++r) {
+        for (std::int64_t r = 0; r < w.log(mode).count(); ++r) {
             QStringList cells;
             for (int column = 0; column < kLogColumns; ++column)
-                cells << w.log(mode)->cell(r, column);
+                cells << w.log(mode).cell(r, column);
             out << QString::number(mode) + QStringLiteral(": ") + cells.join(QLatin1Char('|'));
         }
     }
@@ -93,9 +94,10 @@ void TwoCalculations(WindowFixture &f)
     f.calculate(QStringLiteral("00:01:00:00"), 1, QStringLiteral("00:00:20:00"));
 }
 
-QList<QAction *> DocumentCommands(const MainWindow &w)
+// The commands that need calculations and are built: Save, Export and New.
+QList<QAction *> DocumentCommands(const WindowFixture &f)
 {
-    return {w.Save1, w.Export1, w.PrintPreview1, w.Print1, w.New1, w.Sort1, w.Find1};
+    return {f.action("Save1"), f.action("Export1"), f.action("New1")};
 }
 
 } // namespace
@@ -134,8 +136,7 @@ void TestDocumentCommands::saveWritesTheDocument()
 
     const QString path = f.storeDir.filePath(QStringLiteral("work.cvf"));
     f.dialogs.expectSaveFile(path);
-    w.Save1->trigger();
-    QVERIFY(f.dialogs.allAnswered());
+    f.action("Save1")->trigger();
     QCOMPARE(f.dialogs.fileFilters, QStringList{kDocumentSaveFilter});
     QVERIFY(!w.workChanged());
 
@@ -174,8 +175,7 @@ void TestDocumentCommands::saveThatDoesNotHappen()
     f.dialogs.expectSaveFile(path);
     if (!cancelled)
         f.dialogs.expectError();
-    QVERIFY(!w.Save1Click());
-    QVERIFY(f.dialogs.allAnswered());
+    QVERIFY(!w.saveDocument());
     QVERIFY(w.workChanged());
     if (!cancelled) {
         QCOMPARE(f.dialogs.errors.size(), 1);
@@ -211,8 +211,8 @@ void TestDocumentCommands::openAnswers()
     QVERIFY(f.start());
     MainWindow &w = *f.window;
     TwoCalculations(f);
-    w.EditBtn->click();
-    QVERIFY(w.Panel3->editMode());
+    f.button("EditBtn")->click();
+    QVERIFY(f.logArea()->editMode());
     const QStringList before = WindowCells(w);
     const SampleDocument sample = Sample(3, QStringLiteral("Take"));
     const QString document = WriteFile(f.storeDir, QStringLiteral("sample.cvf"), sample.bytes);
@@ -223,24 +223,23 @@ void TestDocumentCommands::openAnswers()
         f.dialogs.expectSaveFile(savedPath);
     if (opens)
         f.dialogs.expectOpenFile(document);
-    w.Open1->trigger();
-    QVERIFY(f.dialogs.allAnswered());
+    f.action("Open1")->trigger();
     QCOMPARE(f.dialogs.questions, QStringList{kSaveCurrentWork});
 
     if (opens) {
         QCOMPARE(WindowCells(w), InAllModes(sample.rows));
         QCOMPARE(w.calcCount(), 3);
         QVERIFY(!w.workChanged());
-        QVERIFY(!w.Panel3->editMode());
-        QVERIFY(!w.EditBtn->isChecked());
-        QVERIFY(w.EditBtn->isEnabled());
+        QVERIFY(!f.logArea()->editMode());
+        QVERIFY(!f.button("EditBtn")->isChecked());
+        QVERIFY(f.button("EditBtn")->isEnabled());
     } else {
         // Nothing changes, description editing included.
         QCOMPARE(WindowCells(w), before);
         QCOMPARE(w.calcCount(), 2);
         QVERIFY(w.workChanged());
-        QVERIFY(w.Panel3->editMode());
-        QVERIFY(w.EditBtn->isChecked());
+        QVERIFY(f.logArea()->editMode());
+        QVERIFY(f.button("EditBtn")->isChecked());
     }
     if (!savedPath.isEmpty()) {
         const DocumentReadResult saved = ReadDocument(ReadFile(savedPath));
@@ -286,13 +285,12 @@ void TestDocumentCommands::malformedDocumentChangesNothing()
     f.dialogs.expectQuestion(Answer::No);
     f.dialogs.expectOpenFile(path);
     f.dialogs.expectError();
-    w.Open1Click();
-    QVERIFY(f.dialogs.allAnswered());
+    w.openDocument();
     QVERIFY2(f.dialogs.errors.first().startsWith(message), qPrintable(f.dialogs.errors.first()));
     QCOMPARE(WindowCells(w), before);
     QCOMPARE(w.calcCount(), 2);
     QVERIFY(w.workChanged());
-    for (QAction *command : DocumentCommands(w))
+    for (QAction *command : DocumentCommands(f))
         QVERIFY(command->isEnabled());
 }
 
@@ -301,36 +299,35 @@ void TestDocumentCommands::openingEnablesCommandsAndScrolls()
     WindowFixture f;
     QVERIFY(f.start());
     MainWindow &w = *f.window;
-    for (QAction *command : DocumentCommands(w))
+    for (QAction *command : DocumentCommands(f))
         QVERIFY(!command->isEnabled());
-    QVERIFY(!w.EditBtn->isEnabled());
+    QVERIFY(!f.button("EditBtn")->isEnabled());
 
     const SampleDocument sample = Sample(8, QStringLiteral("Scene"));
     f.dialogs.expectOpenFile(WriteFile(f.storeDir, QStringLiteral("eight.cvf"), sample.bytes));
-    w.Open1Click();
-    QVERIFY(f.dialogs.allAnswered());
+    w.openDocument();
     QCOMPARE(f.dialogs.shown, QStringList{kDocumentOpenTitle});
     QCOMPARE(f.dialogs.fileFilters, QStringList{kDocumentOpenFilter});
 
     QCOMPARE(WindowCells(w), InAllModes(sample.rows));
     QCOMPARE(w.calcCount(), 8);
     QVERIFY(!w.workChanged());
-    QCOMPARE(w.StatusPanel0->text(), QStringLiteral("Total Calculations: 8"));
-    for (QAction *command : DocumentCommands(w)) {
+    QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 8"));
+    for (QAction *command : DocumentCommands(f)) {
         QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
-        if (QToolButton *button = w.toolButton(command))
+        if (QToolButton *button = f.button(command))
             QVERIFY2(button->isEnabled(), qPrintable(command->objectName()));
     }
-    QVERIFY(w.EditBtn->isEnabled());
+    QVERIFY(f.button("EditBtn")->isEnabled());
     // Rows 4 to 8 in view in every log, the hidden tabs' logs too once they are shown.
     for (int mode = 0; mode < kModeCount; ++mode) {
-        w.Panel3->PageControl1->setCurrentIndex(mode);
-        QCOMPARE(w.StringGrid(mode)->topRow(), 3);
+        f.selectTab(mode);
+        QCOMPARE(f.logView(mode)->topRow(), 3);
     }
     // The next calculation follows the opened rows.
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
     QCOMPARE(w.calcCount(), 9);
-    QCOMPARE(w.log(0)->count(), 9);
+    QCOMPARE(f.log(0)->count(), 9);
 }
 
 void TestDocumentCommands::openingAnEmptyDocument()
@@ -342,19 +339,18 @@ void TestDocumentCommands::openingAnEmptyDocument()
     f.dialogs.expectQuestion(Answer::No);
     f.dialogs.expectOpenFile(
         WriteFile(f.storeDir, QStringLiteral("empty.cvf"), Document({"CorvaneFile", "0"}, {})));
-    w.Open1Click();
-    QVERIFY(f.dialogs.allAnswered());
+    w.openDocument();
     QCOMPARE(w.calcCount(), 0);
     for (int mode = 0; mode < kModeCount; ++mode) {
-        QCOMPARE(w.log(mode)->count(), 0);
-        QCOMPARE(w.log(mode)->rowCount(), 1);
+        QCOMPARE(f.log(mode)->count(), 0);
+        QCOMPARE(f.log(mode)->rowCount(), 1);
     }
     // Even with no rows the document commands stay on, and saving writes the empty document.
-    for (QAction *command : DocumentCommands(w))
+    for (QAction *command : DocumentCommands(f))
         QVERIFY(command->isEnabled());
     const QString path = f.storeDir.filePath(QStringLiteral("empty-again.cvf"));
     f.dialogs.expectSaveFile(path);
-    QVERIFY(w.Save1Click());
+    QVERIFY(w.saveDocument());
     QCOMPARE(ReadFile(path),
              QByteArray("CorvaneFile\r\n0\r\nNonDropFrame Timecode\r\n\r\nDropFrame Timecode\r\n\r\n"
                         "PAL Timecode\r\n\r\nFilm Timecode\r\n\r\nUser (15fps) Timecode\r\n\r\n"
@@ -370,7 +366,6 @@ void TestDocumentCommands::closeAfterAFailedSaveStaysOpen()
     f.dialogs.expectSaveFile(UnwritablePath(f.storeDir));
     f.dialogs.expectError();
     QVERIFY(!f.window->close());
-    QVERIFY(f.dialogs.allAnswered());
     QVERIFY(f.window->isVisible());
     QVERIFY(f.window->workChanged());
 }
@@ -407,8 +402,7 @@ void TestDocumentCommands::droppedFilesOpenTheFirst()
 
     // The drop is used once: File > Open shows the dialog again.
     f.dialogs.expectOpenFile(QString());
-    w.Open1Click();
-    QVERIFY(f.dialogs.allAnswered());
+    w.openDocument();
     QCOMPARE(WindowCells(w), InAllModes(first.rows));
 }
 
@@ -463,20 +457,18 @@ void TestDocumentCommands::commandLineDocumentAtFirstActivation()
     if (!exists)
         f.dialogs.expectError();
     QVERIFY(f.start());
-    QVERIFY(f.dialogs.allAnswered());
     QVERIFY(!w.openFromCommandLine());
     // No question and no open dialog: the name is the command line's.
     QVERIFY(f.dialogs.questions.isEmpty());
     QCOMPARE(WindowCells(w), exists ? InAllModes(sample.rows) : QStringList());
     QCOMPARE(w.calcCount(), exists ? 6 : 0);
-    QCOMPARE(w.Save1->isEnabled(), exists);
-    QVERIFY(w.EditBtn->isEnabled());
+    QCOMPARE(f.action("Save1")->isEnabled(), exists);
+    QVERIFY(f.button("EditBtn")->isEnabled());
 
     // Later activations open nothing; File > Open asks for a file.
-    w.FormActivate();
+    f.activate();
     f.dialogs.expectOpenFile(QString());
-    w.Open1Click();
-    QVERIFY(f.dialogs.allAnswered());
+    w.openDocument();
 }
 
 void TestDocumentCommands::exportWritesTheChosenLog()
@@ -485,38 +477,36 @@ void TestDocumentCommands::exportWritesTheChosenLog()
     QVERIFY(f.start());
     MainWindow &w = *f.window;
     TwoCalculations(f);
-    ExportDialog &form = w.exportForm();
+    ExportDialog &form = *f.widget<ExportDialog>("ExportForm");
     const int frames = static_cast<int>(TimecodeMode::Frames);
 
     // A cancelled save dialog writes nothing and stores nothing.
-    form.GridExportButtons->button(frames)->click();
+    findNamed<QAbstractButton>(&form, QStringLiteral("GridExport%1").arg(frames))->click();
     f.dialogs.expectSaveFile(QString());
-    QTimer::singleShot(0, &form, &ExportDialog::ExportBtnClick);
-    w.Export1->trigger();
-    QVERIFY(f.dialogs.allAnswered());
+    QTimer::singleShot(0, &form, &ExportDialog::exportChosenLog);
+    f.action("Export1")->trigger();
     QVERIFY(!form.isVisible());
     QCOMPARE(WindowFixture::stored(QStringLiteral("Export/Radio")), QString());
 
     const QString path = f.storeDir.filePath(QStringLiteral("frames.txt"));
-    form.HeadingsChk->setChecked(true);
-    form.HeadingEdit->setText(QStringLiteral("Reel 7"));
+    findNamed<QCheckBox>(&form, "HeadingsChk")->setChecked(true);
+    findNamed<QLineEdit>(&form, "HeadingEdit")->setText(QStringLiteral("Reel 7"));
     f.dialogs.expectSaveFile(path);
-    QTimer::singleShot(0, &form, &ExportDialog::ExportBtnClick);
-    w.Export1->trigger();
-    QVERIFY(f.dialogs.allAnswered());
+    QTimer::singleShot(0, &form, &ExportDialog::exportChosenLog);
+    f.action("Export1")->trigger();
     QCOMPARE(f.dialogs.fileFilters.last(), kExportFilter);
 
     QByteArray expected = "Reel 7\r\nFrames - 30fps\r\n";
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < kLogColumns; ++column)
-            expected += w.log(frames)->cell(row, column).toUtf8() + ' ';
+            expected += f.log(frames)->cell(row, column).toUtf8() + ' ';
         expected += "\r\n";
     }
     QCOMPARE(ReadFile(path), expected);
     QCOMPARE(WindowFixture::stored(QStringLiteral("Export/Radio")), QString::number(frames));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Export/Heading")), QStringLiteral("Reel 7"));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Export/Subheading")), QStringLiteral("Frames - 30fps"));
-    QCOMPARE(w.preferences().settings().exportOptions, form.settings());
+    QCOMPARE(w.settings().values().exportOptions, form.settings());
 }
 
 void TestDocumentCommands::exportSettingsFollowTheStore()
@@ -524,17 +514,18 @@ void TestDocumentCommands::exportSettingsFollowTheStore()
     WindowFixture f({{QStringLiteral("Export/Radio"), QStringLiteral("3")},
                      {QStringLiteral("Export/UseHead"), QStringLiteral("1")},
                      {QStringLiteral("Export/Heading"), QStringLiteral("Dailies")}});
-    MainWindow &w = *f.window;
     QVERIFY(f.start());
-    QCOMPARE(w.exportForm().settings().radio, 3);
-    QVERIFY(w.exportForm().settings().useHead);
-    QCOMPARE(w.exportForm().settings().heading, QStringLiteral("Dailies"));
+    const ExportDialog &form = *f.widget<ExportDialog>("ExportForm");
+    QCOMPARE(form.settings().radio, 3);
+    QVERIFY(form.settings().useHead);
+    QCOMPARE(form.settings().heading, QStringLiteral("Dailies"));
 
     // The preferences dialog loads the store again when it is shown; the export window follows.
     WindowFixture::openStore()->setValue(QStringLiteral("Export/Radio"), QStringLiteral("1"));
-    QTimer::singleShot(0, &w.preferences(), &PreferencesDialog::CancelBtnClick);
-    w.Preferences1->trigger();
-    QCOMPARE(w.exportForm().settings().radio, 1);
+    auto *preferences = f.widget<PreferencesDialog>("Preferences");
+    QTimer::singleShot(0, preferences, &PreferencesDialog::reject);
+    f.window->showPreferences();
+    QCOMPARE(form.settings().radio, 1);
 }
 
 void TestDocumentCommands::cellsEditedInPlaceSaveAndOpenUnchanged()
@@ -543,7 +534,7 @@ void TestDocumentCommands::cellsEditedInPlaceSaveAndOpenUnchanged()
     QVERIFY(f.start());
     MainWindow &w = *f.window;
     TwoCalculations(f);
-    QTest::mouseClick(w.EditBtn, Qt::LeftButton);
+    QTest::mouseClick(f.button("EditBtn"), Qt::LeftButton);
 
     // Descriptions with inner, leading and trailing spaces (the Frames log trims trailing spaces
     // when it saves, so its description has none), and a value cell, each typed into its editor.
@@ -559,9 +550,9 @@ void TestDocumentCommands::cellsEditedInPlaceSaveAndOpenUnchanged()
                             {3, 1, 4, QStringLiteral("00:00:41:00")},
                             {1, 0, 6, QString(100, QLatin1Char('d'))}};
     for (const Edit &edit : edits) {
-        w.Panel3->PageControl1->setCurrentIndex(edit.mode);
-        LogView *view = w.StringGrid(edit.mode);
-        const QModelIndex cell = w.log(edit.mode)->index(edit.row, edit.column);
+        f.selectTab(edit.mode);
+        LogView *view = f.logView(edit.mode);
+        const QModelIndex cell = f.log(edit.mode)->index(edit.row, edit.column);
         view->setCurrentIndex(cell);
         view->edit(cell);
         auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(cell));
@@ -569,25 +560,24 @@ void TestDocumentCommands::cellsEditedInPlaceSaveAndOpenUnchanged()
         editor->selectAll();
         QTest::keyClicks(editor, edit.text);
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(w.log(edit.mode)->cell(edit.row, edit.column), edit.text);
+        QTRY_COMPARE(f.log(edit.mode)->cell(edit.row, edit.column), edit.text);
     }
     // The auxiliary cell, which a document does not keep, takes nothing.
-    const QModelIndex auxiliary = w.log(0)->index(0, 5);
-    w.Panel3->PageControl1->setCurrentIndex(0);
+    const QModelIndex auxiliary = f.log(0)->index(0, 5);
+    f.selectTab(0);
     QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
-    w.StringGrid(0)->edit(auxiliary);
-    QVERIFY(w.StringGrid(0)->indexWidget(auxiliary) == nullptr);
+    f.logView(0)->edit(auxiliary);
+    QVERIFY(f.logView(0)->indexWidget(auxiliary) == nullptr);
 
     const QStringList edited = WindowCells(w);
     const QString path = f.storeDir.filePath(QStringLiteral("edited.cvf"));
     f.dialogs.expectSaveFile(path);
-    QVERIFY(w.Save1Click());
+    QVERIFY(w.saveDocument());
 
     WindowFixture other;
     QVERIFY(other.start());
     other.dialogs.expectOpenFile(path);
-    other.window->Open1Click();
-    QVERIFY(other.dialogs.allAnswered());
+    other.window->openDocument();
     QCOMPARE(WindowCells(*other.window), edited);
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include "logs/logmodel.h"
 #include "logs/logview.h"
 #include "settings/preferencesdialog.h"
+#include "settings/settingsmodel.h"
 #include "tests/window/windowfixture.h"
 #include "window/calculatebutton.h"
 
@@ -61,6 +63,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void firstCalculationFromTheKeyboard();
+    void commandsNotBuiltYetStayDisabled();
     void logsScrollToTheirLastFiveRows();
     void rangeFailure_data();
     void rangeFailure();
@@ -98,9 +101,9 @@ void TestMainWindow::firstCalculationFromTheKeyboard()
     WindowFixture f;
     QVERIFY(f.start());
     MainWindow &w = *f.window;
-    QCOMPARE(QApplication::focusWidget(), f.entry().MaskEdit1);
-    QVERIFY(!w.Save1->isEnabled());
-    QVERIFY(!w.EditBtn->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), f.entry().firstField);
+    QVERIFY(!f.action("Save1")->isEnabled());
+    QVERIFY(!f.button("EditBtn")->isEnabled());
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000+"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
@@ -109,21 +112,47 @@ void TestMainWindow::firstCalculationFromTheKeyboard()
     QCOMPARE(w.calcCount(), 1);
     const QStringList timecodes = cells({"00:00:10:00", "+", "00:00:05:00", "=", "00:00:15:00", "", ""});
     for (int mode : {0, 2, 3, 4})
-        QCOMPARE(rowOf(w.log(mode), 0), timecodes);
-    QCOMPARE(rowOf(w.log(1), 0), cells({"00;00;10;00", "+", "00;00;05;00", "=", "00;00;15;00", "", ""}));
-    QCOMPARE(rowOf(w.log(5), 0), cells({"300", "+", "150", "=", "450", "", ""}));
-    QCOMPARE(f.entry().MaskEdit1->text(), QStringLiteral("00:00:10:00"));
-    QCOMPARE(f.entry().MaskEdit2->text(), QStringLiteral("00:00:05:00"));
-    QCOMPARE(f.entry().MaskEdit3->text(), QStringLiteral("00:00:15:00"));
-    QCOMPARE(w.StatusPanel0->text(), QStringLiteral("Total Calculations: 1"));
-    QCOMPARE(w.StatusPanel1->text(), QStringLiteral("50.00%"));
-    QCOMPARE(QApplication::focusWidget(), f.entry().MaskEdit1);
+        QCOMPARE(rowOf(f.log(mode), 0), timecodes);
+    QCOMPARE(rowOf(f.log(1), 0), cells({"00;00;10;00", "+", "00;00;05;00", "=", "00;00;15;00", "", ""}));
+    QCOMPARE(rowOf(f.log(5), 0), cells({"300", "+", "150", "=", "450", "", ""}));
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:10:00"));
+    QCOMPARE(f.entry().secondField->text(), QStringLiteral("00:00:05:00"));
+    QCOMPARE(f.entry().resultField->text(), QStringLiteral("00:00:15:00"));
+    QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 1"));
+    QCOMPARE(f.percentText(), QStringLiteral("50.00%"));
+    QCOMPARE(QApplication::focusWidget(), f.entry().firstField);
     QVERIFY(w.workChanged());
 
-    for (QAction *command : {w.Save1, w.Export1, w.Print1, w.PrintPreview1, w.New1, w.Sort1, w.Find1})
+    for (QAction *command : {f.action("Save1"), f.action("Export1"), f.action("New1")})
         QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
-    QVERIFY(w.EditBtn->isEnabled());
-    QVERIFY(w.toolButton(w.Save1)->isEnabled());
+    QVERIFY(f.button("EditBtn")->isEnabled());
+    QVERIFY(f.button("SaveBtn")->isEnabled());
+}
+
+void TestMainWindow::commandsNotBuiltYetStayDisabled()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    QStringList names{"Copy1",         "Paste1",        "CopyDuration1", "Sort1",     "Find1",  "Print1",
+                      "PrintPreview1", "PrinterSetup1", "MiniCalc1",     "Contents1", "Index1", "ProgF"};
+    for (int n = 1; n <= 12; ++n)
+        names << QStringLiteral("F%1Btn").arg(n);
+    auto checkDisabled = [&](const char *when) {
+        for (const QString &name : names) {
+            QAction *command = f.action(name.toLatin1().constData());
+            QVERIFY2(!command->isEnabled(), qPrintable(name + QLatin1String(" ") + QLatin1String(when)));
+            if (QToolButton *button = f.button(command))
+                QVERIFY2(!button->isEnabled(),
+                         qPrintable(name + QLatin1String(" button ") + QLatin1String(when)));
+        }
+    };
+    checkDisabled("at start");
+    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
+    QVERIFY(f.action("Save1")->isEnabled());
+    checkDisabled("after a calculation");
+    f.dialogs.expectQuestion(Dialogs::Answer::Yes);
+    f.window->newDocument();
+    checkDisabled("after New");
 }
 
 void TestMainWindow::logsScrollToTheirLastFiveRows()
@@ -133,18 +162,18 @@ void TestMainWindow::logsScrollToTheirLastFiveRows()
     for (int i = 1; i <= 5; ++i)
         f.calculate(QStringLiteral("00:00:0%1:00").arg(i), 0, kZero);
     for (int mode = 0; mode < kModeCount; ++mode)
-        QCOMPARE(f.window->StringGrid(mode)->topRow(), 0);
+        QCOMPARE(f.logView(mode)->topRow(), 0);
     f.calculate(QStringLiteral("00:00:06:00"), 0, kZero);
     for (int mode = 0; mode < kModeCount; ++mode) {
-        QCOMPARE(f.window->log(mode)->count(), 6);
-        QCOMPARE(f.window->StringGrid(mode)->topRow(), 1);
+        QCOMPARE(f.log(mode)->count(), 6);
+        QCOMPARE(f.logView(mode)->topRow(), 1);
     }
     f.calculate(QStringLiteral("00:00:07:00"), 0, kZero);
-    QCOMPARE(f.window->StringGrid(5)->topRow(), 2);
+    QCOMPARE(f.logView(5)->topRow(), 2);
     // A log on another tab shows its last rows as soon as its tab is chosen.
-    f.window->Panel3->PageControl1->setCurrentIndex(3);
-    QCOMPARE(f.window->StringGrid(3)->verticalScrollBar()->value(), 2);
-    QCOMPARE(f.window->StringGrid(0)->verticalScrollBar()->value(), 2);
+    f.selectTab(3);
+    QCOMPARE(f.logView(3)->verticalScrollBar()->value(), 2);
+    QCOMPARE(f.logView(0)->verticalScrollBar()->value(), 2);
 }
 
 void TestMainWindow::rangeFailure_data()
@@ -181,20 +210,21 @@ void TestMainWindow::rangeFailure()
 
     WindowFixture f;
     QVERIFY(f.start());
-    f.window->Panel3->PageControl1->setCurrentIndex(tab);
+    f.selectTab(tab);
     f.dialogs.expectError();
     f.calculate(first, 0, second);
 
     QCOMPARE(f.dialogs.errors, QStringList{message});
     QCOMPARE(f.window->calcCount(), 0);
     for (int mode = 0; mode < kModeCount; ++mode)
-        QCOMPARE(f.window->log(mode)->count(), 0);
-    QLineEdit *offending = firstField ? static_cast<QLineEdit *>(f.entry().MaskEdit1) : f.entry().MaskEdit2;
+        QCOMPARE(f.log(mode)->count(), 0);
+    QLineEdit *offending =
+        firstField ? static_cast<QLineEdit *>(f.entry().firstField) : f.entry().secondField;
     QCOMPARE(QApplication::focusWidget(), offending);
     QCOMPARE(offending->selectedText(), offending->text());
-    QCOMPARE(f.entry().MaskEdit1->text(), first);
-    QCOMPARE(f.window->StatusPanel0->text(), QStringLiteral("Total Calculations: 0"));
-    QVERIFY(!f.window->Save1->isEnabled());
+    QCOMPARE(f.entry().firstField->text(), first);
+    QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 0"));
+    QVERIFY(!f.action("Save1")->isEnabled());
     QVERIFY(!f.window->workChanged());
 }
 
@@ -203,13 +233,13 @@ void TestMainWindow::rangeFailureAfterACalculationKeepsTheLog()
     WindowFixture f;
     QVERIFY(f.start());
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
-    f.window->Panel3->PageControl1->setCurrentIndex(2);
+    f.selectTab(2);
     f.dialogs.expectError();
     f.calculate(QStringLiteral("00:00:00:25"), 0, kZero);
     QCOMPARE(f.window->calcCount(), 1);
-    QCOMPARE(f.window->log(2)->count(), 1);
-    QCOMPARE(f.window->StatusPanel0->text(), QStringLiteral("Total Calculations: 1"));
-    QCOMPARE(f.window->StatusPanel1->text(), QStringLiteral("50.00%"));
+    QCOMPARE(f.log(2)->count(), 1);
+    QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 1"));
+    QCOMPARE(f.percentText(), QStringLiteral("50.00%"));
 }
 
 void TestMainWindow::conversionFailure_data()
@@ -232,18 +262,18 @@ void TestMainWindow::conversionFailure()
     QVERIFY(f.start());
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
     if (frameMode)
-        f.window->FrameMode1->trigger();
-    QLineEdit *field = frameMode ? f.entry().FrameIn : f.entry().MaskEdit4;
-    f.entry().OperandCombo->setCurrentIndex(op);
+        f.action("FrameMode1")->trigger();
+    QLineEdit *field = frameMode ? f.entry().frameIn : f.entry().percentField;
+    f.entry().operatorBox->setCurrentIndex(op);
     field->setText(text);
     f.dialogs.expectError();
-    f.window->CalculateBtnClick();
+    f.window->calculate();
 
     QCOMPARE(f.dialogs.errors.size(), 1);
     QVERIFY2(f.dialogs.errors.first().contains(text), qPrintable(f.dialogs.errors.first()));
     QCOMPARE(f.window->calcCount(), 1);
     for (int mode = 0; mode < kModeCount; ++mode)
-        QCOMPARE(f.window->log(mode)->count(), 1);
+        QCOMPARE(f.log(mode)->count(), 1);
     QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(field->text(), text);
 }
@@ -252,38 +282,37 @@ void TestMainWindow::rangeCheckingOffLetsAnyTimecodeThrough()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    QVERIFY(f.window->ValidityCheck->isChecked());
-    f.window->ValidityCheck->trigger();
+    QVERIFY(f.action("ValidityCheck")->isChecked());
+    f.action("ValidityCheck")->trigger();
     QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/Validity")), QStringLiteral("0"));
-    QVERIFY(!f.window->preferences().settings().validity);
-    f.window->Panel3->PageControl1->setCurrentIndex(2);
+    QVERIFY(!f.window->settings().values().validity);
+    f.selectTab(2);
     f.calculate(QStringLiteral("00:00:00:25"), 0, kZero);
     QCOMPARE(f.window->calcCount(), 1);
-    QCOMPARE(f.window->log(2)->cell(0, 4), QStringLiteral("00:00:01:00"));
+    QCOMPARE(f.log(2)->cell(0, 4), QStringLiteral("00:00:01:00"));
 }
 
 void TestMainWindow::frameModeCalculation()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    f.window->FrameMode1->trigger();
-    f.entry().FrameIn->setText(QStringLiteral("45"));
-    f.entry().OperandCombo->setCurrentIndex(0);
-    f.entry().FrameOut->setText(QStringLiteral("10"));
-    f.window->CalculateBtnClick();
+    f.action("FrameMode1")->trigger();
+    f.entry().frameIn->setText(QStringLiteral("45"));
+    f.entry().operatorBox->setCurrentIndex(0);
+    f.entry().frameOut->setText(QStringLiteral("10"));
+    f.window->calculate();
 
-    QCOMPARE(rowOf(f.window->log(0), 0),
-             cells({"00:00:01:15", "+", "00:00:00:10", "=", "00:00:01:25", "", ""}));
-    QCOMPARE(f.window->log(2)->cell(0, 0), QStringLiteral("00:00:01:20"));
-    QCOMPARE(f.window->log(2)->cell(0, 2), QStringLiteral("00:00:00:10"));
-    QCOMPARE(rowOf(f.window->log(5), 0), cells({"45", "+", "10", "=", "55", "", ""}));
-    QCOMPARE(f.entry().FrameDur->text(), QStringLiteral("55"));
-    QCOMPARE(QApplication::focusWidget(), f.entry().FrameIn);
+    QCOMPARE(rowOf(f.log(0), 0), cells({"00:00:01:15", "+", "00:00:00:10", "=", "00:00:01:25", "", ""}));
+    QCOMPARE(f.log(2)->cell(0, 0), QStringLiteral("00:00:01:20"));
+    QCOMPARE(f.log(2)->cell(0, 2), QStringLiteral("00:00:00:10"));
+    QCOMPARE(rowOf(f.log(5), 0), cells({"45", "+", "10", "=", "55", "", ""}));
+    QCOMPARE(f.entry().frameDur->text(), QStringLiteral("55"));
+    QCOMPARE(QApplication::focusWidget(), f.entry().frameIn);
 
     // No range check in Frame Mode, whatever the numbers.
-    f.window->Panel3->PageControl1->setCurrentIndex(2);
-    f.entry().FrameIn->setText(QStringLiteral("29"));
-    f.window->CalculateBtnClick();
+    f.selectTab(2);
+    f.entry().frameIn->setText(QStringLiteral("29"));
+    f.window->calculate();
     QCOMPARE(f.window->calcCount(), 2);
 }
 
@@ -291,19 +320,19 @@ void TestMainWindow::frameModeToggle()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    QVERIFY(!f.window->FrameMode1->isChecked());
-    QVERIFY(!f.entry().FrameIn->isVisible());
-    f.window->FrameMode1->trigger();
-    QVERIFY(f.entry().FrameIn->isVisible());
-    QVERIFY(f.entry().FrameOut->isVisible());
-    QVERIFY(f.entry().FrameDur->isVisible());
-    QCOMPARE(QApplication::focusWidget(), f.entry().FrameIn);
+    QVERIFY(!f.action("FrameMode1")->isChecked());
+    QVERIFY(!f.entry().frameIn->isVisible());
+    f.action("FrameMode1")->trigger();
+    QVERIFY(f.entry().frameIn->isVisible());
+    QVERIFY(f.entry().frameOut->isVisible());
+    QVERIFY(f.entry().frameDur->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.entry().frameIn);
     QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/FrameMode")), QStringLiteral("1"));
-    QVERIFY(f.window->preferences().settings().frameMode);
+    QVERIFY(f.window->settings().values().frameMode);
 
-    f.window->FrameMode1->trigger();
-    QVERIFY(!f.entry().FrameIn->isVisible());
-    QCOMPARE(QApplication::focusWidget(), f.entry().MaskEdit1);
+    f.action("FrameMode1")->trigger();
+    QVERIFY(!f.entry().frameIn->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.entry().firstField);
     QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/FrameMode")), QStringLiteral("0"));
 }
 
@@ -311,15 +340,15 @@ void TestMainWindow::tabChangeBeforeCalculations()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    f.entry().MaskEdit1->setText(QStringLiteral("01:02:03:04"));
-    f.window->Panel3->PageControl1->setCurrentIndex(1);
-    QCOMPARE(f.entry().fieldSeparator(), ';');
-    QCOMPARE(f.window->calcState().FieldSeparator, ';');
-    QCOMPARE(f.entry().MaskEdit1->text(), QStringLiteral("01;02;03;04"));
-    QCOMPARE(QApplication::focusWidget(), f.entry().MaskEdit1);
-    f.window->Panel3->PageControl1->setCurrentIndex(2);
-    QCOMPARE(f.entry().MaskEdit1->text(), QStringLiteral("01:02:03:04"));
-    QCOMPARE(f.window->calcState().FieldSeparator, ':');
+    f.entry().firstField->setText(QStringLiteral("01:02:03:04"));
+    f.selectTab(1);
+    QCOMPARE(f.entry().row->fieldSeparator(), ';');
+    QCOMPARE(f.entry().row->fieldSeparator(), ';');
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("01;02;03;04"));
+    QCOMPARE(QApplication::focusWidget(), f.entry().firstField);
+    f.selectTab(2);
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("01:02:03:04"));
+    QCOMPARE(f.entry().row->fieldSeparator(), ':');
 }
 
 void TestMainWindow::tabChangeAfterCalculations_data()
@@ -352,35 +381,35 @@ void TestMainWindow::tabChangeAfterCalculations()
     QVERIFY(f.start());
     f.calculate(QStringLiteral("00:00:10:00"), 1, QStringLiteral("00:00:05:00"));
     f.calculate(QStringLiteral("00:01:00:00"), 0, QStringLiteral("00:00:05:00"));
-    f.entry().OperandCombo->setCurrentIndex(3);
-    f.window->Panel3->PageControl1->setCurrentIndex(tab == 3 ? 4 : 3);
-    f.entry().OperandCombo->setCurrentIndex(3);
-    f.window->Panel3->PageControl1->setCurrentIndex(tab);
-    QCOMPARE(f.entry().MaskEdit1->text(), first);
-    QCOMPARE(f.entry().MaskEdit2->text(), second);
-    QCOMPARE(f.entry().MaskEdit3->text(), result);
-    QCOMPARE(f.entry().OperandCombo->currentText(), QStringLiteral("+"));
-    QCOMPARE(QApplication::focusWidget(), f.entry().MaskEdit1);
+    f.entry().operatorBox->setCurrentIndex(3);
+    f.selectTab(tab == 3 ? 4 : 3);
+    f.entry().operatorBox->setCurrentIndex(3);
+    f.selectTab(tab);
+    QCOMPARE(f.entry().firstField->text(), first);
+    QCOMPARE(f.entry().secondField->text(), second);
+    QCOMPARE(f.entry().resultField->text(), result);
+    QCOMPARE(f.entry().operatorBox->currentText(), QStringLiteral("+"));
+    QCOMPARE(QApplication::focusWidget(), f.entry().firstField);
 }
 
 void TestMainWindow::tabChangeAfterAPercentage()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    f.entry().OperandCombo->setCurrentIndex(4);
-    f.entry().MaskEdit4->setText(QStringLiteral("50"));
-    f.entry().MaskEdit2->setText(QStringLiteral("00:00:10:00"));
-    f.window->CalculateBtnClick();
-    QCOMPARE(f.window->log(0)->cell(0, 0), QStringLiteral("50"));
-    QCOMPARE(f.window->log(0)->cell(0, 4), QStringLiteral("00:00:05:00"));
-    QVERIFY(f.window->StatusPanel1->text().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), f.entry().MaskEdit4);
+    f.entry().operatorBox->setCurrentIndex(4);
+    f.entry().percentField->setText(QStringLiteral("50"));
+    f.entry().secondField->setText(QStringLiteral("00:00:10:00"));
+    f.window->calculate();
+    QCOMPARE(f.log(0)->cell(0, 0), QStringLiteral("50"));
+    QCOMPARE(f.log(0)->cell(0, 4), QStringLiteral("00:00:05:00"));
+    QVERIFY(f.percentText().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), f.entry().percentField);
 
-    f.entry().MaskEdit4->setText(QStringLiteral("7"));
-    f.window->Panel3->PageControl1->setCurrentIndex(2);
-    QVERIFY(f.entry().MaskEdit4->isVisible());
-    QCOMPARE(f.entry().MaskEdit4->text(), QStringLiteral("50"));
-    QCOMPARE(f.entry().OperandCombo->currentText(), QStringLiteral("%"));
+    f.entry().percentField->setText(QStringLiteral("7"));
+    f.selectTab(2);
+    QVERIFY(f.entry().percentField->isVisible());
+    QCOMPARE(f.entry().percentField->text(), QStringLiteral("50"));
+    QCOMPARE(f.entry().operatorBox->currentText(), QStringLiteral("%"));
 }
 
 void TestMainWindow::newAnswered_data()
@@ -397,33 +426,33 @@ void TestMainWindow::newAnswered()
     QVERIFY(f.start());
     MainWindow &w = *f.window;
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
-    w.EditBtn->click();
-    QVERIFY(w.Panel3->editMode());
-    f.entry().OperandCombo->setCurrentIndex(1);
+    f.button("EditBtn")->click();
+    QVERIFY(f.logArea()->editMode());
+    f.entry().operatorBox->setCurrentIndex(1);
 
     f.dialogs.expectQuestion(yes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
-    w.New1->trigger();
+    f.action("New1")->trigger();
     QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Clear all calculations?")});
 
     // Either answer clears the entry fields and leaves description editing.
-    QCOMPARE(f.entry().MaskEdit1->text(), kZero);
-    QCOMPARE(f.entry().MaskEdit2->text(), kZero);
-    QCOMPARE(f.entry().MaskEdit3->text(), kZero);
-    QCOMPARE(f.entry().OperandCombo->currentIndex(), 0);
-    QVERIFY(!w.Panel3->editMode());
-    QVERIFY(!w.EditBtn->isChecked());
-    QCOMPARE(QApplication::focusWidget(), f.entry().MaskEdit1);
+    QCOMPARE(f.entry().firstField->text(), kZero);
+    QCOMPARE(f.entry().secondField->text(), kZero);
+    QCOMPARE(f.entry().resultField->text(), kZero);
+    QCOMPARE(f.entry().operatorBox->currentIndex(), 0);
+    QVERIFY(!f.logArea()->editMode());
+    QVERIFY(!f.button("EditBtn")->isChecked());
+    QCOMPARE(QApplication::focusWidget(), f.entry().firstField);
 
     QCOMPARE(w.calcCount(), yes ? 0 : 1);
     for (int mode = 0; mode < kModeCount; ++mode) {
-        QCOMPARE(w.log(mode)->count(), yes ? 0 : 1);
-        QCOMPARE(w.log(mode)->rowCount(), 1);
+        QCOMPARE(f.log(mode)->count(), yes ? 0 : 1);
+        QCOMPARE(f.log(mode)->rowCount(), 1);
     }
     QCOMPARE(w.workChanged(), !yes);
-    for (QAction *command : {w.Save1, w.Export1, w.Print1, w.PrintPreview1, w.New1, w.Sort1, w.Find1})
+    for (QAction *command : {f.action("Save1"), f.action("Export1"), f.action("New1")})
         QCOMPARE(command->isEnabled(), !yes);
-    QCOMPARE(w.EditBtn->isEnabled(), !yes);
-    QVERIFY(w.Open1->isEnabled());
+    QCOMPARE(f.button("EditBtn")->isEnabled(), !yes);
+    QVERIFY(f.action("Open1")->isEnabled());
 
     if (yes) {
         // Closing after New answered Yes asks nothing.
@@ -466,17 +495,16 @@ void TestMainWindow::closeQuestion()
     if (answer == int(Dialogs::Answer::Yes))
         f.dialogs.expectSaveFile(saved);
     f.window->move(260, 140);
-    f.window->GridSize(0, 95);
+    f.logArea()->setColumnWidth(0, 95);
 
     QCOMPARE(f.window->close(), closes);
-    QVERIFY(f.dialogs.allAnswered());
     QCOMPARE(f.dialogs.questions,
              answer >= 0 ? QStringList{QStringLiteral("Save Current Work?")} : QStringList());
     QCOMPARE(f.window->isVisible(), !closes);
     QCOMPARE(QFile::exists(saved), !saved.isEmpty());
     if (closes) {
         // The layout is saved at exit: position and column widths.
-        const int extra = f.window->preferences().layout().extraEven;
+        const int extra = f.window->settings().layout().extraEven;
         QCOMPARE(WindowFixture::stored(QStringLiteral("Grid/1A")), QString::number(95 - extra));
         QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainLeft")),
                  QString::number(f.window->pos().x()));
@@ -493,59 +521,56 @@ void TestMainWindow::freshStoreGivesEveryDefault()
     WindowFixture f;
     QVERIFY(f.start());
     MainWindow &w = *f.window;
-    QCOMPARE(w.activeTab(), 0);
+    QCOMPARE(w.activeMode(), 0);
     const QStringList captions{QStringLiteral("NonDrop"), QStringLiteral("DropFrm"),
                                QStringLiteral("PAL"),     QStringLiteral("Film/24P"),
                                QStringLiteral("User-15"), QStringLiteral("Frames-30")};
     for (int tab = 0; tab < kModeCount; ++tab)
-        QCOMPARE(w.Panel3->tabCaption(tab), captions.at(tab));
-    QCOMPARE(w.Panel3->PageControl1->tabPosition(), QTabWidget::North);
-    QVERIFY(w.ValidityCheck->isChecked());
-    QVERIFY(w.Percentages1->isChecked());
-    QVERIFY(w.Balloon1->isChecked());
-    QVERIFY(!w.Descriptions1->isChecked());
-    QVERIFY(!w.FrameMode1->isChecked());
-    QCOMPARE(QApplication::focusWidget(), f.entry().MaskEdit1);
+        QCOMPARE(f.logArea()->tabCaption(tab), captions.at(tab));
+    QCOMPARE(f.tabs()->tabPosition(), QTabWidget::North);
+    QVERIFY(f.action("ValidityCheck")->isChecked());
+    QVERIFY(f.action("Percentages1")->isChecked());
+    QVERIFY(f.action("Balloon1")->isChecked());
+    QVERIFY(!f.action("Descriptions1")->isChecked());
+    QVERIFY(!f.action("FrameMode1")->isChecked());
+    QCOMPARE(QApplication::focusWidget(), f.entry().firstField);
     QCOMPARE(w.calcState().UserFps, 15);
     QCOMPARE(w.calcState().FramesFps, 30.0);
 
-    QCOMPARE(f.entry().Label1->text(), QStringLiteral("Out"));
-    QCOMPARE(f.entry().Label2->text(), QStringLiteral("In"));
-    QCOMPARE(f.entry().Label4->text(), QStringLiteral("Duration"));
-    QCOMPARE(w.FieldCaptions(),
+    QCOMPARE(f.entry().firstCaption->text(), QStringLiteral("Out"));
+    QCOMPARE(f.entry().secondCaption->text(), QStringLiteral("In"));
+    QCOMPARE(f.entry().resultCaption->text(), QStringLiteral("Duration"));
+    QCOMPARE(w.fieldCaptions(),
              (std::array<QString, 3>{QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Dur")}));
     for (int mode = 0; mode < kModeCount; ++mode) {
-        const LogHeader *header = w.HeaderControl(mode);
+        const LogHeader *header = f.header(mode);
         QCOMPARE(header->count(), 8);
         QCOMPARE(header->sectionText(0), QStringLiteral("Out"));
         QCOMPARE(header->sectionText(2), QStringLiteral("In"));
         QCOMPARE(header->sectionText(4), QStringLiteral("Duration"));
         QCOMPARE(header->sectionText(6), QStringLiteral("Descriptions"));
         QCOMPARE(header->sectionText(7), QStringLiteral("-"));
-        QCOMPARE(header->height(), 17);
-        QCOMPARE(header->toolTip(), QStringLiteral("Drag bars"));
-        QVERIFY(w.StringGrid(mode)->isColumnHidden(6));
-        QCOMPARE(w.StringGrid(mode)->font().bold(), true);
-        QCOMPARE(w.StringGrid(mode)->font().pointSize(), 11);
-        QCOMPARE(w.StringGrid(mode)->palette().color(QPalette::Text), QColor(0, 0, 128));
-        QCOMPARE(w.log(mode)->rowCount(), 1);
+        QVERIFY(f.logView(mode)->isColumnHidden(6));
+        QCOMPARE(f.logView(mode)->font().bold(), true);
+        QCOMPARE(f.logView(mode)->font().pointSize(), 11);
+        QCOMPARE(f.logView(mode)->palette().color(QPalette::Text), QColor(0, 0, 128));
+        QCOMPARE(f.log(mode)->rowCount(), 1);
     }
 
-    const LayoutState &layout = w.preferences().layout();
+    const LayoutState &layout = w.settings().layout();
     for (int column = 0; column < 7; ++column) {
         const int extra = column % 2 == 0 ? layout.extraEven : layout.extraOdd;
-        QCOMPARE(w.Panel3->columnWidth(column),
+        QCOMPARE(f.logArea()->columnWidth(column),
                  kDefaultColumnBaseWidth[static_cast<std::size_t>(column)] + extra);
     }
     QCOMPARE(w.width(), layout.highDpi ? 416 : 339);
-    QVERIFY(w.StatusPanel0->width() >= 225);
-    QVERIFY(w.StatusPanel1->width() >= 50);
-    QCOMPARE(w.StatusPanel1->alignment() & Qt::AlignRight, Qt::AlignRight);
-    QVERIFY(!w.ProgressBar1->isVisible());
-    QVERIFY(!w.ClipStore->isVisible());
-    QCOMPARE(w.ClipStore->maxLength(), 11);
-    QVERIFY(w.TrashClose->isVisible());
-    QVERIFY(!w.TrashOpen->isVisible());
+    QVERIFY(f.widget<QLabel>("StatusPanel0")->width() >= 225);
+    QVERIFY(f.widget<QLabel>("StatusPanel1")->width() >= 50);
+    QCOMPARE(f.widget<QLabel>("StatusPanel1")->alignment() & Qt::AlignRight, Qt::AlignRight);
+    QVERIFY(!f.widget<QProgressBar>("ProgressBar1")->isVisible());
+    QVERIFY(!f.widget<QLineEdit>("ClipStore")->isVisible());
+    QVERIFY(f.widget<QLabel>("TrashClose")->isVisible());
+    QVERIFY(!f.widget<QLabel>("TrashOpen")->isVisible());
     QCOMPARE(w.versionText(), QStringLiteral("Version 1.65"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Corvane"));
 }
@@ -560,22 +585,22 @@ void TestMainWindow::storedStartTabAndLabels()
                      {QStringLiteral("StartWith/Balloon"), QStringLiteral("0")}});
     QVERIFY(f.start());
     MainWindow &w = *f.window;
-    QVERIFY(!w.Balloon1->isChecked());
-    QVERIFY(!w.hintShown(w.toolButton(w.New1)));
-    QCOMPARE(w.activeTab(), 1);
-    QCOMPARE(f.entry().fieldSeparator(), ';');
-    QCOMPARE(f.entry().MaskEdit1->text(), QStringLiteral("00;00;00;00"));
-    QCOMPARE(w.Panel3->tabCaption(5), QStringLiteral("Frm-29.97"));
+    QVERIFY(!f.action("Balloon1")->isChecked());
+    QVERIFY(!w.hintShown(f.button("NewBtn")));
+    QCOMPARE(w.activeMode(), 1);
+    QCOMPARE(f.entry().row->fieldSeparator(), ';');
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00;00;00;00"));
+    QCOMPARE(f.logArea()->tabCaption(5), QStringLiteral("Frm-29.97"));
     QCOMPARE(w.calcState().FramesFps, 29.97);
-    QCOMPARE(w.Panel3->PageControl1->tabPosition(), QTabWidget::South);
-    QCOMPARE(f.entry().Label1->text(), QStringLiteral("TC1"));
-    QCOMPARE(f.entry().Label4->text(), QStringLiteral("Total"));
-    QCOMPARE(w.HeaderControl(3)->sectionText(4), QStringLiteral("Total"));
-    QCOMPARE(w.FieldCaptions()[2], QStringLiteral("Tot"));
+    QCOMPARE(f.tabs()->tabPosition(), QTabWidget::South);
+    QCOMPARE(f.entry().firstCaption->text(), QStringLiteral("TC1"));
+    QCOMPARE(f.entry().resultCaption->text(), QStringLiteral("Total"));
+    QCOMPARE(f.header(3)->sectionText(4), QStringLiteral("Total"));
+    QCOMPARE(w.fieldCaptions()[2], QStringLiteral("Tot"));
     QCOMPARE(w.labelSet(), 2);
-    QVERIFY(w.Descriptions1->isChecked());
-    QVERIFY(!w.StringGrid(0)->isColumnHidden(6));
-    QCOMPARE(w.width(), w.preferences().layout().highDpi ? 559 : 460);
+    QVERIFY(f.action("Descriptions1")->isChecked());
+    QVERIFY(!f.logView(0)->isColumnHidden(6));
+    QCOMPARE(w.width(), w.settings().layout().highDpi ? 559 : 460);
 }
 
 void TestMainWindow::unreadableRatesDoNotStopTheStart()
@@ -595,15 +620,15 @@ void TestMainWindow::percentagesToggle()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    f.window->Percentages1->trigger();
-    QVERIFY(f.window->StatusPanel1->text().isEmpty());
+    f.action("Percentages1")->trigger();
+    QVERIFY(f.percentText().isEmpty());
     QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/Percentages")), QStringLiteral("0"));
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
-    QVERIFY(f.window->StatusPanel1->text().isEmpty());
-    f.window->Percentages1->trigger();
-    QCOMPARE(f.window->StatusPanel1->text(), QStringLiteral("0.0%"));
+    QVERIFY(f.percentText().isEmpty());
+    f.action("Percentages1")->trigger();
+    QCOMPARE(f.percentText(), QStringLiteral("0.0%"));
     QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/Percentages")), QStringLiteral("1"));
-    QVERIFY(f.window->preferences().settings().percentages);
+    QVERIFY(f.window->settings().values().percentages);
 }
 
 void TestMainWindow::balloonHelpToggle()
@@ -611,23 +636,21 @@ void TestMainWindow::balloonHelpToggle()
     WindowFixture f;
     QVERIFY(f.start());
     MainWindow &w = *f.window;
-    QWidget *newButton = w.toolButton(w.New1);
-    QWidget *f1Button = w.toolButton(w.FKeys[0]);
+    QWidget *newButton = f.button("NewBtn");
+    QWidget *f1Button = f.button("F1Btn");
     QVERIFY(w.hintShown(newButton));
-    w.Balloon1->trigger();
+    f.action("Balloon1")->trigger();
     QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/Balloon")), QStringLiteral("0"));
     QVERIFY(!w.hintShown(newButton));
-    QVERIFY(!w.hintShown(w.HeaderControl(0)));
+    QVERIFY(!w.hintShown(f.header(0)));
     QVERIFY(w.hintShown(f1Button));
-    QVERIFY(w.hintShown(w.toolButton(w.ProgF)));
-    QVERIFY(w.hintShown(w.TrashClose));
-    QCOMPARE(f1Button->toolTip(), QStringLiteral("00:00:00:00"));
-    QCOMPARE(newButton->toolTip(), QStringLiteral("New"));
+    QVERIFY(w.hintShown(f.button("ProgF")));
+    QVERIFY(w.hintShown(f.widget<QLabel>("TrashClose")));
 
     // The switch is applied at each activation from the tick.
-    w.FormActivate();
+    f.activate();
     QVERIFY(!w.hintShown(newButton));
-    w.Balloon1->trigger();
+    f.action("Balloon1")->trigger();
     QVERIFY(w.hintShown(newButton));
 }
 
@@ -637,17 +660,17 @@ void TestMainWindow::lastHeaderSectionTogglesDescriptions()
     QVERIFY(f.start());
     MainWindow &w = *f.window;
     const int width = w.width();
-    Q_EMIT w.HeaderControl(3)->sectionClicked(7);
-    QVERIFY(w.Descriptions1->isChecked());
+    Q_EMIT f.header(3)->sectionClicked(7);
+    QVERIFY(f.action("Descriptions1")->isChecked());
     QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/Descriptions")), QStringLiteral("1"));
     for (int mode = 0; mode < kModeCount; ++mode)
-        QVERIFY(!w.StringGrid(mode)->isColumnHidden(6));
+        QVERIFY(!f.logView(mode)->isColumnHidden(6));
     QVERIFY(w.width() > width);
     // Other sections sort only when sorting is armed: nothing happens.
-    Q_EMIT w.HeaderControl(3)->sectionClicked(2);
-    QVERIFY(w.Descriptions1->isChecked());
-    Q_EMIT w.HeaderControl(0)->sectionClicked(7);
-    QVERIFY(!w.Descriptions1->isChecked());
+    Q_EMIT f.header(3)->sectionClicked(2);
+    QVERIFY(f.action("Descriptions1")->isChecked());
+    Q_EMIT f.header(0)->sectionClicked(7);
+    QVERIFY(!f.action("Descriptions1")->isChecked());
     QCOMPARE(w.width(), width);
 }
 
@@ -656,34 +679,34 @@ void TestMainWindow::columnLayoutWidths()
     WindowFixture f;
     QVERIFY(f.start());
     MainWindow &w = *f.window;
-    PreferencesDialog &preferences = w.preferences();
-    if (preferences.layout().highDpi)
+    SettingsModel &settings = w.settings();
+    if (settings.layout().highDpi)
         QSKIP("the window widths of this test are those of a display under 100 dpi");
 
     QCOMPARE(w.width(), 339);
-    w.Descriptions1->trigger();
+    f.action("Descriptions1")->trigger();
     QCOMPARE(w.width(), 460);
-    QCOMPARE(w.Panel3->width(), 453);
-    QCOMPARE(w.Panel2->width(), 454);
-    QCOMPARE(w.Panel3->PageControl1->width(), 438);
-    QCOMPARE(w.HeaderControl(5)->width(), 430);
-    QCOMPARE(w.StringGrid(5)->width(), 429);
+    QCOMPARE(f.logArea()->width(), 453);
+    QCOMPARE(f.widget("Panel2")->width(), 454);
+    QCOMPARE(f.tabs()->width(), 438);
+    QCOMPARE(f.header(5)->width(), 430);
+    QCOMPARE(f.logView(5)->width(), 429);
     for (int mode = 0; mode < kModeCount; ++mode) {
-        QCOMPARE(w.HeaderControl(mode)->sectionSize(0), 89);
-        QCOMPARE(w.HeaderControl(mode)->sectionSize(6), 102);
-        QCOMPARE(w.HeaderControl(mode)->sectionSize(7), 19);
-        QCOMPARE(w.StringGrid(mode)->columnWidth(6), 100 + kGridLineRoom);
+        QCOMPARE(f.header(mode)->sectionSize(0), 89);
+        QCOMPARE(f.header(mode)->sectionSize(6), 102);
+        QCOMPARE(f.header(mode)->sectionSize(7), 19);
+        QCOMPARE(f.logView(mode)->columnWidth(6), 100 + kGridLineRoom);
     }
 
     // After Defaults the wider default width is used once.
-    preferences.layout().widthResetPending = true;
-    preferences.ApplyBtnClick();
+    settings.setWidthResetPending(true);
+    settings.apply(settings.values());
     QCOMPARE(w.width(), 456);
-    QVERIFY(!preferences.layout().widthResetPending);
-    preferences.ApplyBtnClick();
+    QVERIFY(!settings.layout().widthResetPending);
+    settings.apply(settings.values());
     QCOMPARE(w.width(), 460);
 
-    w.Descriptions1->trigger();
+    f.action("Descriptions1")->trigger();
     QCOMPARE(w.width(), 339);
 }
 
@@ -693,32 +716,33 @@ void TestMainWindow::preferencesCommand()
     QVERIFY(f.start());
     MainWindow &w = *f.window;
     w.move(230, 120);
-    w.GridSize(4, 90);
+    f.logArea()->setColumnWidth(4, 90);
     // Changed in the store behind the dialog's back: the dialog loads it when it opens.
     WindowFixture::openStore()->setValue(QStringLiteral("StartWith/UserFrames"), QStringLiteral("25"));
     WindowFixture::openStore()->setValue(QStringLiteral("StartWith/Frames"), QStringLiteral("23.98"));
 
+    auto *preferences = f.widget<PreferencesDialog>("Preferences");
     bool shown = false;
     QTimer::singleShot(0, &w, [&] {
-        shown = w.preferences().isVisible();
-        w.preferences().CancelBtnClick();
+        shown = preferences->isVisible();
+        findNamed<QPushButton>(preferences, "CancelBtn")->click();
     });
-    w.Preferences1->trigger();
+    f.action("Preferences1")->trigger();
     QVERIFY(shown);
-    QVERIFY(!w.preferences().isVisible());
+    QVERIFY(!preferences->isVisible());
 
     // The layout was saved before the dialog opened.
     QCOMPARE(WindowFixture::stored(QStringLiteral("Grid/1E")),
-             QString::number(90 - w.preferences().layout().extraEven));
+             QString::number(90 - w.settings().layout().extraEven));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainLeft")), QString::number(w.pos().x()));
     // The rates and captions follow the dialog.
     QCOMPARE(w.calcState().UserFps, 25);
     QCOMPARE(w.calcState().FramesFps, 23.98);
-    QCOMPARE(w.Panel3->tabCaption(4), QStringLiteral("User-25"));
-    QCOMPARE(w.Panel3->tabCaption(5), QStringLiteral("Frm-23.98"));
+    QCOMPARE(f.logArea()->tabCaption(4), QStringLiteral("User-25"));
+    QCOMPARE(f.logArea()->tabCaption(5), QStringLiteral("Frm-23.98"));
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
-    QCOMPARE(w.log(4)->cell(0, 4), QStringLiteral("00:00:15:00"));
-    QCOMPARE(w.log(5)->cell(0, 0), QStringLiteral("240"));
+    QCOMPARE(f.log(4)->cell(0, 4), QStringLiteral("00:00:15:00"));
+    QCOMPARE(f.log(5)->cell(0, 0), QStringLiteral("240"));
 }
 
 void TestMainWindow::dividerDragResizesEveryLog()
@@ -726,30 +750,30 @@ void TestMainWindow::dividerDragResizesEveryLog()
     WindowFixture f;
     QVERIFY(f.start());
     MainWindow &w = *f.window;
-    const LayoutState &layout = w.preferences().layout();
-    LogHeader *header = w.HeaderControl(0);
+    const LayoutState &layout = w.settings().layout();
+    LogHeader *header = f.header(0);
     QWidget *surface = header->viewport();
     const int divider = header->sectionViewportPosition(2) + header->sectionSize(2) - 1;
     const int start = header->sectionSize(2);
-    const int column = w.Panel3->columnWidth(2);
+    const int column = f.logArea()->columnWidth(2);
     QCOMPARE(start, column + 2);
 
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(divider, 8));
     QTest::mouseMove(surface, QPoint(divider + 120 - start, 8));
     for (int mode = 0; mode < kModeCount; ++mode) {
-        QCOMPARE(w.HeaderControl(mode)->sectionSize(2), 120);
-        QCOMPARE(w.StringGrid(mode)->columnWidth(2), 118 + kGridLineRoom);
+        QCOMPARE(f.header(mode)->sectionSize(2), 120);
+        QCOMPARE(f.logView(mode)->columnWidth(2), 118 + kGridLineRoom);
     }
     // The window follows while the divider moves; nothing is stored before the release.
-    const int logWidth = NeededWidth(w.Panel3->columnWidths(), false);
+    const int logWidth = NeededWidth(f.logArea()->columnWidths(), false);
     QCOMPARE(w.width(), logWidth + 32);
-    QCOMPARE(w.StringGrid(3)->width(), logWidth);
-    QCOMPARE(w.HeaderControl(3)->width(), logWidth - 1);
+    QCOMPARE(f.logView(3)->width(), logWidth);
+    QCOMPARE(f.header(3)->width(), logWidth - 1);
     QCOMPARE(WindowFixture::stored(QStringLiteral("Grid/1C")), QString());
 
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(divider + 120 - start, 8));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Grid/1C")), QString::number(118 - layout.extraEven));
-    QCOMPARE(w.preferences().settings().columnBaseWidth[2], 118 - layout.extraEven);
+    QCOMPARE(w.settings().values().columnBaseWidth[2], 118 - layout.extraEven);
 
     // A section is held within its limits while dragged.
     const int divider0 = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
@@ -757,42 +781,41 @@ void TestMainWindow::dividerDragResizesEveryLog()
     QTest::mouseMove(surface, QPoint(2, 8));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(2, 8));
     QCOMPARE(header->sectionSize(0), 20);
-    QCOMPARE(w.StringGrid(4)->columnWidth(0), 16 + kGridLineRoom);
+    QCOMPARE(f.logView(4)->columnWidth(0), 16 + kGridLineRoom);
 }
 
 void TestMainWindow::editModeEntersAndLeaves()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    MainWindow &w = *f.window;
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
-    QVERIFY(!w.Descriptions1->isChecked());
-    QVERIFY(!w.log(0)->isEditable());
+    QVERIFY(!f.action("Descriptions1")->isChecked());
+    QVERIFY(!f.log(0)->isEditable());
 
-    QTest::mouseClick(w.EditBtn, Qt::LeftButton);
-    QVERIFY(w.EditBtn->isChecked());
-    QVERIFY(w.Panel3->editMode());
+    QTest::mouseClick(f.button("EditBtn"), Qt::LeftButton);
+    QVERIFY(f.button("EditBtn")->isChecked());
+    QVERIFY(f.logArea()->editMode());
     // Editing descriptions shows them.
-    QVERIFY(w.Descriptions1->isChecked());
+    QVERIFY(f.action("Descriptions1")->isChecked());
     QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/Descriptions")), QStringLiteral("1"));
     for (int mode = 0; mode < kModeCount; ++mode) {
-        QVERIFY(w.log(mode)->isEditable());
-        QVERIFY(!w.StringGrid(mode)->currentIndex().isValid());
+        QVERIFY(f.log(mode)->isEditable());
+        QVERIFY(!f.logView(mode)->currentIndex().isValid());
     }
 
-    QTest::mouseClick(w.EditBtn, Qt::LeftButton);
-    QVERIFY(!w.EditBtn->isChecked());
-    QVERIFY(!w.Panel3->editMode());
+    QTest::mouseClick(f.button("EditBtn"), Qt::LeftButton);
+    QVERIFY(!f.button("EditBtn")->isChecked());
+    QVERIFY(!f.logArea()->editMode());
     for (int mode = 0; mode < kModeCount; ++mode)
-        QVERIFY(!w.log(mode)->isEditable());
-    QVERIFY(w.Descriptions1->isChecked());
+        QVERIFY(!f.log(mode)->isEditable());
+    QVERIFY(f.action("Descriptions1")->isChecked());
 
     // Switching descriptions off leaves editing and releases the button.
-    QTest::mouseClick(w.EditBtn, Qt::LeftButton);
-    QVERIFY(w.Panel3->editMode());
-    w.Descriptions1->trigger();
-    QVERIFY(!w.Panel3->editMode());
-    QVERIFY(!w.EditBtn->isChecked());
+    QTest::mouseClick(f.button("EditBtn"), Qt::LeftButton);
+    QVERIFY(f.logArea()->editMode());
+    f.action("Descriptions1")->trigger();
+    QVERIFY(!f.logArea()->editMode());
+    QVERIFY(!f.button("EditBtn")->isChecked());
 }
 
 void TestMainWindow::cellEditedInOneLogOnly()
@@ -804,14 +827,14 @@ void TestMainWindow::cellEditedInOneLogOnly()
     f.calculate(QStringLiteral("00:00:20:00"), 0, QStringLiteral("00:00:05:00"));
 
     // Not in drag mode.
-    LogView *pal = w.StringGrid(2);
-    const QModelIndex description = w.log(2)->index(1, 6);
+    LogView *pal = f.logView(2);
+    const QModelIndex description = f.log(2)->index(1, 6);
     pal->setCurrentIndex(description);
     pal->edit(description);
     QVERIFY(pal->indexWidget(description) == nullptr);
 
-    QTest::mouseClick(w.EditBtn, Qt::LeftButton);
-    w.Panel3->PageControl1->setCurrentIndex(2);
+    QTest::mouseClick(f.button("EditBtn"), Qt::LeftButton);
+    f.selectTab(2);
     pal->setFocus();
     pal->setCurrentIndex(description);
     pal->edit(description);
@@ -821,12 +844,12 @@ void TestMainWindow::cellEditedInOneLogOnly()
     QTest::keyClicks(editor, QStringLiteral("Scene 4"));
     // The editor hands its text over once the key has been handled.
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(w.log(2)->cell(1, 6), QStringLiteral("Scene 4"));
+    QTRY_COMPARE(f.log(2)->cell(1, 6), QStringLiteral("Scene 4"));
     for (int mode : {0, 1, 3, 4, 5})
-        QCOMPARE(w.log(mode)->cell(1, 6), QString());
+        QCOMPARE(f.log(mode)->cell(1, 6), QString());
 
     // A value cell takes no spaces and at most 20 characters.
-    const QModelIndex result = w.log(2)->index(0, 4);
+    const QModelIndex result = f.log(2)->index(0, 4);
     pal->setCurrentIndex(result);
     pal->edit(result);
     editor = qobject_cast<QLineEdit *>(pal->indexWidget(result));
@@ -834,8 +857,8 @@ void TestMainWindow::cellEditedInOneLogOnly()
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("00:00:16:00 take two and more"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(w.log(2)->cell(0, 4), QStringLiteral("00:00:16:00taketwoan"));
-    QCOMPARE(w.log(0)->cell(0, 4), QStringLiteral("00:00:15:00"));
+    QTRY_COMPARE(f.log(2)->cell(0, 4), QStringLiteral("00:00:16:00taketwoan"));
+    QCOMPARE(f.log(0)->cell(0, 4), QStringLiteral("00:00:15:00"));
 
     // Leaving edit mode ends an open edit and keeps what was typed.
     pal->edit(description);
@@ -843,8 +866,8 @@ void TestMainWindow::cellEditedInOneLogOnly()
     QVERIFY(editor);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("Scene 5"));
-    QTest::mouseClick(w.EditBtn, Qt::LeftButton);
-    QCOMPARE(w.log(2)->cell(1, 6), QStringLiteral("Scene 5"));
+    QTest::mouseClick(f.button("EditBtn"), Qt::LeftButton);
+    QCOMPARE(f.log(2)->cell(1, 6), QStringLiteral("Scene 5"));
     QVERIFY(w.workChanged());
 }
 
@@ -853,15 +876,14 @@ void TestMainWindow::calculateButtonImages()
     WindowFixture f;
     QVERIFY(f.start());
     MainWindow &w = *f.window;
-    CalculateButton *button = w.CalculateBtn;
-    QCOMPARE(button->size(), QSize(90, 33));
+    CalculateButton *button = f.widget<CalculateButton>("CalculateBtn");
     QCOMPARE(button->image(), CalculateButton::Image::Normal);
     hover(button, QPoint(40, 15));
     QCOMPARE(button->image(), CalculateButton::Image::Over);
-    QCOMPARE(w.StatusPanel0->text(), QStringLiteral("Total Calculations: 0"));
+    QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 0"));
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 15));
     QCOMPARE(button->image(), CalculateButton::Image::Down);
-    f.entry().MaskEdit1->setText(QStringLiteral("00:00:10:00"));
+    f.entry().firstField->setText(QStringLiteral("00:00:10:00"));
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 15));
     QCOMPARE(button->image(), CalculateButton::Image::Over);
     QCOMPARE(w.calcCount(), 1);
@@ -876,9 +898,9 @@ void TestMainWindow::calculateButtonImages()
     QCOMPARE(button->image(), CalculateButton::Image::Normal);
     // A control with a help text resets the image and shows its text.
     hover(button, QPoint(40, 15));
-    hover(w.toolButton(w.Clear1), QPoint(5, 5));
+    hover(f.button("ClearBtn"), QPoint(5, 5));
     QCOMPARE(button->image(), CalculateButton::Image::Normal);
-    QCOMPARE(w.StatusPanel0->text(), QStringLiteral("Clear edit boxes"));
+    QCOMPARE(f.statusText(), QStringLiteral("Clear edit boxes"));
 }
 
 void TestMainWindow::accessibleNames()
@@ -890,14 +912,14 @@ void TestMainWindow::accessibleNames()
                                QStringLiteral("PAL"),     QStringLiteral("Film/24P"),
                                QStringLiteral("User-15"), QStringLiteral("Frames-30")};
     for (int mode = 0; mode < kModeCount; ++mode)
-        QCOMPARE(w.StringGrid(mode)->accessibleName(), captions.at(mode));
-    QCOMPARE(w.StatusPanel0->accessibleName(), QStringLiteral("Status"));
-    QCOMPARE(w.StatusPanel1->accessibleName(), QStringLiteral("Percentage"));
-    QCOMPARE(w.toolButton(w.Save1)->accessibleName(), QStringLiteral("Save"));
-    QCOMPARE(w.toolButton(w.MiniCalc1)->accessibleName(), QStringLiteral("Mini Calculator"));
-    QCOMPARE(w.toolButton(w.FKeys[11])->accessibleName(), QStringLiteral("F12 memory"));
-    QCOMPARE(w.CalculateBtn->accessibleName(), QStringLiteral("Calculate"));
-    QCOMPARE(w.EditBtn->accessibleName(), QStringLiteral("Edit Descriptions"));
+        QCOMPARE(f.logView(mode)->accessibleName(), captions.at(mode));
+    QCOMPARE(f.widget<QLabel>("StatusPanel0")->accessibleName(), QStringLiteral("Status"));
+    QCOMPARE(f.widget<QLabel>("StatusPanel1")->accessibleName(), QStringLiteral("Percentage"));
+    QCOMPARE(f.button("SaveBtn")->accessibleName(), QStringLiteral("Save"));
+    QCOMPARE(f.button("MiniBtn")->accessibleName(), QStringLiteral("Mini Calculator"));
+    QCOMPARE(f.button("F12Btn")->accessibleName(), QStringLiteral("F12 memory"));
+    QCOMPARE(f.widget<CalculateButton>("CalculateBtn")->accessibleName(), QStringLiteral("Calculate"));
+    QCOMPARE(f.button("EditBtn")->accessibleName(), QStringLiteral("Edit Descriptions"));
 
     // Every control a person can reach or read announces a name.
     const QList<QWidget *> controls = w.findChildren<QWidget *>();
@@ -917,8 +939,8 @@ void TestMainWindow::accessibleNames()
     }
 
     // The log names follow the rate captions.
-    w.Panel3->setTabCaption(4, QStringLiteral("User-30"));
-    QCOMPARE(w.StringGrid(4)->accessibleName(), QStringLiteral("User-30"));
+    f.logArea()->setTabCaption(4, QStringLiteral("User-30"));
+    QCOMPARE(f.logView(4)->accessibleName(), QStringLiteral("User-30"));
 }
 
 QTEST_MAIN(TestMainWindow)

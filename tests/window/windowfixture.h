@@ -1,14 +1,23 @@
 // A fresh main window for each test: its settings in a temporary store, its questions answered by
-// a script, shown and activated on the offscreen platform.
+// a script, shown and activated on the offscreen platform; its controls found by their names.
 #pragma once
 
-#include <QComboBox>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
-#include "entry/timecodeedit.h"
+#include "logs/logarea.h"
+#include "logs/logheader.h"
+#include "logs/logmodel.h"
+#include "logs/logview.h"
+#include "tests/support/entrywidgets.h"
+#include "tests/support/findnamed.h"
 #include "tests/support/scripteddialogs.h"
 #include "window/mainwindow.h"
 
@@ -30,6 +39,13 @@ struct WindowFixture {
         window = std::make_unique<MainWindow>();
     }
 
+    // Every scripted answer was asked for by the end of the test.
+    ~WindowFixture()
+    {
+        if (!dialogs.allAnswered())
+            QTest::qFail("a scripted answer was not asked for", __FILE__, __LINE__);
+    }
+
     static std::unique_ptr<QSettings> openStore()
     {
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -47,15 +63,52 @@ struct WindowFixture {
             return false;
         return !window->firstActivationPending();
     }
+    // The window becomes the active window again (after a dialog or another window).
+    void activate() const
+    {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(window.get(), &activation);
+    }
 
-    EntryRow &entry() const { return *window->Panel1; }
+    template <typename T = QWidget> T *widget(const char *name) const
+    {
+        return findNamed<T>(window.get(), name);
+    }
+    QAction *action(const char *name) const { return findNamed<QAction>(window.get(), name); }
+    QToolButton *button(const char *name) const { return widget<QToolButton>(name); }
+    // The toolbar button of a command; nullptr when no toolbar shows it.
+    QToolButton *button(QAction *command) const
+    {
+        for (QToolButton *button : window->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == command)
+                return button;
+        }
+        return nullptr;
+    }
+    EntryWidgets entry() const { return EntryWidgets(window.get()); }
+    LogArea *logArea() const { return widget<LogArea>("Panel3"); }
+    // The mode tabs (the preferences dialog has a tab control of that name too).
+    QTabWidget *tabs() const { return findNamed<QTabWidget>(logArea(), "PageControl1"); }
+    void selectTab(int tab) const { tabs()->setCurrentIndex(tab); }
+    const LogModel *log(int mode) const { return &window->log(mode); }
+    LogView *logView(int mode) const
+    {
+        return findNamed<LogView>(window.get(), QStringLiteral("StringGrid%1").arg(mode + 1));
+    }
+    LogHeader *header(int mode) const
+    {
+        return findNamed<LogHeader>(window.get(), QStringLiteral("HeaderControl%1").arg(mode + 1));
+    }
+    QString statusText() const { return widget<QLabel>("StatusPanel0")->text(); }
+    QString percentText() const { return widget<QLabel>("StatusPanel1")->text(); }
 
     // One calculation with the operands put straight into the fields.
     void calculate(const QString &first, int op, const QString &second) const
     {
-        entry().MaskEdit1->setText(first);
-        entry().OperandCombo->setCurrentIndex(op);
-        entry().MaskEdit2->setText(second);
-        window->CalculateBtnClick();
+        const EntryWidgets fields = entry();
+        fields.firstField->setText(first);
+        fields.operatorBox->setCurrentIndex(op);
+        fields.secondField->setText(second);
+        window->calculate();
     }
 };

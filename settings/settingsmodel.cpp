@@ -1,0 +1,129 @@
+// The settings the program runs on: loading, applying, the single-value writers.
+#include "settings/settingsmodel.h"
+
+#include <QSettings>
+
+SettingsModel::SettingsModel(QObject *parent) : QObject(parent)
+{
+}
+
+void SettingsModel::load()
+{
+    m_layout.widthResetPending = false;
+    m_values = ReadSettings(*OpenSettingsStore());
+    Q_EMIT positionsLoaded(m_values.mainLeft, m_values.mainTop, m_values.calcMiniLeft, m_values.calcMiniTop);
+    Q_EMIT changed();
+}
+
+void SettingsModel::apply(const Settings &values)
+{
+    m_values = values;
+    Q_EMIT changed();
+}
+
+void SettingsModel::storePreferences()
+{
+    WritePreferences(*OpenSettingsStore(), m_values);
+}
+
+void SettingsModel::setDisplayLayout(int extraEven, int extraOdd, bool highDpi)
+{
+    m_layout.extraEven = extraEven;
+    m_layout.extraOdd = extraOdd;
+    m_layout.highDpi = highDpi;
+}
+
+void SettingsModel::setWidthResetPending(bool pending)
+{
+    m_layout.widthResetPending = pending;
+}
+
+void SettingsModel::setValidity(bool on)
+{
+    m_values.validity = on;
+    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("Validity"), on);
+    Q_EMIT validityChanged(on);
+}
+
+void SettingsModel::setDescriptions(bool on)
+{
+    m_values.descriptions = on;
+    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("Descriptions"), on);
+    Q_EMIT descriptionsChanged(on);
+}
+
+void SettingsModel::setPercentages(bool on)
+{
+    m_values.percentages = on;
+    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("Percentages"), on);
+    Q_EMIT percentagesChanged(on);
+}
+
+void SettingsModel::setFrameMode(bool on)
+{
+    m_values.frameMode = on;
+    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("FrameMode"), on);
+    Q_EMIT frameModeChanged(on);
+}
+
+void SettingsModel::setBalloon(bool on)
+{
+    m_values.balloon = on;
+    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("Balloon"), on);
+    Q_EMIT balloonChanged(on);
+}
+
+void SettingsModel::storeFunctions(const std::array<QString, 12> &memories)
+{
+    m_values.functions = memories;
+    WriteFunctions(*OpenSettingsStore(), memories);
+}
+
+void SettingsModel::storeLayout(int mainLeft, int mainTop, const std::array<int, 7> &columnWidths, int miniLeft,
+                                int miniTop)
+{
+    m_values.mainLeft = mainLeft;
+    m_values.mainTop = mainTop;
+    for (std::size_t column = 0; column < columnWidths.size(); ++column) {
+        const int extra = column % 2 == 0 ? m_layout.extraEven : m_layout.extraOdd;
+        m_values.columnBaseWidth[column] = columnWidths[column] - extra;
+    }
+    m_values.calcMiniLeft = miniLeft;
+    m_values.calcMiniTop = miniTop;
+    WritePositionsAndGrid(*OpenSettingsStore(), m_values);
+}
+
+void SettingsModel::storeExport(const ExportSettings &options)
+{
+    m_values.exportOptions = options;
+    WriteExport(*OpenSettingsStore(), options);
+}
+
+void SettingsModel::storePrint(const PrintSettings &options)
+{
+    m_values.print = options;
+    WritePrint(*OpenSettingsStore(), options);
+}
+
+void SettingsModel::storePrintFont(const FontSetting &font)
+{
+    m_values.printFont = font;
+    WritePrintFont(*OpenSettingsStore(), font);
+}
+
+void SettingsModel::storeMiniPosition(int left, int top)
+{
+    m_values.calcMiniLeft = left;
+    m_values.calcMiniTop = top;
+    WriteMiniPosition(*OpenSettingsStore(), left, top);
+}
+
+std::int64_t SettingsModel::userFps() const
+{
+    return UserRateValue(m_values.userFrames).value_or(1);
+}
+
+std::optional<double> SettingsModel::framesFps() const
+{
+    return FramesRateValue(m_values.frames);
+}

@@ -29,10 +29,10 @@ bool IsSeparatorChar(QChar c)
 TimecodeEdit::TimecodeEdit(QWidget *parent) : EntryLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TimecodeEdit::reshapeForeignText);
-    writeShaped(Shape(QStringLiteral("00000000"), m_separator));
+    writeShaped(shapeText(QStringLiteral("00000000"), m_separator));
 }
 
-QString TimecodeEdit::Shape(const QString &text, char separator)
+QString TimecodeEdit::shapeText(const QString &text, char separator)
 {
     const QChar sep = QChar::fromLatin1(separator);
     QString out(kLength, kBlank);
@@ -58,7 +58,7 @@ QString TimecodeEdit::Shape(const QString &text, char separator)
 
 void TimecodeEdit::setText(const QString &text)
 {
-    writeShaped(Shape(text, m_separator));
+    writeShaped(shapeText(text, m_separator));
 }
 
 void TimecodeEdit::writeShaped(const QString &shaped)
@@ -72,7 +72,7 @@ void TimecodeEdit::reshapeForeignText(const QString &text)
 {
     if (m_writing)
         return;
-    const QString shaped = Shape(text, m_separator);
+    const QString shaped = shapeText(text, m_separator);
     if (shaped != text)
         writeShaped(shaped);
 }
@@ -82,7 +82,7 @@ void TimecodeEdit::setFieldSeparator(char separator)
     m_separator = separator;
     QString current = text();
     if (current.size() != kLength)
-        current = Shape(current, separator);
+        current = shapeText(current, separator);
     for (int i : {2, 5, 8})
         current[i] = QChar::fromLatin1(separator);
     if (current == text())

@@ -14,7 +14,7 @@ public:
     void setFieldSeparator(char separator);
     char fieldSeparator() const { return m_separator; }
 
-    // Puts a text into the field, shaped as the mask shapes it (see Shape). Hides QLineEdit::setText
+    // Puts a text into the field, shaped as the mask shapes it (see shapeText). Hides QLineEdit::setText
     // so that every text the program writes is shaped; a text set through a QLineEdit pointer is
     // shaped as soon as it arrives.
     void setText(const QString &text);
@@ -29,7 +29,7 @@ public:
 
     // Eleven characters: the digits of `text` in the digit places, `separator` at 2, 5 and 8, "_"
     // for a place that gets no digit. A ":" or ";" in the text is taken as a separator.
-    static QString Shape(const QString &text, char separator);
+    static QString shapeText(const QString &text, char separator);
 
 Q_SIGNALS:
     // A key that types a character (see TypedCharacter), for the window's key program. Caret keys,

@@ -182,7 +182,7 @@ void LogArea::scrollToEnd(int mode)
 void LogArea::eraseAll()
 {
     for (LogModel *log : m_logs)
-        log->EraseAll();
+        log->clear();
 }
 
 void LogArea::setColumnWidth(int column, int width)

@@ -85,7 +85,7 @@ void LogModel::appendRow(LogRow row)
     endInsertRows();
 }
 
-void LogModel::EraseAll()
+void LogModel::clear()
 {
     beginResetModel();
     m_rows.clear();

@@ -32,7 +32,7 @@ public:
     // Appends one row at the end; costs the same however long the log is.
     void appendRow(LogRow row);
     // Empties the log (it still shows one empty row).
-    void EraseAll();
+    void clear();
     // Replaces every row at once (a document being opened).
     void setRows(const LogRows &rows);
     LogRows rows() const;

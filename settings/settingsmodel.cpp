@@ -3,9 +3,7 @@
 
 #include <QSettings>
 
-SettingsModel::SettingsModel(QObject *parent) : QObject(parent)
-{
-}
+SettingsModel::SettingsModel(QObject *parent) : QObject(parent) {}
 
 void SettingsModel::load()
 {
@@ -79,8 +77,8 @@ void SettingsModel::storeFunctions(const std::array<QString, 12> &memories)
     WriteFunctions(*OpenSettingsStore(), memories);
 }
 
-void SettingsModel::storeLayout(int mainLeft, int mainTop, const std::array<int, 7> &columnWidths, int miniLeft,
-                                int miniTop)
+void SettingsModel::storeLayout(int mainLeft, int mainTop, const std::array<int, 7> &columnWidths,
+                                int miniLeft, int miniTop)
 {
     m_values.mainLeft = mainLeft;
     m_values.mainTop = mainTop;

@@ -11,8 +11,8 @@
 
 // The column layout state kept beside the stored settings; none of it is stored.
 struct LayoutState {
-    int extraEven = 0; // extra width of columns 0, 2, 4, 6 on a display of 100 dpi or more
-    int extraOdd = 0;  // extra width of columns 1, 3, 5
+    int extraEven = 0;              // extra width of columns 0, 2, 4, 6 on a display of 100 dpi or more
+    int extraOdd = 0;               // extra width of columns 1, 3, 5
     bool widthResetPending = false; // Defaults asked for the default window width once
     bool highDpi = false;           // logical resolution of 100 dpi or more
 };

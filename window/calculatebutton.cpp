@@ -23,7 +23,7 @@ QSize CalculateButton::sizeHint() const
     return {90, 33};
 }
 
-void CalculateButton::ButtonNormal()
+void CalculateButton::showNormalImage()
 {
     setImage(Image::Normal);
 }
@@ -95,6 +95,6 @@ void CalculateButton::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CalculateButton::leaveEvent(QEvent *event)
 {
-    ButtonNormal();
+    showNormalImage();
     QWidget::leaveEvent(event);
 }

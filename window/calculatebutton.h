@@ -15,8 +15,8 @@ public:
     explicit CalculateButton(QWidget *parent = nullptr);
 
     Image image() const { return m_image; }
-    // ButtonNormal: back to the normal image.
-    void ButtonNormal();
+    // Back to the normal image.
+    void showNormalImage();
     QSize sizeHint() const override;
 
 Q_SIGNALS:

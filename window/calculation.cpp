@@ -63,7 +63,7 @@ void MainWindow::showCalculationCount()
 
 void MainWindow::showStatusText(const QString &text)
 {
-    m_parts.calculateButton->ButtonNormal();
+    m_parts.calculateButton->showNormalImage();
     m_parts.statusText->setText(text);
 }
 

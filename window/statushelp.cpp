@@ -29,7 +29,7 @@ bool StatusHelp::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         const auto found = m_texts.constFind(watched);
         if (found != m_texts.constEnd()) {
-            m_calculate->ButtonNormal();
+            m_calculate->showNormalImage();
             if (!found->isNull())
                 m_panel->setText(*found);
         }

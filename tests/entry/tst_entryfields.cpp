@@ -52,7 +52,7 @@ void TestEntryFields::shape()
 {
     QFETCH(QString, text);
     QFETCH(char, separator);
-    QTEST(TimecodeEdit::Shape(text, separator), "shaped");
+    QTEST(TimecodeEdit::shapeText(text, separator), "shaped");
 
     TimecodeEdit edit;
     edit.setFieldSeparator(separator);

@@ -86,7 +86,7 @@ void TestLogModel::eraseAllLeavesOneEmptyRow()
     watch(model);
     for (int i = 0; i < 4; ++i)
         model.appendRow(row("00:00:10:00", "00:00:15:00"));
-    model.EraseAll();
+    model.clear();
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.count(), 0);
     QCOMPARE(model.data(model.index(0, 0)).toString(), QString());

@@ -17,8 +17,9 @@ struct EntryWidgets {
           resultField(findNamed<TimecodeEdit>(row, "MaskEdit3")),
           percentField(findNamed<QLineEdit>(row, "MaskEdit4")), frameIn(findNamed<QLineEdit>(row, "FrameIn")),
           frameOut(findNamed<QLineEdit>(row, "FrameOut")), frameDur(findNamed<QLineEdit>(row, "FrameDur")),
-          operatorBox(findNamed<QComboBox>(row, "OperandCombo")), firstCaption(findNamed<QLabel>(row, "Label1")),
-          secondCaption(findNamed<QLabel>(row, "Label2")), resultCaption(findNamed<QLabel>(row, "Label4"))
+          operatorBox(findNamed<QComboBox>(row, "OperandCombo")),
+          firstCaption(findNamed<QLabel>(row, "Label1")), secondCaption(findNamed<QLabel>(row, "Label2")),
+          resultCaption(findNamed<QLabel>(row, "Label4"))
     {
     }
 

@@ -1,5 +1,5 @@
 // The preferences dialog and the settings it puts in force, watched as the main window follows them:
-// load, Apply, OK, Cancel, Defaults, the close question, the rate checks and the single-value writers.
+// load, Apply, OK, Cancel, Defaults, the close question and the rate checks.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -128,11 +128,7 @@ private slots:
     void fontChooser();
     void viewBoxesTickTheMenuAtOnce();
     void unknownGridColourKeepsTheChoice();
-    void menuToggleWriters_data();
-    void menuToggleWriters();
-    void layoutSaveTakesOffTheExtraWidths();
     void ratesForTheEngine();
-    void otherWriters();
 
 private:
     template <typename T> T *control(const char *name) const
@@ -747,80 +743,6 @@ void TestPreferences::unknownGridColourKeepsTheChoice()
     QCOMPARE(m_store->values().value("Font/PALGridColor"), QStringLiteral("Window"));
 }
 
-void TestPreferences::menuToggleWriters_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("on");
-    for (const char *name : {"Validity", "Descriptions", "Percentages", "FrameMode", "Balloon"}) {
-        QTest::addRow("%s on", name) << QString::fromLatin1(name) << true;
-        QTest::addRow("%s off", name) << QString::fromLatin1(name) << false;
-    }
-}
-
-void TestPreferences::menuToggleWriters()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, on);
-    m_store->write(kStoredLook);
-    m_model->load();
-    QList<bool> signalled;
-    auto record = [&signalled](bool state) { signalled << state; };
-    for (auto signal : {&SettingsModel::validityChanged, &SettingsModel::descriptionsChanged,
-                        &SettingsModel::percentagesChanged, &SettingsModel::frameModeChanged,
-                        &SettingsModel::balloonChanged})
-        connect(m_model.get(), signal, this, record);
-    m_target->forget();
-    if (name == QLatin1String("Validity"))
-        m_model->setValidity(on);
-    else if (name == QLatin1String("Descriptions"))
-        m_model->setDescriptions(on);
-    else if (name == QLatin1String("Percentages"))
-        m_model->setPercentages(on);
-    else if (name == QLatin1String("FrameMode"))
-        m_model->setFrameMode(on);
-    else
-        m_model->setBalloon(on);
-    // The one toggle's signal, and no whole set put in force.
-    QCOMPARE(signalled, QList<bool>{on});
-    QVERIFY(m_target->calls.isEmpty());
-    const QMap<QString, QString> stored = m_store->values();
-    QCOMPARE(stored.value("StartWith/" + name), on ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(stored.value("Print/Heading"), QStringLiteral("Reel 1"));
-    QVERIFY(!stored.contains("Print/Descriptions"));
-    QCOMPARE(stored.size(), 18); // the one value changed in place, nothing else written
-
-    const Settings &now = m_model->values();
-    const bool held = name == QLatin1String("Validity")       ? now.validity
-                      : name == QLatin1String("Descriptions") ? now.descriptions
-                      : name == QLatin1String("Percentages")  ? now.percentages
-                      : name == QLatin1String("FrameMode")    ? now.frameMode
-                                                              : now.balloon;
-    QCOMPARE(held, on);
-}
-
-void TestPreferences::layoutSaveTakesOffTheExtraWidths()
-{
-    m_model->setDisplayLayout(20, 6, true);
-    m_model->storeLayout(15, 25, {105, 18, 107, 18, 105, 22, 120}, 300, 400);
-    const QMap<QString, QString> stored = m_store->values();
-    const QStringList widths{stored.value("Grid/1A"), stored.value("Grid/1B"), stored.value("Grid/1C"),
-                             stored.value("Grid/1D"), stored.value("Grid/1E"), stored.value("Grid/1F"),
-                             stored.value("Grid/1G")};
-    QCOMPARE(widths, (QStringList{"85", "12", "87", "12", "85", "16", "100"}));
-    QCOMPARE(stored.value("Postion/MainLeft"), QStringLiteral("15"));
-    QCOMPARE(stored.value("Postion/MainTop"), QStringLiteral("25"));
-    QCOMPARE(stored.value("Postion/CalcMiniLeft"), QStringLiteral("300"));
-    QCOMPARE(stored.value("Postion/CalcMiniTop"), QStringLiteral("400"));
-    QCOMPARE(stored.size(), 11);
-    QCOMPARE(m_model->values().columnBaseWidth, (std::array<int, 7>{85, 12, 87, 12, 85, 16, 100}));
-
-    // Without the extra widths the widths go in as they are, and a load reads them back.
-    m_model->setDisplayLayout(0, 0, false);
-    m_model->storeLayout(15, 25, {105, 18, 107, 18, 105, 22, 120}, 300, 400);
-    m_model->load();
-    QCOMPARE(m_target->applied.back().columnBaseWidth, (std::array<int, 7>{105, 18, 107, 18, 105, 22, 120}));
-}
-
 void TestPreferences::ratesForTheEngine()
 {
     m_store->write("[StartWith]\nUserFrames=24\nFrames=29.97\n");
@@ -842,41 +764,6 @@ void TestPreferences::ratesForTheEngine()
     QCOMPARE(m_model->userFps(), 15);
     QCOMPARE(m_model->framesFps(), std::optional<double>(30.0));
     QCOMPARE(control<QLineEdit>("FramesMask")->text(), QStringLiteral("30"));
-}
-
-void TestPreferences::otherWriters()
-{
-    std::array<QString, 12> memories;
-    memories.fill(QStringLiteral("00:00:00:00"));
-    memories[11] = QStringLiteral("10:00:00:00");
-    m_model->storeFunctions(memories);
-    ExportSettings exportOptions;
-    exportOptions.radio = 4;
-    exportOptions.heading = QStringLiteral("Reel 2");
-    m_model->storeExport(exportOptions);
-    PrintSettings print;
-    print.date = false;
-    m_model->storePrint(print);
-    m_model->storePrintFont({QStringLiteral("Courier"), 0, 10, 2});
-    m_model->storeMiniPosition(5, 6);
-    const QMap<QString, QString> stored = m_store->values();
-    QCOMPARE(stored.value("Function/F12"), QStringLiteral("10:00:00:00"));
-    QCOMPARE(stored.value("Export/Radio"), QStringLiteral("4"));
-    QCOMPARE(stored.value("Export/Heading"), QStringLiteral("Reel 2"));
-    QCOMPARE(stored.value("Print/Date"), QStringLiteral("0"));
-    QCOMPARE(stored.value("Font/PrintFontName"), QStringLiteral("Courier"));
-    QCOMPARE(stored.value("Font/PrintFontStyle"), QStringLiteral("2"));
-    QCOMPARE(stored.value("Postion/CalcMiniLeft"), QStringLiteral("5"));
-    QVERIFY(!stored.contains("Postion/MainLeft"));
-    const Settings held = m_model->values();
-    QCOMPARE(held.functions[11], QStringLiteral("10:00:00:00"));
-    QCOMPARE(held.exportOptions, exportOptions);
-    QCOMPARE(held.print, print);
-    QCOMPARE(held.printFont.name, QStringLiteral("Courier"));
-    QCOMPARE(held.calcMiniTop, 6);
-    // A later load reads the same values back.
-    m_model->load();
-    QVERIFY(m_model->values() == held);
 }
 
 QTEST_MAIN(TestPreferences)

@@ -87,6 +87,8 @@ private slots:
     void percentagesToggle();
     void balloonHelpToggle();
     void lastHeaderSectionTogglesDescriptions();
+    void descriptionsSurviveARestart();
+    void windowFollowsTheSettings();
     void columnLayoutWidths();
     void preferencesCommand();
     void dividerDragResizesEveryLog();
@@ -672,6 +674,62 @@ void TestMainWindow::lastHeaderSectionTogglesDescriptions()
     Q_EMIT f.header(0)->sectionClicked(7);
     QVERIFY(!f.action("Descriptions1")->isChecked());
     QCOMPARE(w.width(), width);
+}
+
+void TestMainWindow::descriptionsSurviveARestart()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.window->toggleDescriptions();
+    QVERIFY(f.action("Descriptions1")->isChecked());
+    const int width = f.window->width();
+    QVERIFY(f.window->close());
+
+    // The next run reads the same store.
+    MainWindow next;
+    next.show();
+    next.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&next));
+    QVERIFY(!next.firstActivationPending());
+    QVERIFY(findNamed<QAction>(&next, "Descriptions1")->isChecked());
+    for (int mode = 0; mode < kModeCount; ++mode)
+        QVERIFY(!findNamed<LogView>(&next, QStringLiteral("StringGrid%1").arg(mode + 1))->isColumnHidden(6));
+    QCOMPARE(next.width(), width);
+}
+
+void TestMainWindow::windowFollowsTheSettings()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    SettingsModel &settings = f.window->settings();
+    // A toggle of the settings in force shows at once, and is stored.
+    settings.setFrameMode(true);
+    QVERIFY(f.action("FrameMode1")->isChecked());
+    QVERIFY(f.entry().frameIn->isVisible());
+    QVERIFY(!f.entry().firstField->isVisible());
+    settings.setPercentages(false);
+    QVERIFY(!f.action("Percentages1")->isChecked());
+    QVERIFY(f.percentText().isEmpty());
+    settings.setValidity(false);
+    QVERIFY(!f.action("ValidityCheck")->isChecked());
+    QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/Validity")), QStringLiteral("0"));
+
+    // A whole set put in force: label set, tab position, the active mode's colour, Frame Mode off.
+    Settings next = settings.values();
+    next.labelCombo = 2;
+    next.tabCombo = 1;
+    next.gridColors[0] = QStringLiteral("Teal");
+    next.frameMode = false;
+    settings.apply(next);
+    QCOMPARE(f.window->labelSet(), 2);
+    QCOMPARE(f.entry().firstCaption->text(), QStringLiteral("TC1"));
+    QCOMPARE(f.header(5)->sectionText(4), QStringLiteral("Total"));
+    QCOMPARE(f.tabs()->tabPosition(), QTabWidget::South);
+    QCOMPARE(f.entry().firstField->palette().color(QPalette::Base), GridColour(QStringLiteral("Teal")));
+    QVERIFY(!f.action("FrameMode1")->isChecked());
+    QVERIFY(f.entry().firstField->isVisible());
+    // Apply stores nothing.
+    QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/LabelCombo")), QString());
 }
 
 void TestMainWindow::columnLayoutWidths()

@@ -627,8 +627,13 @@ void EntryRow::Private::secondFieldKey(char key)
     if (const auto op = OperatorKey(key)) {
         // A chained calculation with the new operator; its result becomes the first value.
         setOperator(*op);
-        if (calculate()) {
-            firstField->setText(resultField->text());
+        if (const std::optional<CalcOutcome> outcome = calculate()) {
+            // The result as the result field shows it: zero on the Frames tab, whose log holds counts.
+            if (mode == kFramesMode)
+                zero(firstField);
+            else
+                firstField->setText(
+                    QString::fromStdString(outcome->rows[static_cast<std::size_t>(mode)][kResultCell]));
             focusSecondPlace();
         }
     } else if (key == '%') {

@@ -45,7 +45,7 @@ struct WindowWidths {
     friend bool operator==(const WindowWidths &, const WindowWidths &) = default;
 };
 
-// The layout of the preferences (SetGrid): the log width T, or nothing when the window keeps its width.
+// The column layout the settings put in force: the log width T, or nothing when the window keeps its width.
 // A pending width reset gives the default widths; a display of 100 dpi or more a fixed wider one.
 std::optional<int> GridLogWidth(const std::array<int, 7> &columns, bool descriptions, bool widthResetPending,
                                 bool highDpi);

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void frameKeysZeroFrameDur_data();
     void frameKeysZeroFrameDur();
     void secondFieldChainsWithNewOperator();
+    void secondFieldChainOnTheFramesTab();
     void frameOutChainsWithOperatorInForce();
     void rejectedChainLeavesFields();
     void openOperatorListTakesKeys();
@@ -448,6 +449,21 @@ void TestEntryRow::secondFieldChainsWithNewOperator()
     QCOMPARE(host->requests.size(), 2u);
     QCOMPARE(host->requests[1].first, std::string("00:00:14:00"));
     QCOMPARE(ui->resultField->text(), QStringLiteral("00:00:15:00"));
+}
+
+void TestEntryRow::secondFieldChainOnTheFramesTab()
+{
+    // The Frames log holds counts: the result field, and so the next first value, read zero there.
+    panel->setMode(5);
+    ui->firstField->setText(QStringLiteral("00:00:10:00"));
+    ui->secondField->setText(QStringLiteral("00:00:04:00"));
+    enter(ui->secondField);
+    Type(QStringLiteral("+"));
+    QCOMPARE(host->requests.size(), 1u);
+    QCOMPARE(host->logs[5].back()[4], std::string("420"));
+    QCOMPARE(ui->resultField->text(), QStringLiteral("00:00:00:00"));
+    QCOMPARE(ui->firstField->text(), QStringLiteral("00:00:00:00"));
+    QCOMPARE(FocusName(), QStringLiteral("MaskEdit2"));
 }
 
 void TestEntryRow::frameOutChainsWithOperatorInForce()

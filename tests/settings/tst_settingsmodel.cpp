@@ -9,11 +9,12 @@
 
 namespace {
 
-const QByteArray kStoredLook = "[StartWith]\nStartCombo=3\nTabCombo=1\nLabelCombo=2\nUserFrames=24\nFrames=29.97\n"
-                               "Validity=0\nDescriptions=1\nPercentages=0\nFrameMode=1\nBalloon=0\n"
-                               "[Font]\nFilmFontName=Courier\nFilmFontColor=255\nFilmFontSize=16\nFilmFontStyle=2\n"
-                               "FilmGridColor=Silver\nPALGridColor=Aqua\n"
-                               "[Function]\nF2=01:00:00:00\n[Print]\nHeading=Reel 1\n";
+const QByteArray kStoredLook =
+    "[StartWith]\nStartCombo=3\nTabCombo=1\nLabelCombo=2\nUserFrames=24\nFrames=29.97\n"
+    "Validity=0\nDescriptions=1\nPercentages=0\nFrameMode=1\nBalloon=0\n"
+    "[Font]\nFilmFontName=Courier\nFilmFontColor=255\nFilmFontSize=16\nFilmFontStyle=2\n"
+    "FilmGridColor=Silver\nPALGridColor=Aqua\n"
+    "[Function]\nF2=01:00:00:00\n[Print]\nHeading=Reel 1\n";
 
 } // namespace
 
@@ -53,10 +54,12 @@ void TestSettingsModel::loadPutsTheStoreInForce()
     m_store->write(kStoredLook + "[Postion]\nMainLeft=10\nMainTop=20\nCalcMiniLeft=30\nCalcMiniTop=40\n");
     m_model->setWidthResetPending(true);
     QStringList order;
-    connect(m_model.get(), &SettingsModel::positionsLoaded, this, [&](int left, int top, int miniLeft, int miniTop) {
-        QCOMPARE((std::array<int, 4>{left, top, miniLeft, miniTop}), (std::array<int, 4>{10, 20, 30, 40}));
-        order << QStringLiteral("positions");
-    });
+    connect(m_model.get(), &SettingsModel::positionsLoaded, this,
+            [&](int left, int top, int miniLeft, int miniTop) {
+                QCOMPARE((std::array<int, 4>{left, top, miniLeft, miniTop}),
+                         (std::array<int, 4>{10, 20, 30, 40}));
+                order << QStringLiteral("positions");
+            });
     connect(m_model.get(), &SettingsModel::changed, this, [&] {
         // The values are in force when the followers hear of them.
         QCOMPARE(m_model->values().startCombo, 3);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeDatabase>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +92,7 @@ private slots:
     void installedIcons_data();
     void installedIcons();
     void installedFilesAgree();
+    void manualPageCoversOptions();
 
 private:
     void requireInstallTree() const;
@@ -316,6 +318,39 @@ void TestPackaging::installedFilesAgree()
     for (const int size : IconSizes)
         QVERIFY(QFile::exists(installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + AppId +
                                         QStringLiteral(".png"))));
+}
+
+void TestPackaging::manualPageCoversOptions()
+{
+    // Every option that corvane-calc --help lists is explained in its manual page, and the page
+    // explains no option that the program does not know.
+    QProcess calc;
+    calc.start(QStringLiteral(CORVANE_CALC), {QStringLiteral("--help")});
+    QVERIFY(calc.waitForFinished(30000));
+    QCOMPARE(calc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calc.exitCode(), 0);
+    const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
+    auto optionsIn = [&option](const QString &text) {
+        QStringList found;
+        for (const auto &match : option.globalMatch(text))
+            found << match.captured();
+        found.removeDuplicates();
+        found.sort();
+        return found;
+    };
+    const QStringList helpOptions = optionsIn(QString::fromUtf8(calc.readAllStandardOutput()));
+    QVERIFY(helpOptions.contains(QStringLiteral("--rows")));
+
+    // In troff a hyphen is written "\-".
+    QString page = QString::fromUtf8(contents(QStringLiteral(CORVANE_SOURCE_DIR "/docs/man/corvane-calc.1")));
+    page.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    QStringList pageOptions;
+    const QRegularExpression tagged(QStringLiteral("^\\.TP\n\\.BI? (--[a-z][a-z-]*)"),
+                                    QRegularExpression::MultilineOption);
+    for (const auto &match : tagged.globalMatch(page))
+        pageOptions << match.captured(1);
+    pageOptions.sort();
+    QCOMPARE(pageOptions, helpOptions);
 }
 
 QTEST_GUILESS_MAIN(TestPackaging)

@@ -2,7 +2,7 @@
 # Builds the Debian package from a clean clone of this checkout's last commit, lists it, unpacks it
 # into a throw-away root and checks what it installs there: the validators, the manual pages, the
 # desktop's document type and launcher caches, lintian, and both programs run from the unpacked files.
-# The package is left in build-package/. Takes three to four minutes on two cores, most of it the build.
+# The package is left in build-package/. Takes 2 minutes on two cores with a warm compiler cache, 3.5 cold.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD

@@ -98,22 +98,38 @@ echo "corvane-calc 01:00:00:00 + 00:00:05:00 -> $result"
 
 # corvane under the offscreen platform, with settings in a throw-away home.
 run_corvane() {
+    local seconds=$1
+    shift
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home" \
-        QT_QPA_PLATFORM=offscreen timeout 15 "$root/usr/bin/corvane" "$@"
+        QT_QPA_PLATFORM=offscreen timeout "$seconds" "$@"
 }
 mkdir -p "$work/home"
+chmod 700 "$work/home"
+document=$work/src/tests/documents/seeds/two-calculations.cvf
+
+# The launcher's command with a document, as a double click runs it: the window must come up and
+# stay until it is closed (here: stopped after 8 s).
+exec_line=$(sed -n 's/^Exec=//p' "$share/applications/$id.desktop")
+read -r -a command <<<"$exec_line"
+command[0]=$root/usr/bin/${command[0]}
+command=("${command[@]/\%f/$document}")
 status=0
-run_corvane --help >"$work/help.txt" 2>&1 || status=$?
+run_corvane 8 "${command[@]}" >"$work/launch.txt" 2>&1 || status=$?
+[ $status -eq 124 ] || { cat "$work/launch.txt"; fail "the launcher's command ended early with status $status"; }
+echo "Exec=$exec_line: the window ran with $(basename "$document") until stopped after 8 s"
+
+status=0
+run_corvane 10 "$root/usr/bin/corvane" --help >"$work/help.txt" 2>&1 || status=$?
 if [ $status -eq 0 ]; then
     head -5 "$work/help.txt"
     if grep -q -- '--print-pdf' "$work/help.txt"; then
-        run_corvane --print-pdf "$work/log.pdf" --format 1 "$work/src/tests/documents/seeds/two-calculations.cvf"
+        run_corvane 60 "$root/usr/bin/corvane" --print-pdf "$work/log.pdf" --format 1 "$document"
         [ "$(head -c 5 "$work/log.pdf")" = "%PDF-" ] || fail "corvane --print-pdf wrote no PDF"
         echo "corvane --print-pdf wrote $(stat -c %s "$work/log.pdf") bytes of PDF"
     fi
 elif [ $status -eq 124 ]; then
     # A build whose command line knows only document names opens its window instead.
-    echo "corvane has no --help yet: its window started offscreen and ran for 15 s until stopped"
+    echo "corvane has no --help yet: it took the option for a document name and opened its window"
 else
     cat "$work/help.txt"
     fail "corvane --help ended with status $status"

@@ -93,6 +93,7 @@ private slots:
     void calculateButtonImages();
     void accessibleNames();
     void statusBarIsReadAloud();
+    void logColumnsAreAnnounced();
 };
 
 void TestMainWindow::firstCalculationFromTheKeyboard()
@@ -942,6 +943,39 @@ void TestMainWindow::statusBarIsReadAloud()
     QCOMPARE(spoken(w.StatusPanel0), QStringLiteral("Hit 'I, O, P(D,T)' to use previous calculation."));
     QCOMPARE(spoken(w.StatusPanel0, QAccessible::Description), QStringLiteral("Status"));
     QCOMPARE(spoken(w.StatusPanel1, QAccessible::Description), QStringLiteral("Percentage"));
+}
+
+void TestMainWindow::logColumnsAreAnnounced()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    TCalcMainForm &w = *f.window;
+    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
+    // Each cell of every log is announced under its column's caption, as the header above it shows.
+    auto announced = [&w](int mode) {
+        QAccessibleTableInterface *table =
+            QAccessible::queryAccessibleInterface(w.StringGrid(mode))->tableInterface();
+        QStringList columns;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QList<QAccessibleInterface *> headers =
+                table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+            const QString header = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
+            columns << (header == table->columnDescription(column) ? header : QStringLiteral("?"));
+        }
+        return columns;
+    };
+    const QStringList fixed{QStringLiteral("Operator"), QStringLiteral("Equals"), QStringLiteral("Auxiliary"),
+                            QStringLiteral("Descriptions")};
+    for (int mode = 0; mode < kModeCount; ++mode)
+        QCOMPARE(announced(mode), QStringList({QStringLiteral("Out"), fixed[0], QStringLiteral("In"),
+                                               fixed[1], QStringLiteral("Duration"), fixed[2], fixed[3]}));
+
+    // They follow the label set.
+    w.SetLabels(2);
+    for (int mode = 0; mode < kModeCount; ++mode)
+        QCOMPARE(announced(mode), QStringList({QStringLiteral("TC1"), fixed[0], QStringLiteral("TC2"),
+                                               fixed[1], QStringLiteral("Total"), fixed[2], fixed[3]}));
+    QCOMPARE(announced(0)[4], w.HeaderControl(0)->sectionText(4));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -243,6 +243,9 @@ void TCalcMainForm::FormActivate()
         // The load also ticks "Show Balloon Help", which Apply leaves alone.
         setCheckedQuietly(Balloon1, settings().balloon);
         Panel1->InitLoads();
+        // Lowered before the open: a message about the document gives the activation back to this
+        // window while it is up, and the start-up work (and the message) must not run again then.
+        m_firstActivationPending = false;
         if (!m_commandLineDocument.isEmpty()) {
             m_openFromCommandLine = true;
             Open1Click();
@@ -250,7 +253,6 @@ void TCalcMainForm::FormActivate()
         }
     }
     Panel3->finishEditing();
-    m_firstActivationPending = false;
     m_hints->setHintsOn(Balloon1->isChecked());
     if (QWidget *pending = m_focusAfterActivation.data()) {
         // A rejected calculation's field keeps the focus its message box gave back.

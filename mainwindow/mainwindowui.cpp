@@ -265,13 +265,14 @@ void TCalcMainForm::createStatusBar()
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     // At least the widths the panels were made for, wider where the system's type needs it.
     StatusPanel0->setMinimumWidth(225);
-    StatusPanel0->setAccessibleName(QStringLiteral("Status"));
+    // A screen reader reads the panels' texts as their names: the role goes in the description.
+    StatusPanel0->setAccessibleDescription(QStringLiteral("Status"));
     StatusPanel1 = new QLabel(bar);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setFixedWidth(
         std::max(50, StatusPanel1->fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) + 8));
     StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    StatusPanel1->setAccessibleName(QStringLiteral("Percentage"));
+    StatusPanel1->setAccessibleDescription(QStringLiteral("Percentage"));
     ProgressBar1 = new QProgressBar(bar);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);

@@ -10,6 +10,7 @@
 #include "documents/exportdialog.h"
 #include "mainwindow/logarea.h"
 #include "mainwindow/logheader.h"
+#include "mainwindow/logmodel.h"
 #include "mainwindow/logview.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/statushelp.h"
@@ -106,6 +107,8 @@ void TCalcMainForm::SetLabels(int labelSet)
     model->setSectionText(4, result);
     for (int mode = 1; mode < kModeCount; ++mode)
         HeaderControl(mode)->copySectionsFrom(*model);
+    for (int mode = 0; mode < kModeCount; ++mode)
+        log(mode)->setValueCaptions(first, second, result);
     m_fieldCaptions = {first, second, QLatin1String(set.resultShort)};
     const std::array<int, 3> &left = m_highDpi ? set.positionsHighDpi : set.positions;
     Panel1->setCaptionPositions(left[0], left[1], left[2]);

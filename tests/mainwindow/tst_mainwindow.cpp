@@ -1,6 +1,7 @@
 // The main window driven headless: calculations from the keyboard, range and conversion failures,
 // tabs, Frame Mode, New, the close question, the settings it starts from and stores, the column
-// layout, divider drags, description editing, the Calculate button and accessible names.
+// layout, divider drags, description editing, the Calculate button, accessible names and the status bar
+// as a screen reader reads it.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -91,6 +92,8 @@ private slots:
     void cellEditedInOneLogOnly();
     void calculateButtonImages();
     void accessibleNames();
+    void statusBarIsReadAloud();
+    void logColumnsAreAnnounced();
 };
 
 void TestMainWindow::firstCalculationFromTheKeyboard()
@@ -891,8 +894,6 @@ void TestMainWindow::accessibleNames()
                                QStringLiteral("User-15"), QStringLiteral("Frames-30")};
     for (int mode = 0; mode < kModeCount; ++mode)
         QCOMPARE(w.StringGrid(mode)->accessibleName(), captions.at(mode));
-    QCOMPARE(w.StatusPanel0->accessibleName(), QStringLiteral("Status"));
-    QCOMPARE(w.StatusPanel1->accessibleName(), QStringLiteral("Percentage"));
     QCOMPARE(w.toolButton(w.Save1)->accessibleName(), QStringLiteral("Save"));
     QCOMPARE(w.toolButton(w.MiniCalc1)->accessibleName(), QStringLiteral("Mini Calculator"));
     QCOMPARE(w.toolButton(w.FKeys[11])->accessibleName(), QStringLiteral("F12 memory"));
@@ -911,14 +912,70 @@ void TestMainWindow::accessibleNames()
             continue;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY(accessible);
+        // A status panel with nothing in it has nothing to read; its description says what it is.
+        const bool emptyPanel = (control == w.StatusPanel0 || control == w.StatusPanel1) &&
+                                !accessible->text(QAccessible::Description).isEmpty();
         QVERIFY2(
-            !accessible->text(QAccessible::Name).isEmpty(),
+            emptyPanel || !accessible->text(QAccessible::Name).isEmpty(),
             qPrintable(control->metaObject()->className() + QStringLiteral(" ") + control->objectName()));
     }
 
     // The log names follow the rate captions.
     w.Panel3->setTabCaption(4, QStringLiteral("User-30"));
     QCOMPARE(w.StringGrid(4)->accessibleName(), QStringLiteral("User-30"));
+}
+
+void TestMainWindow::statusBarIsReadAloud()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    TCalcMainForm &w = *f.window;
+    // What a screen reader reads of a panel: its name, and what the panel is from its description.
+    auto spoken = [](QWidget *panel, QAccessible::Text text = QAccessible::Name) {
+        return QAccessible::queryAccessibleInterface(panel)->text(text);
+    };
+    hover(w.toolButton(w.Clear1), QPoint(5, 5));
+    QCOMPARE(spoken(w.StatusPanel0), QStringLiteral("Clear edit boxes"));
+    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
+    QCOMPARE(spoken(w.StatusPanel0), QStringLiteral("Total Calculations: 1"));
+    QCOMPARE(spoken(w.StatusPanel1), QStringLiteral("50.00%"));
+    hover(f.entry().MaskEdit1, QPoint(5, 5));
+    QCOMPARE(spoken(w.StatusPanel0), QStringLiteral("Hit 'I, O, P(D,T)' to use previous calculation."));
+    QCOMPARE(spoken(w.StatusPanel0, QAccessible::Description), QStringLiteral("Status"));
+    QCOMPARE(spoken(w.StatusPanel1, QAccessible::Description), QStringLiteral("Percentage"));
+}
+
+void TestMainWindow::logColumnsAreAnnounced()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    TCalcMainForm &w = *f.window;
+    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
+    // Each cell of every log is announced under its column's caption, as the header above it shows.
+    auto announced = [&w](int mode) {
+        QAccessibleTableInterface *table =
+            QAccessible::queryAccessibleInterface(w.StringGrid(mode))->tableInterface();
+        QStringList columns;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QList<QAccessibleInterface *> headers =
+                table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+            const QString header = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
+            columns << (header == table->columnDescription(column) ? header : QStringLiteral("?"));
+        }
+        return columns;
+    };
+    const QStringList fixed{QStringLiteral("Operator"), QStringLiteral("Equals"), QStringLiteral("Auxiliary"),
+                            QStringLiteral("Descriptions")};
+    for (int mode = 0; mode < kModeCount; ++mode)
+        QCOMPARE(announced(mode), QStringList({QStringLiteral("Out"), fixed[0], QStringLiteral("In"),
+                                               fixed[1], QStringLiteral("Duration"), fixed[2], fixed[3]}));
+
+    // They follow the label set.
+    w.SetLabels(2);
+    for (int mode = 0; mode < kModeCount; ++mode)
+        QCOMPARE(announced(mode), QStringList({QStringLiteral("TC1"), fixed[0], QStringLiteral("TC2"),
+                                               fixed[1], QStringLiteral("Total"), fixed[2], fixed[3]}));
+    QCOMPARE(announced(0)[4], w.HeaderControl(0)->sectionText(4));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -36,6 +36,13 @@ bool IsAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
 }
 
+// UTF-8 as a file holds it: a text that starts with U+FEFF gets a byte-order mark before it, as the
+// reader drops one.
+QByteArray Utf8File(const QByteArray &utf8)
+{
+    return utf8.startsWith(kUtf8Bom) ? kUtf8Bom + utf8 : utf8;
+}
+
 } // namespace
 
 QByteArray Utf8FromFileText(const QByteArray &bytes)
@@ -91,12 +98,12 @@ QByteArray FileTextFromUtf8(const QByteArray &utf8)
             character = (character << 6) | (*at++ & 0x3F);
         const int byte = ToWindows1252(character);
         if (byte < 0)
-            return utf8;
+            return Utf8File(utf8);
         out += static_cast<char>(byte);
     }
     // Bytes that read as UTF-8 (or begin as its byte-order mark) would come back as other characters.
     if (QByteArrayView(out).isValidUtf8() || out.startsWith(kUtf8Bom))
-        return utf8;
+        return Utf8File(utf8);
     return out;
 }
 

@@ -16,7 +16,8 @@
 // The bytes of a file as UTF-8, a leading UTF-8 byte-order mark dropped.
 QByteArray Utf8FromFileText(const QByteArray &bytes);
 // UTF-8 text as the bytes of a file: Windows-1252 when every character fits and those bytes would
-// read back as the same text (not as UTF-8); otherwise the UTF-8 as it is.
+// read back as the same text (not as UTF-8); otherwise the UTF-8 as it is, with a byte-order mark
+// before a text that starts with U+FEFF, so that the reader keeps that character.
 QByteArray FileTextFromUtf8(const QByteArray &utf8);
 
 // Row `row` of `rows`, or nullptr when the log is missing or shorter.

@@ -459,6 +459,9 @@ void TestDocument::fileText_data()
     QTest::newRow("U+0080, which Windows-1252 lacks") << "\u0080" << QByteArray("\xC2\x80");
     QTest::newRow("beyond the BMP") << "\U0001F3AC clap" << QByteArray("\xF0\x9F\x8E\xAC clap");
     // In Windows-1252 these would be the bytes C3 A9, which read back as UTF-8 for "\u00E9".
+    // The reader drops a byte-order mark; the writer gives the character a mark of its own.
+    QTest::newRow("starting with U+FEFF") << QString(QChar(0xFEFF)) + QStringLiteral("@\u0141")
+                                          << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF@\xC5\x81");
     QTest::newRow("Windows-1252 bytes that read as UTF-8")
         << "\u00C3\u00A9" << QByteArray("\xC3\x83\xC2\xA9");
 }
@@ -469,7 +472,7 @@ void TestDocument::fileText()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(FileTextFromUtf8(text.toUtf8()), bytes);
-    QCOMPARE(QString::fromUtf8(Utf8FromFileText(bytes)), text);
+    QCOMPARE(Utf8FromFileText(bytes), text.toUtf8());
 }
 
 // Each of the 256 bytes of Windows-1252 reads as one character and is written back as the same byte.

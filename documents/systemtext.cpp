@@ -52,22 +52,24 @@ QByteArray Utf8FromFileText(const QByteArray &bytes)
     // Sound UTF-8 is used as it stands, which spares a conversion of a large document.
     if (text.isValidUtf8())
         return bom ? text.toByteArray() : bytes;
+    // Every byte above 0x7F takes two or three bytes in UTF-8: the size is known before the copy.
     const auto high = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
-    QByteArray utf8;
-    utf8.reserve(text.size() + 2 * high);
+    QByteArray utf8(text.size() + 2 * high, Qt::Uninitialized);
+    char *to = utf8.data();
     for (const char c : text) {
         const char16_t character = FromWindows1252(static_cast<unsigned char>(c));
         if (character < 0x80) {
-            utf8 += c;
+            *to++ = c;
         } else if (character < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (character >> 6));
-            utf8 += static_cast<char>(0x80 | (character & 0x3F));
+            *to++ = static_cast<char>(0xC0 | (character >> 6));
+            *to++ = static_cast<char>(0x80 | (character & 0x3F));
         } else {
-            utf8 += static_cast<char>(0xE0 | (character >> 12));
-            utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (character & 0x3F));
+            *to++ = static_cast<char>(0xE0 | (character >> 12));
+            *to++ = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (character & 0x3F));
         }
     }
+    utf8.truncate(to - utf8.constData());
     return utf8;
 }
 
@@ -75,8 +77,8 @@ QByteArray FileTextFromUtf8(const QByteArray &utf8)
 {
     if (IsAscii(utf8) || !QByteArrayView(utf8).isValidUtf8())
         return utf8;
-    QByteArray out;
-    out.reserve(utf8.size());
+    QByteArray out(utf8.size(), Qt::Uninitialized); // never more bytes than the UTF-8 has
+    char *to = out.data();
     const auto *at = reinterpret_cast<const unsigned char *>(utf8.constData());
     const auto *end = at + utf8.size();
     while (at < end) {
@@ -99,8 +101,9 @@ QByteArray FileTextFromUtf8(const QByteArray &utf8)
         const int byte = ToWindows1252(character);
         if (byte < 0)
             return Utf8File(utf8);
-        out += static_cast<char>(byte);
+        *to++ = static_cast<char>(byte);
     }
+    out.truncate(to - out.constData());
     // Bytes that read as UTF-8 (or begin as its byte-order mark) would come back as other characters.
     if (QByteArrayView(out).isValidUtf8() || out.startsWith(kUtf8Bom))
         return Utf8File(utf8);

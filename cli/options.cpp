@@ -2,7 +2,6 @@
 #include "cli/options.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 #include "cli/clitext.h"
@@ -75,13 +74,14 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
         } else if (name == "--frames-fps") {
             // Read in extended precision, used as a double: a rate must not become 0, a subnormal or
             // infinity on the way.
+            constexpr long double kLowest = std::numeric_limits<double>::min();
+            constexpr long double kHighest = std::numeric_limits<double>::max();
             const auto fps = ParseDecimal(*value);
-            const double rate = fps ? static_cast<double>(*fps) : 0.0;
-            if (!std::isfinite(rate) || !(rate >= std::numeric_limits<double>::min()))
+            if (!fps || !(*fps >= kLowest && *fps <= kHighest))
                 return BadValue(name, *value,
                                 "the rate must be a decimal number above 0 that a double holds "
                                 "(about 2.2e-308 to 1.8e308)");
-            options.framesFps = rate;
+            options.framesFps = static_cast<double>(*fps);
         } else if (name == "--labels") {
             const auto labels = WholeNumber(*value, 0, 2);
             if (!labels)

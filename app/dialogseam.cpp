@@ -9,6 +9,15 @@
 
 namespace {
 
+// Where no window manager runs, nothing gives the activation back to the window a dialog was shown
+// over once it has closed, and that window would no longer get the keyboard: it asks for it.
+void GiveActivationBack(QWidget *parent)
+{
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (window && window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
+}
+
 class QtDialogs final : public Dialogs {
 public:
     Answer question(QWidget *parent, const QString &text, Buttons buttons) override
@@ -19,7 +28,9 @@ public:
         const auto escape = buttons == Buttons::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No;
         QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, standard, parent);
         box.setEscapeButton(escape);
-        switch (box.exec()) {
+        const int answer = box.exec();
+        GiveActivationBack(parent);
+        switch (answer) {
         case QMessageBox::Yes:
             return Answer::Yes;
         case QMessageBox::No:
@@ -32,6 +43,7 @@ public:
     void error(QWidget *parent, const QString &text) override
     {
         QMessageBox::critical(parent, QApplication::applicationName(), text, QMessageBox::Ok);
+        GiveActivationBack(parent);
     }
 
     QString openFileName(QWidget *parent, const QString &title, const QString &filter,
@@ -41,7 +53,9 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(defaultSuffix);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        GiveActivationBack(parent);
+        return accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
@@ -51,13 +65,16 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(defaultSuffix);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        GiveActivationBack(parent);
+        return accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
     std::optional<QFont> font(QWidget *parent, const QFont &initial) override
     {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+        GiveActivationBack(parent);
         if (!ok)
             return std::nullopt;
         return chosen;

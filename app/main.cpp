@@ -8,6 +8,8 @@
 
 int main(int argc, char *argv[])
 {
+    // A limit on file sizes must fail a save with a message, not end the program with the work unsaved.
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Brisken"));

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "cli/clitext.h"
 #include "engine/textjoin.h"
 
 namespace {
@@ -22,9 +23,9 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-bool IsSeparator(char c)
+bool IsSeparator(std::string_view character)
 {
-    return c == ':' || c == ';';
+    return character == ":" || character == ";";
 }
 
 } // namespace
@@ -43,14 +44,34 @@ CalcLine::CalcLine(const CliOptions &options) : m_options(options)
 
 bool CalcLine::CheckTimecode(const std::string &caption, std::string_view text, std::string &error) const
 {
-    const char *fault = nullptr;
-    if (text.size() != 11)
+    // Characters, not bytes: a letter with an accent is one character, and a fault names it whole.
+    constexpr std::size_t kLength = 11;
+    std::array<std::string_view, kLength> characters;
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) {
+        const std::size_t size =
+            static_cast<unsigned char>(text[pos]) < 0x80 ? 1 : CharacterSize(text.substr(pos));
+        if (count < kLength)
+            characters[count] = text.substr(pos, size);
+        pos += size;
+    }
+    std::string fault;
+    if (count != kLength) {
         fault = "it must have 11 characters, as in 01:00:00:00.";
-    else if (!IsSeparator(text[2]) || !IsSeparator(text[5]) || !IsSeparator(text[8]))
+    } else if (!IsSeparator(characters[2]) || !IsSeparator(characters[5]) || !IsSeparator(characters[8])) {
         fault = "its fields must be separated by ':' or ';'.";
-    if (!fault)
+    } else {
+        for (const std::size_t pos : {0, 1, 3, 4, 6, 7, 9, 10}) {
+            const std::string_view character = characters[pos];
+            if (character.size() != 1 || !IsDigit(character.front())) {
+                fault = JoinText({"'", Printable(character), "' is not a digit."});
+                break;
+            }
+        }
+    }
+    if (fault.empty())
         return true;
-    error = JoinText({caption, " - '", text, "' is not a timecode: ", fault});
+    error = JoinText({caption, " - '", Printable(text), "' is not a timecode: ", fault});
     return false;
 }
 
@@ -59,7 +80,7 @@ bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view
 {
     const auto found = op.size() == 1 && op != "`" ? OperatorForKey(op.front()) : std::nullopt;
     if (!found) {
-        error = JoinText({"'", op, "' is not an operator: use + - x / % ~"});
+        error = JoinText({"'", Printable(op), "' is not an operator: use + - x / % ~"});
         return false;
     }
     m_request.op = *found;
@@ -86,7 +107,8 @@ bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view
 
     const CalcOutcome outcome = ComputeCalculations(m_state, m_request);
     if (outcome.status != CalcStatus::Accepted) {
-        error = outcome.message;
+        // The message names the operand at fault as it was typed.
+        error = PrintableMessage(outcome.message, {first, second});
         return false;
     }
     if (m_options.rows) {

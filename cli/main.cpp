@@ -1,10 +1,14 @@
 // corvane-calc: timecode calculations in six modes from the command line or standard input.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/calcline.h"
+#include "cli/lineinput.h"
 #include "cli/options.h"
 
 namespace {
@@ -12,35 +16,81 @@ namespace {
 constexpr int kRejected = 1;
 constexpr int kWrongUsage = 2;
 
-void Write(const std::string &text)
+// Input lines longer than this are refused unread: a calculation takes some thirty bytes.
+constexpr std::size_t kMaxLineLength = 4096;
+
+// The first error met writing the results (an errno), 0 while there is none.
+int g_writeError = 0;
+
+void Write(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (g_writeError != 0 || text.empty())
+        return;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        g_writeError = errno != 0 ? errno : EIO;
+}
+
+// Flushes the results; false once any of them could not be written.
+bool Flush()
+{
+    errno = 0;
+    if (g_writeError == 0 && std::fflush(stdout) != 0)
+        g_writeError = errno != 0 ? errno : EIO;
+    return g_writeError == 0;
+}
+
+void Message(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
+// The exit status once everything is written: a results stream that failed (a full disk, a size
+// limit) fails the program, so that a script can tell that results were lost.
+int Finish(int status)
+{
+    if (Flush())
+        return status;
+    Message(std::string("corvane-calc: cannot write the results: ") + std::strerror(g_writeError));
+    return kRejected;
 }
 
 int ReadStandardInput(CalcLine &calc)
 {
-    std::ios::sync_with_stdio(false);
     const std::string emptyOutput(static_cast<std::size_t>(calc.LinesPerCalculation()), '\n');
+    const std::string tooLong = "longer than " + std::to_string(kMaxLineLength) + " bytes: not read";
+    LineInput input(stdin, kMaxLineLength);
     std::string out;
     std::string error;
-    std::string line;
+    std::string_view line;
     bool anyRejected = false;
-    for (long long number = 1; std::getline(std::cin, line); ++number) {
-        if (!calc.RunLine(line, out, error)) {
+    long long number = 1;
+    for (LineInput::Status status; (status = input.next(line)) != LineInput::Status::End; ++number) {
+        const bool accepted = status == LineInput::Status::Line && calc.RunLine(line, out, error);
+        if (!accepted) {
             anyRejected = true;
             out += emptyOutput;
             // Keep the rejection and the output before it in order on a shared terminal.
             Write(out);
             out.clear();
-            std::fflush(stdout);
-            std::fprintf(stderr, "line %lld: %s\n", number, error.c_str());
+            Flush();
+            Message("line " + std::to_string(number) + ": " +
+                    (status == LineInput::Status::TooLong ? tooLong : error));
         }
         if (out.size() >= 1 << 16) {
             Write(out);
             out.clear();
         }
+        // Results that cannot be written make further calculations pointless.
+        if (g_writeError != 0)
+            break;
     }
     Write(out);
+    if (input.failed()) {
+        Message(std::string("corvane-calc: cannot read the calculations: ") + std::strerror(input.error()));
+        anyRejected = true;
+    }
     return anyRejected ? kRejected : 0;
 }
 
@@ -48,26 +98,30 @@ int ReadStandardInput(CalcLine &calc)
 
 int main(int argc, char **argv)
 {
+    // A limit on file sizes (ulimit -f) fails a write, which is reported, instead of ending the program.
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     CliOptions options;
     if (const auto error = ParseArguments(arguments, options)) {
-        std::fprintf(stderr, "corvane-calc: %s\nTry 'corvane-calc --help'.\n", error->c_str());
+        Message("corvane-calc: " + *error + "\nTry 'corvane-calc --help'.");
         return kWrongUsage;
     }
     if (options.help) {
-        Write(std::string(UsageText()));
-        return 0;
+        Write(UsageText());
+        return Finish(0);
     }
     CalcLine calc(options);
     if (options.operands.empty())
-        return ReadStandardInput(calc);
+        return Finish(ReadStandardInput(calc));
 
     std::string out;
     std::string error;
     if (!calc.Run(options.operands[0], options.operands[1], options.operands[2], out, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        Message(error);
         return kRejected;
     }
     Write(out);
-    return 0;
+    return Finish(0);
 }

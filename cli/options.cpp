@@ -2,7 +2,9 @@
 #include "cli/options.h"
 
 #include <charconv>
+#include <limits>
 
+#include "cli/clitext.h"
 #include "engine/calculation.h"
 #include "engine/textjoin.h"
 #include "engine/timecode.h"
@@ -22,7 +24,7 @@ std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t lowe
 // "--option 'value': why it is wrong"
 std::string BadValue(std::string_view name, std::string_view value, std::string_view why)
 {
-    return JoinText({name, " '", value, "': ", why});
+    return JoinText({name, " '", Printable(value), "': ", why});
 }
 
 } // namespace
@@ -51,11 +53,11 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
             name == "--tab" || name == "--user-fps" || name == "--frames-fps" || name == "--labels";
         if (takesValue && !value) {
             if (i + 1 == arguments.size())
-                return JoinText({"option ", name, " needs a value"});
+                return JoinText({"option ", Printable(name), " needs a value"});
             value = arguments[++i];
         }
         if (!takesValue && value)
-            return JoinText({"option ", name, " takes no value"});
+            return JoinText({"option ", Printable(name), " takes no value"});
 
         if (name == "--tab") {
             const auto tab = WholeNumber(*value, 0, kModeCount - 1);
@@ -70,9 +72,15 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
                     JoinText({"the rate must be a whole number from 0 to ", std::to_string(kMaxRate)}));
             options.userFps = *fps;
         } else if (name == "--frames-fps") {
+            // Read in extended precision, used as a double: a rate must not become 0, a subnormal or
+            // infinity on the way.
+            constexpr long double kLowest = std::numeric_limits<double>::min();
+            constexpr long double kHighest = std::numeric_limits<double>::max();
             const auto fps = ParseDecimal(*value);
-            if (!fps || !(*fps > 0))
-                return BadValue(name, *value, "the rate must be a decimal number above 0");
+            if (!fps || !(*fps >= kLowest && *fps <= kHighest))
+                return BadValue(name, *value,
+                                "the rate must be a decimal number above 0 that a double holds "
+                                "(about 2.2e-308 to 1.8e308)");
             options.framesFps = static_cast<double>(*fps);
         } else if (name == "--labels") {
             const auto labels = WholeNumber(*value, 0, 2);
@@ -88,7 +96,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
         } else if (name == "--help") {
             options.help = true;
         } else {
-            return JoinText({"unknown option '", name, "'"});
+            return JoinText({"unknown option '", Printable(name), "'"});
         }
     }
     if (!options.help && !options.operands.empty() && options.operands.size() != 3)
@@ -113,7 +121,7 @@ OP is one of + - x / % ~ ("*" is accepted for x).
 Without operands, one calculation is read from each line of standard input, as
 FIRST OP SECOND separated by blanks. Every input line gives one output line (six with
 --rows); a rejected line gives empty ones, and its message on standard error names the
-line number.
+line number. A line longer than 4096 bytes is rejected unread.
 
 Output: the six results (modes 0 to 5) separated by tabs. With --rows, six lines
 instead, one per mode, each holding the new log row: first, operator, second, "=", result.
@@ -121,7 +129,7 @@ instead, one per mode, each holding the new log row: first, operator, second, "=
 Options:
   --tab N           active mode 0 to 5, which decides the range limits (default 0)
   --user-fps N      rate of the user mode (default 15; 0 counts as 1)
-  --frames-fps R    real rate of the frame-count mode (default 30)
+  --frames-fps R    real rate of the frame-count mode (default 30), above 0
   --labels N        label set naming the fields in messages: 0 In/Out, 1 Out/In (default),
                     2 TC1/TC2
   --no-range-check  accept any two digits in every field
@@ -130,6 +138,6 @@ Options:
   --help            show this text
 
 Exit status: 0 when every calculation was accepted, 1 when any was rejected (out of range
-or a malformed operand or operator), 2 for wrong usage.
+or a malformed operand or operator) or the results could not be written, 2 for wrong usage.
 )";
 }

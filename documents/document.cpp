@@ -206,18 +206,18 @@ QByteArray WriteDocument(const DocumentLogs &logs)
             AppendRowLine(out, RowAt(rows, r), kLogColumns - 1, mode == kFramesMode);
         out.append("\r\n");
     }
-    return ToSystemCodePage(out);
+    return FileTextFromUtf8(out);
 }
 
 bool HasDocumentSignature(const QByteArray &head)
 {
-    const QByteArray utf8 = Utf8FromSystemCodePage(head.first(std::min<qsizetype>(head.size(), 64)));
+    const QByteArray utf8 = Utf8FromFileText(head.first(std::min<qsizetype>(head.size(), 64)));
     return utf8.startsWith(kDocumentSignature) || utf8.startsWith(kOlderDocumentSignature);
 }
 
 DocumentReadResult ReadDocument(const QByteArray &bytes)
 {
-    const QByteArray utf8 = Utf8FromSystemCodePage(bytes);
+    const QByteArray utf8 = Utf8FromFileText(bytes);
     LineReader lines(utf8);
     QByteArrayView line;
 

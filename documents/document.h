@@ -61,11 +61,13 @@ QString SectionHeader(int mode, std::int64_t userFps, double framesFps);
 // decimal separator and no group separators: 29.97 -> "29.97" (or "29,97"), 30 -> "30".
 QString FramesFpsText(double framesFps);
 
-// The whole file: signature, count, six sections, CR LF line ends, in the system's code page.
+// The whole file: signature, count, six sections, CR LF line ends; in Windows-1252 when every character
+// fits, else in UTF-8.
 QByteArray WriteDocument(const DocumentLogs &logs);
 
-// Checks the whole file and builds new logs only when all of it is sound. Reads both signatures;
-// never reads past `bytes`, and allocates rows only for a count that the file's lines can hold.
+// Checks the whole file and builds new logs only when all of it is sound. Reads valid UTF-8 as UTF-8 and
+// anything else as Windows-1252, and both signatures; never reads past `bytes`, and allocates rows
+// only for a count that the file's lines can hold.
 DocumentReadResult ReadDocument(const QByteArray &bytes);
 
 // Whether a file's first bytes carry either signature; lets a caller reject a foreign file before

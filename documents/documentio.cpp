@@ -1,8 +1,20 @@
 // The document commands as the main window runs them: save and open with their dialogs and error boxes.
 #include "documents/documentio.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "app/dialogseam.h"
 
@@ -13,19 +25,165 @@ QString CannotOpen(const QString &fileName, const QString &reason)
     return QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, reason);
 }
 
+QString SystemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Qt's reason for a failed file operation, or the system's words for `error` where Qt has none.
+QString FailureReason(const QString &qtReason, int error)
+{
+    const QString unknown = QCoreApplication::translate("QIODevice", "Unknown error");
+    if (!qtReason.isEmpty() && qtReason != unknown)
+        return qtReason;
+    return error != 0 ? SystemErrorText(error) : unknown;
+}
+
+// Why the file a name leads to (links followed) is not a regular file; nothing when it is one or when
+// there is none, which the open or the save itself then reports. Asks the file system without
+// opening the file.
+std::optional<QString> NotRegularFile(const QString &fileName)
+{
+    const char *kind = nullptr;
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(info.st_mode))
+        kind = "a folder";
+    else if (S_ISFIFO(info.st_mode))
+        kind = "a named pipe";
+    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        kind = "a device";
+    else if (S_ISSOCK(info.st_mode))
+        kind = "a socket";
+#else
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isFile())
+        return std::nullopt;
+    if (info.isDir())
+        kind = "a folder";
+#endif
+    if (kind == nullptr)
+        return QStringLiteral("It is not a regular file.");
+    return QStringLiteral("It is not a regular file (it is %1).").arg(QLatin1String(kind));
+}
+
+// Opens a regular file for reading; on failure returns the reason. The kind of file is asked first,
+// so that a named pipe is never opened: that would wait for a writer, or read without end. The open
+// itself does not wait either, and what it opened is checked again, in case the name was given to
+// something else in between.
+std::optional<QString> OpenRegularFile(QFile &file, const QString &fileName)
+{
+    if (std::optional<QString> notRegular = NotRegularFile(fileName))
+        return notRegular;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return SystemErrorText(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return QStringLiteral("It is not a regular file.");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+#else
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+#endif
+    return std::nullopt;
+}
+
+QString TooLarge(qint64 size)
+{
+    const auto megabytes = [](qint64 bytes) { return (bytes + (qint64(1) << 20) - 1) >> 20; };
+    return QStringLiteral("At %1 MB it is larger than the largest document this program reads (%2 MB).")
+        .arg(megabytes(size))
+        .arg(megabytes(kLargestDocumentBytes));
+}
+
+// Reads the whole of an open file, but never more than kLargestDocumentBytes and one byte: a file that
+// grows while it is read stops there. Returns the reason of a failure.
+std::optional<QString> ReadBounded(QFile &file, QByteArray &bytes)
+{
+    const qint64 size = file.size();
+    if (size > kLargestDocumentBytes)
+        return TooLarge(size);
+    bytes.reserve(static_cast<qsizetype>(size));
+    constexpr qint64 kChunk = qint64(1) << 20;
+    while (bytes.size() <= kLargestDocumentBytes) {
+        const qsizetype at = bytes.size();
+        const qint64 want = std::min(kChunk, kLargestDocumentBytes + 1 - at);
+        bytes.resize(at + static_cast<qsizetype>(want));
+        const qint64 got = file.read(bytes.data() + at, want);
+        bytes.resize(at + static_cast<qsizetype>(std::max<qint64>(got, 0)));
+        if (got < 0)
+            return file.errorString();
+        if (got == 0)
+            break;
+    }
+    if (bytes.size() > kLargestDocumentBytes)
+        return TooLarge(bytes.size());
+    return std::nullopt;
+}
+
+// Writes the whole file; on failure returns the reason and leaves any old file as it was.
+QString SaveWhole(const QString &fileName, const QByteArray &bytes)
+{
+    if (std::optional<QString> notRegular = NotRegularFile(fileName))
+        return *notRegular;
+    QSaveFile file(fileName);
+    // Unbuffered, so that every write reaches the system at once and its failure is seen there: a
+    // failure to write what a buffer still holds when the save is committed goes unnoticed by
+    // QSaveFile, which then puts the cut file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FailureReason(file.errorString(), errno);
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        errno = 0;
+        const qint64 written = file.write(bytes.constData() + at, bytes.size() - at);
+        if (written <= 0) {
+            // The system's reason, taken before anything else can change it.
+            const QString reason = FailureReason(file.errorString(), errno);
+            file.cancelWriting();
+            return reason;
+        }
+        at += static_cast<qsizetype>(written);
+    }
+#ifdef Q_OS_UNIX
+    // Some file systems report a full disk only when the data is flushed to it.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        const QString reason = SystemErrorText(errno);
+        file.cancelWriting();
+        return reason;
+    }
+#endif
+    errno = 0;
+    if (!file.commit())
+        return FailureReason(file.errorString(), errno);
+    return QString();
+}
+
 } // namespace
+
+void IgnoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 bool WriteFileReporting(QWidget *parent, const QString &fileName, const QByteArray &bytes)
 {
-    QSaveFile file(fileName);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const QString reason = SaveWhole(fileName, bytes);
+    if (!reason.isEmpty())
         Dialogs::current().error(parent, QStringLiteral("Cannot save file \"%1\". %2").arg(fileName, reason));
-    }
-    return written;
+    return reason.isEmpty();
 }
 
 bool SaveDocumentCommand(QWidget *parent, const DocumentLogs &logs)
@@ -64,9 +222,9 @@ QString CommandLineFileName(const QStringList &arguments)
 
 std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Dialogs::current().error(parent, CannotOpen(fileName, file.errorString()));
+    QFile file;
+    if (std::optional<QString> reason = OpenRegularFile(file, fileName)) {
+        Dialogs::current().error(parent, CannotOpen(fileName, *reason));
         return std::nullopt;
     }
     // A foreign file is turned away on its first bytes, before all of it is read.
@@ -74,9 +232,9 @@ std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fil
         Dialogs::current().error(parent, kNotCorvaneFile);
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Dialogs::current().error(parent, CannotOpen(fileName, file.errorString()));
+    QByteArray bytes;
+    if (std::optional<QString> reason = ReadBounded(file, bytes)) {
+        Dialogs::current().error(parent, CannotOpen(fileName, *reason));
         return std::nullopt;
     }
     DocumentReadResult result = ReadDocument(bytes);

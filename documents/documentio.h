@@ -21,9 +21,18 @@ inline const QString kDocumentOpenTitle = QStringLiteral("Open Corvane File");
 inline const QString kDocumentExtension = QStringLiteral("cvf");
 inline const QString kSaveCurrentWork = QStringLiteral("Save Current Work?");
 
+// The largest file read as a document: 256 MB, some 850,000 calculations, far more than anyone keeps
+// in one log. A larger file is refused before it is read, as reading it would take gigabytes of memory.
+inline constexpr qint64 kLargestDocumentBytes = qint64(256) << 20;
+
+// A limit on the size of files (ulimit -f) would end the program with SIGXFSZ in the middle of a save
+// and lose the unsaved work; with the signal ignored the write fails and is reported like a full disk.
+// Called once at program start.
+void IgnoreFileSizeSignal();
+
 // Writes `bytes` through QSaveFile, so an existing file is replaced only once everything is written.
-// A failure shows "Cannot save file ..." with the system's reason in an error box, leaves any old file
-// as it was, and returns false.
+// A failure (a full disk, a named pipe or a folder in the file's place) shows "Cannot save file ..."
+// with the system's reason in an error box, leaves any old file as it was, and returns false.
 bool WriteFileReporting(QWidget *parent, const QString &fileName, const QByteArray &bytes);
 
 // Save1Click: asks for a name with SaveDialog1 and writes the document. True only when the file was
@@ -39,8 +48,9 @@ bool OfferToSaveWork(QWidget *parent, bool unsavedWork, const std::function<bool
 // single spaces, so that an unquoted path with spaces comes together again; trailing spaces dropped.
 QString CommandLineFileName(const QStringList &arguments);
 
-// Reads and checks the whole file. Any failure (missing, unreadable, not a Corvane file, malformed) is
-// shown in an error box and returns nothing, so the caller's logs stay as they were.
+// Reads and checks the whole file. Any failure (missing, unreadable, not a regular file, larger than
+// kLargestDocumentBytes, not a Corvane file, malformed) is shown in an error box and returns nothing,
+// so the caller's logs stay as they were. A named pipe or a device is never opened.
 std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fileName);
 
 // Open1Click after its question: reads `fileName` (a dropped file or the command line's name), or, when

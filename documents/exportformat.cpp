@@ -48,5 +48,5 @@ QByteArray ExportText(const LogRowAt &rows, std::int64_t calcCount, const Export
     const std::int64_t count = std::max<std::int64_t>(calcCount, 0);
     for (std::int64_t r = 0; r < count; ++r)
         AppendRowLine(out, RowAt(rows, r), lastColumn, trimCells);
-    return ToSystemCodePage(out);
+    return FileTextFromUtf8(out);
 }

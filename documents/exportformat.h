@@ -22,5 +22,6 @@ QString ExportSubheading(int mode, std::int64_t userFps, double framesFps);
 // The file: with options.useHead the heading and subheading lines (each only when not empty), then one
 // line per row 0..calcCount-1 of `rows` with cells 0..4, or 0..6 with options.exportDescriptions, each
 // followed by one space; trailing spaces of cells dropped for the Frames log (options.radio 5). CR LF
-// line ends, system code page. A row that `rows` lacks exports as empty cells.
+// line ends; Windows-1252 when every character fits, else UTF-8. A row that `rows` lacks exports as
+// empty cells.
 QByteArray ExportText(const LogRowAt &rows, std::int64_t calcCount, const ExportSettings &options);

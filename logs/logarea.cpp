@@ -169,6 +169,8 @@ void LogArea::setHeaderTexts(const QString &first, const QString &second, const 
     model->setSectionText(4, result);
     for (std::size_t mode = 1; mode < m_headers.size(); ++mode)
         m_headers[mode]->copySectionsFrom(*model);
+    for (LogModel *log : m_logs)
+        log->setValueCaptions(first, second, result);
 }
 
 void LogArea::scrollToEnd(int mode)

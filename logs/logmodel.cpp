@@ -24,6 +24,23 @@ QVariant LogModel::data(const QModelIndex &index, int role) const
     return cell(index.row(), index.column());
 }
 
+QVariant LogModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= kLogColumns)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    return m_captions[static_cast<std::size_t>(section)];
+}
+
+void LogModel::setValueCaptions(const QString &first, const QString &second, const QString &result)
+{
+    m_captions[0] = first;
+    m_captions[2] = second;
+    m_captions[4] = result;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, 4);
+}
+
 Qt::ItemFlags LogModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || !checkIndex(index))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <array>
 #include <cstdint>
 #include <deque>
 
@@ -20,6 +21,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // The column captions, which a screen reader announces with each cell (the view's own header is
+    // hidden; the captions shown stand in a header above it).
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The captions of the first value, second value and result columns, those of the label set.
+    void setValueCaptions(const QString &first, const QString &second, const QString &result);
 
     // Logged rows; the view shows one empty row while there are none.
     std::int64_t count() const { return static_cast<std::int64_t>(m_rows.size()); }
@@ -50,5 +56,9 @@ private:
     bool cellEditable(const QModelIndex &index) const;
 
     std::deque<LogRow> m_rows;
+    std::array<QString, kLogColumns> m_captions{QStringLiteral("Out"),         QStringLiteral("Operator"),
+                                                QStringLiteral("In"),          QStringLiteral("Equals"),
+                                                QStringLiteral("Duration"),    QStringLiteral("Auxiliary"),
+                                                QStringLiteral("Descriptions")};
     bool m_editable = false;
 };

@@ -136,6 +136,9 @@ void MainWindow::onActivated()
         // The load ticks "Show Balloon Help" too, which Apply leaves alone.
         m_actions.balloonHelp->setChecked(m_settings->values().balloon);
         m_parts.entry->zeroTimecodes();
+        // Lowered before the open: a message about the document gives the activation back to this
+        // window while it is up, and the start-up work (and the message) must not run again then.
+        m_firstActivationPending = false;
         if (!m_commandLineDocument.isEmpty()) {
             m_openFromCommandLine = true;
             openDocument();
@@ -143,7 +146,6 @@ void MainWindow::onActivated()
         }
     }
     m_parts.logs->finishEditing();
-    m_firstActivationPending = false;
     m_hints->setHintsOn(m_actions.balloonHelp->isChecked());
     // A rejected calculation's field keeps the focus its message box gave back.
     if (m_parts.entry->restoreRejectedFocus())

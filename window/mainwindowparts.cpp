@@ -281,13 +281,14 @@ void MainWindow::createStatusBar()
     m_parts.statusText->setObjectName(QStringLiteral("StatusPanel0"));
     // At least the widths the panels were made for, wider where the system's type needs it.
     m_parts.statusText->setMinimumWidth(225);
-    m_parts.statusText->setAccessibleName(QStringLiteral("Status"));
+    // A screen reader reads the panels' texts as their names: the role goes in the description.
+    m_parts.statusText->setAccessibleDescription(QStringLiteral("Status"));
     m_parts.percentText = new QLabel(bar);
     m_parts.percentText->setObjectName(QStringLiteral("StatusPanel1"));
     m_parts.percentText->setFixedWidth(
         std::max(50, m_parts.percentText->fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) + 8));
     m_parts.percentText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_parts.percentText->setAccessibleName(QStringLiteral("Percentage"));
+    m_parts.percentText->setAccessibleDescription(QStringLiteral("Percentage"));
     m_parts.progress = new QProgressBar(bar);
     m_parts.progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_parts.progress->setRange(0, 100);

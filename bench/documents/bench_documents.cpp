@@ -1,4 +1,5 @@
-// Speed of the calculation document: writing and reading the bytes of 10,000 and 100,000 calculations.
+// Speed of the calculation document: writing and reading 10,000 and 100,000 calculations, in ASCII,
+// Windows-1252 and UTF-8.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,8 +11,14 @@
 
 namespace {
 
+// What the descriptions end with: plain ASCII, accents that Windows-1252 holds (the file is written in
+// it), a name that it does not hold (the file is written in UTF-8).
+const char *const kDescriptionEnds[] = {"", " caf\xC3\xA9 cr\xC3\xA8me",
+                                        " \xC5\x81\xC3\xB3"
+                                        "d\xC5\xBA"};
+
 // Calculations as a log holds them: timecodes (frame counts in the Frames log) and a description.
-std::array<LogRows, kModeCount> MakeLogs(std::int64_t count)
+std::array<LogRows, kModeCount> MakeLogs(std::int64_t count, std::int64_t text = 0)
 {
     std::array<LogRows, kModeCount> logs;
     for (int mode = 0; mode < kModeCount; ++mode) {
@@ -26,7 +33,8 @@ std::array<LogRows, kModeCount> MakeLogs(std::int64_t count)
                 return mode == 5 ? std::to_string(frames) : TimecodeText(GenericTC(rate, frames), separator);
             };
             rows.push_back({cell(first), "+", cell(second), "=", cell(first + second), "",
-                            "Scene " + std::to_string(i % 120) + " take " + std::to_string(i % 7)});
+                            "Scene " + std::to_string(i % 120) + " take " + std::to_string(i % 7) +
+                                kDescriptionEnds[text]});
         }
     }
     return logs;
@@ -44,7 +52,7 @@ DocumentLogs Source(const std::array<LogRows, kModeCount> &logs)
 
 void BM_WriteDocument(benchmark::State &state)
 {
-    const auto logs = MakeLogs(state.range(0));
+    const auto logs = MakeLogs(state.range(0), state.range(1));
     const DocumentLogs source = Source(logs);
     qsizetype bytes = 0;
     for (auto _ : state) {
@@ -58,7 +66,7 @@ void BM_WriteDocument(benchmark::State &state)
 
 void BM_ReadDocument(benchmark::State &state)
 {
-    const auto logs = MakeLogs(state.range(0));
+    const auto logs = MakeLogs(state.range(0), state.range(1));
     const QByteArray bytes = WriteDocument(Source(logs));
     for (auto _ : state) {
         DocumentReadResult result = ReadDocument(bytes);
@@ -73,7 +81,14 @@ void BM_ReadDocument(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_WriteDocument)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadDocument)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// Second argument: the descriptions' text, 0 ASCII, 1 Windows-1252, 2 UTF-8 (kDescriptionEnds).
+BENCHMARK(BM_WriteDocument)
+    ->ArgsProduct({{10'000, 100'000}, {0, 1, 2}})
+    ->ArgNames({"rows", "text"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDocument)
+    ->ArgsProduct({{10'000, 100'000}, {0, 1, 2}})
+    ->ArgNames({"rows", "text"})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 
 #include "documents/celltext.h"
 #include "documents/document.h"
+#include "documents/systemtext.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ void CheckCells(const CalcDocument &document)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    // Any text, once read, is written in an encoding that reads back as the same text.
+    const QByteArray text = Utf8FromFileText(bytes);
+    if (!QByteArrayView(text).isValidUtf8())
+        Fault("a file read as text is not valid UTF-8");
+    if (Utf8FromFileText(FileTextFromUtf8(text)) != text)
+        Fault("a text changed on its way through the encoder and the decoder");
+
     const DocumentReadResult first = ReadDocument(bytes);
     if (!first.document) {
         if (first.error.isEmpty())
@@ -55,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t mode = 0; mode < logs.logs.size(); ++mode)
         logs.logs[mode] = RowsOf(document.logs[mode]);
     logs.CalcCount = document.CalcCount;
-    const DocumentReadResult second = ReadDocument(WriteDocument(logs));
+    const QByteArray written = WriteDocument(logs);
+    const DocumentReadResult second = ReadDocument(written);
     if (!second.document)
         Fault("a written document does not read back");
 
@@ -67,5 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!(*second.document == expected))
         Fault("a document changed on its way through the writer and the reader");
+    // Saved again unchanged, it is the same file.
+    DocumentLogs again = logs;
+    for (std::size_t mode = 0; mode < again.logs.size(); ++mode)
+        again.logs[mode] = RowsOf(second.document->logs[mode]);
+    if (WriteDocument(again) != written)
+        Fault("a document saved unchanged gives other bytes");
     return 0;
 }

@@ -1,6 +1,9 @@
 // corvane-calc end to end: results, rows, standard input with aligned lines, messages and exit codes.
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -26,6 +29,42 @@ Run Calc(const QStringList &arguments, const QByteArray &input = {})
             QString::fromUtf8(process.readAllStandardError()), process.exitCode()};
 }
 
+// The program with its standard output going to `outputFile`, under a limit of `fileSizeLimit` bytes
+// for the files it writes (0: none).
+Run CalcInto(const QString &outputFile, const QStringList &arguments, const QByteArray &input,
+             rlim_t fileSizeLimit = 0)
+{
+    QProcess process;
+    process.setStandardOutputFile(outputFile);
+    if (fileSizeLimit > 0) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    process.start(QStringLiteral(CORVANE_CALC_PATH), arguments);
+    if (!process.waitForStarted())
+        qFatal("corvane-calc did not start");
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        qFatal("corvane-calc did not finish");
+    // A program ended by a signal reports it as its exit code here.
+    const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {QString(), QString::fromUtf8(process.readAllStandardError()), exitCode};
+}
+
+// Input lines of calculations: `count` of them.
+QByteArray ManyLines(int count)
+{
+    QByteArray input;
+    for (int i = 0; i < count; ++i)
+        input += "00:00:10:00 + 00:00:05:00\n";
+    return input;
+}
+
 QString Line(const QStringList &cells)
 {
     return cells.join('\t') + '\n';
@@ -49,6 +88,13 @@ private slots:
     void standardInputAllAccepted();
     void standardInputRows();
     void standardInputEmpty();
+    void standardInputLineLength_data();
+    void standardInputLineLength();
+    void standardInputMessagesPrintable_data();
+    void standardInputMessagesPrintable();
+    void writeErrorReported_data();
+    void writeErrorReported();
+    void fileSizeLimitReported();
 };
 
 void TestCorvaneCalc::singleCalculation_data()
@@ -144,6 +190,35 @@ void TestCorvaneCalc::rejected_data()
         << QStringList{"half", "%", "00:00:10:00"} << "'half' is not a valid percentage.\n";
     QTest::newRow("frame number not a number")
         << QStringList{"--frame-mode", "4x5", "+", "10"} << "Out - '4x5' is not a valid frame number.\n";
+    // Characters are counted, not bytes, and a fault names the whole character.
+    QTest::newRow("accented letter in a field") << QStringList{"00:00:00:0\u00E9", "+", "00:00:00:00"}
+                                                << "Out - '00:00:00:0\u00E9' is not a timecode: '\u00E9' is "
+                                                   "not a digit.\n";
+    QTest::newRow("letter in place of a separator")
+        << QStringList{"00:00:00:00", "+", "01\u00E900:00:00"}
+        << "In - '01\u00E900:00:00' is not a timecode: its fields must be separated by ':' or ';'.\n";
+    QTest::newRow("twelve characters")
+        << QStringList{"00:00:00:00\u00E9", "+", "00:00:00:00"}
+        << "Out - '00:00:00:00\u00E9' is not a timecode: it must have 11 characters, as in 01:00:00:00.\n";
+    // Control characters are shown escaped, and a long operand is cut.
+    QTest::newRow("escape character in a field")
+        << QStringList{"00:0\x1b:00:00", "+", "00:00:00:00"}
+        << "Out - '00:0\\x1B:00:00' is not a timecode: '\\x1B' is not a digit.\n";
+    QTest::newRow("control character of the upper range as operator")
+        << QStringList{"00:00:00:00", "\u009B", "00:00:00:00"}
+        << "'\\xC2\\x9B' is not an operator: use + - x / % ~\n";
+    QTest::newRow("long timecode")
+        << QStringList{QString(100000, QLatin1Char('0')), "+", "00:00:00:00"}
+        << "Out - '" + QString(40, QLatin1Char('0')) +
+               "...' is not a timecode: it must have 11 characters, as in 01:00:00:00.\n";
+    QTest::newRow("long frame number")
+        << QStringList{"--frame-mode", "1", "+", QString(100000, QLatin1Char('7'))}
+        << "In - '" + QString(40, QLatin1Char('7')) + "...' is not a valid frame number.\n";
+    QTest::newRow("long percentage with a control character")
+        << QStringList{"5\x01" + QString(50, QLatin1Char('5')), "%", "00:00:10:00"}
+        << "'5\\x01" + QString(38, QLatin1Char('5')) + "...' is not a valid percentage.\n";
+    QTest::newRow("control character in a percentage")
+        << QStringList{"5\x7f", "%", "00:00:10:00"} << "'5\\x7F' is not a valid percentage.\n";
 }
 
 void TestCorvaneCalc::rejected()
@@ -185,6 +260,14 @@ void TestCorvaneCalc::wrongUsage_data()
     QTest::newRow("huge user rate") << QStringList{"--user-fps", "99999999999"} << "--user-fps '99999999999'";
     QTest::newRow("frames rate 0") << QStringList{"--frames-fps", "0"} << "--frames-fps '0'";
     QTest::newRow("frames rate not a number") << QStringList{"--frames-fps", "fast"} << "--frames-fps 'fast'";
+    // Rates that a double cannot hold: they would become 0 or infinity.
+    QTest::newRow("frames rate below any double")
+        << QStringList{"--frames-fps", "1e-400"} << "--frames-fps '1e-400'";
+    QTest::newRow("frames rate beyond any double")
+        << QStringList{"--frames-fps", "1e400"} << "--frames-fps '1e400'";
+    QTest::newRow("frames rate of lost precision")
+        << QStringList{"--frames-fps", "1e-310"} << "--frames-fps '1e-310'";
+    QTest::newRow("option with a control character") << QStringList{"--fa\x1bst"} << "'--fa\\x1Bst'";
     QTest::newRow("flag with a value") << QStringList{"--rows=yes"} << "--rows takes no value";
     QTest::newRow("two operands") << QStringList{"00:00:00:00", "+"} << "got 2 operands";
     QTest::newRow("four operands") << QStringList{"1", "2", "3", "4"} << "got 4 operands";
@@ -266,6 +349,98 @@ void TestCorvaneCalc::standardInputEmpty()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QString());
+}
+
+void TestCorvaneCalc::standardInputLineLength_data()
+{
+    QTest::addColumn<QByteArray>("line"); // followed by a sound line
+    QTest::addColumn<bool>("accepted");
+    const QByteArray calculation = "00:00:10:00 + 00:00:05:00";
+    const QByteArray longest = calculation + QByteArray(4096 - calculation.size(), ' ');
+    QTest::newRow("4096 bytes") << longest + "\n" << true;
+    QTest::newRow("4096 bytes and CR LF") << longest + "\r\n" << true;
+    QTest::newRow("4097 bytes") << longest + " \n" << false;
+    QTest::newRow("a megabyte") << QByteArray(1 << 20, 'x') + "\n" << false;
+    QTest::newRow("a megabyte of blanks after a calculation")
+        << calculation + QByteArray(1 << 20, ' ') + "\r\n"
+        << false;
+}
+
+// Lines longer than 4096 bytes are refused without being held, and reading goes on after them.
+void TestCorvaneCalc::standardInputLineLength()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, accepted);
+    const Run run = Calc({}, line + "00:00:01:00 + 00:00:01:00");
+    const QString result =
+        Line({"00:00:15:00", "00;00;15;00", "00:00:15:00", "00:00:15:00", "00:00:15:00", "450"});
+    const QString next =
+        Line({"00:00:02:00", "00;00;02;00", "00:00:02:00", "00:00:02:00", "00:00:02:00", "60"});
+    QCOMPARE(run.out, (accepted ? result : QStringLiteral("\n")) + next);
+    QCOMPARE(run.err, accepted ? QString() : QStringLiteral("line 1: longer than 4096 bytes: not read\n"));
+    QCOMPARE(run.exitCode, accepted ? 0 : 1);
+}
+
+void TestCorvaneCalc::standardInputMessagesPrintable_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("zero byte") << QByteArray("50\0x % 00:00:10:00\n", 19)
+                               << "line 1: '50\\x00x' is not a valid percentage.\n";
+    QTest::newRow("byte that is not UTF-8")
+        << QByteArray("00:00:00:0\xff + 00:00:00:00\n")
+        << "line 1: Out - '00:00:00:0\\xFF' is not a timecode: '\\xFF' is "
+           "not a digit.\n";
+    QTest::newRow("escape sequence") << QByteArray("\x1b[2J % 00:00:10:00\n")
+                                     << "line 1: '\\x1B[2J' is not a valid percentage.\n";
+    QTest::newRow("long operand")
+        << QByteArray(3000, '9') + " / 00:00:00:01\n"
+        << "line 1: Out - '" + QString(40, QLatin1Char('9')) +
+               "...' is not a timecode: it must have 11 characters, as in 01:00:00:00.\n";
+}
+
+void TestCorvaneCalc::standardInputMessagesPrintable()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, err);
+    const Run run = Calc({}, input);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QStringLiteral("\n"));
+    QCOMPARE(run.exitCode, 1);
+}
+
+void TestCorvaneCalc::writeErrorReported_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("one calculation") << QStringList{"00:00:10:00", "+", "00:00:05:00"} << QByteArray();
+    QTest::newRow("standard input") << QStringList() << ManyLines(3);
+    QTest::newRow("much standard input") << QStringList{"--rows"} << ManyLines(20000);
+    QTest::newRow("help") << QStringList{"--help"} << QByteArray();
+}
+
+// Results that cannot be written (a full disk) fail the program with the system's reason.
+void TestCorvaneCalc::writeErrorReported()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("/dev/full is missing here");
+    const Run run = CalcInto(QStringLiteral("/dev/full"), arguments, input);
+    QCOMPARE(run.err, QStringLiteral("corvane-calc: cannot write the results: No space left on device\n"));
+    QCOMPARE(run.exitCode, 1);
+}
+
+// A limit on the size of files fails the program with a message instead of ending it by a signal.
+void TestCorvaneCalc::fileSizeLimitReported()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString output = dir.filePath(QStringLiteral("results.txt"));
+    const Run run = CalcInto(output, {}, ManyLines(2000), 16384);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringLiteral("corvane-calc: cannot write the results: File too large\n"));
+    QCOMPARE(QFileInfo(output).size(), 16384);
 }
 
 QTEST_APPLESS_MAIN(TestCorvaneCalc)

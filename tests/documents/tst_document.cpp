@@ -9,6 +9,7 @@
 #include "documents/celltext.h"
 #include "documents/document.h"
 #include "documents/exportformat.h"
+#include "documents/systemtext.h"
 #include "tests/documents/documenttext.h"
 
 namespace {
@@ -49,6 +50,11 @@ private slots:
     void framesHeaderUsesDecimalSeparator();
     void roundTrip_data();
     void roundTrip();
+    void savedUnchanged_data();
+    void savedUnchanged();
+    void fileText_data();
+    void fileText();
+    void everyWindows1252Byte();
     void cellTextFits_data();
     void cellTextFits();
     void cellValidatorRefusesTyping();
@@ -89,9 +95,12 @@ void TestDocument::readSound_data()
         << Document({"CorvaneFile", "1"}, {"\xF0\x9F\x8E\xAC + 2 = 3  caf\xC3\xA9 \xF0\x9F\x8E\xAC "})
         << qint64(1)
         << InAllModes({QString::fromUtf8("\xF0\x9F\x8E\xAC|+|2|=|3||caf\xC3\xA9 \xF0\x9F\x8E\xAC")});
-    QTest::newRow("byte that is not UTF-8 kept as a replacement")
-        << Document({"CorvaneFile", "1"}, {"1 + 2 = 3  caf\xE9 "}) << qint64(1)
-        << InAllModes({QStringLiteral("1|+|2|=|3||caf\uFFFD")});
+    QTest::newRow("Windows-1252")
+        << Document({"CorvaneFile", "1"}, {"\xC9t\xE9 + 2 = 3  caf\xE9 \x80 5 \x85 \x81 "}) << qint64(1)
+        << InAllModes({QStringLiteral("\u00C9t\u00E9|+|2|=|3||caf\u00E9 \u20AC 5 \u2026 \u0081")});
+    QTest::newRow("byte-order mark before Windows-1252")
+        << "\xEF\xBB\xBF" + Document({"CorvaneFile", "1"}, {"1 + 2 = 3  caf\xE9 "}) << qint64(1)
+        << InAllModes({QStringLiteral("1|+|2|=|3||caf\u00E9")});
     QTest::newRow("older layout") << Document({"CorvaneSave", "2"}, {"1 + 2 = 3 ", "4 - 5 = -1 extra words "})
                                   << qint64(2) << InAllModes({"1|+|2|=|3||", "4|-|5|=|-1||"});
     QTest::newRow("signature followed by more") << Document({"CorvaneFile version 2", "1"}, {"1 + 2 = 3   "})
@@ -388,6 +397,102 @@ void TestDocument::roundTrip()
     QCOMPARE(WriteDocument(LogsOf(again.document->logs, 3)), once);
 }
 
+void TestDocument::savedUnchanged_data()
+{
+    QTest::addColumn<QByteArrayList>("descriptions"); // one row each, in the file's own bytes
+
+    QByteArray high;
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        high += static_cast<char>(byte);
+    QTest::newRow("Windows-1252, every byte from 0x80 to 0xFF")
+        << QByteArrayList{"Caf\xE9 cr\xE8me \x80 5", high.first(64), high.sliced(64), "\x81\x8D\x8F\x90\x9D"};
+    QTest::newRow("UTF-8 with characters outside Windows-1252")
+        << QByteArrayList{"\xC5\x81\xC3\xB3"
+                          "d\xC5\xBA take 2",
+                          "caf\xC3\xA9 \xE2\x82\xAC 5 \xF0\x9F\x8E\xAC", "\xC2\x80 \xC2\x81"};
+    QTest::newRow("plain ASCII") << QByteArrayList{"Scene 4", "take 2  with spaces"};
+}
+
+// A document opened and saved unchanged is the same file, byte for byte, in either encoding.
+void TestDocument::savedUnchanged()
+{
+    QFETCH(QByteArrayList, descriptions);
+    LocaleGuard locale(QLocale::c());
+    const QByteArrayList headers{"NonDropFrame Timecode", "DropFrame Timecode",    "PAL Timecode",
+                                 "Film Timecode",         "User (15fps) Timecode", "Frames (30fps)"};
+    QByteArrayList lines{"CorvaneFile", QByteArray::number(descriptions.size())};
+    for (const QByteArray &header : headers) {
+        lines << header;
+        for (const QByteArray &description : descriptions)
+            lines << "00:00:10:00 + 00:00:05:00 = 00:00:15:00  " + description + ' ';
+        lines << QByteArray();
+    }
+    const QByteArray file = CrLf(lines);
+
+    const DocumentReadResult read = ReadDocument(file);
+    QVERIFY2(read.document, qPrintable(read.error));
+    DocumentLogs logs = LogsOf(read.document->logs, read.document->CalcCount);
+    logs.UserFps = 15;
+    logs.FramesFps = 30;
+    QCOMPARE(WriteDocument(logs), file);
+}
+
+void TestDocument::fileText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes"); // as a file holds it
+
+    QTest::newRow("ASCII") << "Scene 4\r\n" << QByteArray("Scene 4\r\n");
+    QTest::newRow("accents in Windows-1252")
+        << "Caf\u00E9 cr\u00E8me \u00FF" << QByteArray("Caf\xE9 cr\xE8me \xFF");
+    QTest::newRow("0x80 to 0x9F in Windows-1252")
+        << "\u20AC\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u017D"
+           "\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u017E\u0178"
+        << QByteArray("\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E"
+                      "\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F");
+    QTest::newRow("the five undefined bytes")
+        << "\u0081\u008D\u008F\u0090\u009D" << QByteArray("\x81\x8D\x8F\x90\x9D");
+    QTest::newRow("a character outside Windows-1252 makes all UTF-8")
+        << "caf\u00E9 \u0141\u00F3d\u017A"
+        << QByteArray("caf\xC3\xA9 \xC5\x81\xC3\xB3"
+                      "d\xC5\xBA");
+    QTest::newRow("U+0080, which Windows-1252 lacks") << "\u0080" << QByteArray("\xC2\x80");
+    QTest::newRow("beyond the BMP") << "\U0001F3AC clap" << QByteArray("\xF0\x9F\x8E\xAC clap");
+    // In Windows-1252 these would be the bytes C3 A9, which read back as UTF-8 for "\u00E9".
+    // The reader drops a byte-order mark; the writer gives the character a mark of its own.
+    QTest::newRow("starting with U+FEFF") << QString(QChar(0xFEFF)) + QStringLiteral("@\u0141")
+                                          << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF@\xC5\x81");
+    QTest::newRow("Windows-1252 bytes that read as UTF-8")
+        << "\u00C3\u00A9" << QByteArray("\xC3\x83\xC2\xA9");
+}
+
+// Written in Windows-1252 when every character fits, else in UTF-8; read back to the same text.
+void TestDocument::fileText()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(FileTextFromUtf8(text.toUtf8()), bytes);
+    QCOMPARE(Utf8FromFileText(bytes), text.toUtf8());
+}
+
+// Each of the 256 bytes of Windows-1252 reads as one character and is written back as the same byte.
+void TestDocument::everyWindows1252Byte()
+{
+    QByteArray bytes;
+    for (int byte = 0; byte <= 0xFF; ++byte)
+        bytes += static_cast<char>(byte);
+    const QString text = QString::fromUtf8(Utf8FromFileText(bytes));
+    QCOMPARE(text.size(), 256);
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        if (byte < 0x80 || byte >= 0xA0)
+            QCOMPARE(text.at(byte).unicode(), char16_t(byte));
+    }
+    QCOMPARE(text.at(0x80), QChar(0x20AC));
+    QCOMPARE(text.at(0x8A), QChar(0x0160));
+    QCOMPARE(text.at(0x9F), QChar(0x0178));
+    QCOMPARE(FileTextFromUtf8(text.toUtf8()), bytes);
+}
+
 void TestDocument::cellTextFits_data()
 {
     QTest::addColumn<int>("column");
@@ -466,6 +571,15 @@ void TestDocument::exportText_data()
                                                << CrLf({"Timecode Data", "30 fps Non-Drop Frame"});
     QTest::newRow("no calculations, no headings")
         << 0 << true << false << "Timecode Data" << sub << qint64(0) << QByteArray();
+    QTest::newRow("heading in Windows-1252")
+        << 0 << false << true << "Caf\u00E9 \u20AC"
+        << "" << qint64(1) << CrLf({"Caf\xE9 \x80", "00:00:10:00 + 00:00:05:00 = 00:00:15:00 "});
+    QTest::newRow("heading outside Windows-1252 in UTF-8")
+        << 0 << false << true << "\u0141\u00F3d\u017A"
+        << "" << qint64(1)
+        << CrLf({"\xC5\x81\xC3\xB3"
+                 "d\xC5\xBA",
+                 "00:00:10:00 + 00:00:05:00 = 00:00:15:00 "});
     QTest::newRow("row the log lacks") << 0 << false << false << ""
                                        << "" << qint64(3)
                                        << CrLf({"00:00:10:00 + 00:00:05:00 = 00:00:15:00 ",

@@ -1,5 +1,5 @@
 // The log model (checked by QAbstractItemModelTester while it grows, is edited, emptied and
-// replaced) and the cell editor it gives each log.
+// replaced), its column captions, and the cell editor it gives each log.
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -30,6 +30,8 @@ private slots:
     void editingReportsTheCell();
     void auxiliaryCellIsNeverEdited();
     void editorLimitsWhatIsTyped();
+    void columnCaptions_data();
+    void columnCaptions();
 
 private:
     // Every change of the model is checked against the model contract as it happens.
@@ -203,3 +205,37 @@ void TestLogModel::editorLimitsWhatIsTyped()
 
 QTEST_MAIN(TestLogModel)
 #include "tst_logmodel.moc"
+
+void TestLogModel::columnCaptions_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("withOtherLabels");
+    QTest::newRow("first value") << 0 << QStringLiteral("Out") << QStringLiteral("TC1");
+    QTest::newRow("operator") << 1 << QStringLiteral("Operator") << QStringLiteral("Operator");
+    QTest::newRow("second value") << 2 << QStringLiteral("In") << QStringLiteral("TC2");
+    QTest::newRow("equals sign") << 3 << QStringLiteral("Equals") << QStringLiteral("Equals");
+    QTest::newRow("result") << 4 << QStringLiteral("Duration") << QStringLiteral("Total");
+    QTest::newRow("auxiliary") << 5 << QStringLiteral("Auxiliary") << QStringLiteral("Auxiliary");
+    QTest::newRow("description") << 6 << QStringLiteral("Descriptions") << QStringLiteral("Descriptions");
+}
+
+void TestLogModel::columnCaptions()
+{
+    QFETCH(int, column);
+    QFETCH(QString, caption);
+    QFETCH(QString, withOtherLabels);
+    LogModel model;
+    watch(model);
+    for (int role : {Qt::DisplayRole, Qt::AccessibleTextRole})
+        QCOMPARE(model.headerData(column, Qt::Horizontal, role).toString(), caption);
+    QVERIFY(!model.headerData(column, Qt::Horizontal, Qt::DecorationRole).isValid());
+
+    QSignalSpy changed(&model, &QAbstractItemModel::headerDataChanged);
+    model.setValueCaptions(QStringLiteral("TC1"), QStringLiteral("TC2"), QStringLiteral("Total"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).value<Qt::Orientation>(), Qt::Horizontal);
+    QVERIFY(changed.first().at(1).toInt() <= 0 && changed.first().at(2).toInt() >= 4);
+    for (int role : {Qt::DisplayRole, Qt::AccessibleTextRole})
+        QCOMPARE(model.headerData(column, Qt::Horizontal, role).toString(), withOtherLabels);
+}

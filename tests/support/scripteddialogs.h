@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "app/dialogseam.h"
@@ -18,6 +19,8 @@ public:
         Answer answer = Answer::Yes; // Question
         QString fileName;            // OpenFile, SaveFile: empty means cancelled
         std::optional<QFont> font;   // Font: empty means cancelled
+        // What happens on the desktop while the dialog is up, before it is answered.
+        std::function<void()> whileShown;
     };
 
     ScriptedDialogs() { Dialogs::install(this); }
@@ -25,11 +28,20 @@ public:
     ScriptedDialogs(const ScriptedDialogs &) = delete;
     ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
 
-    void expectQuestion(Answer answer) { m_steps.push_back({Step::Question, answer, {}, {}}); }
-    void expectError() { m_steps.push_back({Step::Error, Answer::Yes, {}, {}}); }
-    void expectOpenFile(const QString &name) { m_steps.push_back({Step::OpenFile, Answer::Yes, name, {}}); }
-    void expectSaveFile(const QString &name) { m_steps.push_back({Step::SaveFile, Answer::Yes, name, {}}); }
-    void expectFont(std::optional<QFont> font) { m_steps.push_back({Step::Font, Answer::Yes, {}, font}); }
+    void expectQuestion(Answer answer) { m_steps.push_back({Step::Question, answer, {}, {}, {}}); }
+    void expectError(std::function<void()> whileShown = {})
+    {
+        m_steps.push_back({Step::Error, Answer::Yes, {}, {}, std::move(whileShown)});
+    }
+    void expectOpenFile(const QString &name)
+    {
+        m_steps.push_back({Step::OpenFile, Answer::Yes, name, {}, {}});
+    }
+    void expectSaveFile(const QString &name)
+    {
+        m_steps.push_back({Step::SaveFile, Answer::Yes, name, {}, {}});
+    }
+    void expectFont(std::optional<QFont> font) { m_steps.push_back({Step::Font, Answer::Yes, {}, font, {}}); }
 
     // Every text shown, in order (questions, errors, and file dialog titles).
     QStringList shown;
@@ -48,7 +60,9 @@ public:
     {
         shown << text;
         errors << text;
-        take(Step::Error, text);
+        const Step step = take(Step::Error, text);
+        if (step.whileShown)
+            step.whileShown();
     }
     QString openFileName(QWidget *, const QString &title, const QString &filter, const QString &) override
     {
@@ -73,7 +87,7 @@ private:
         if (m_steps.empty() || m_steps.front().kind != kind) {
             QTest::qFail(qPrintable(QStringLiteral("unexpected dialog: ") + what), __FILE__, __LINE__);
             // Answer as a careful user would, so the code under test goes on without harm.
-            return Step{kind, kind == Step::Question ? Answer::Cancel : Answer::No, {}, {}};
+            return Step{kind, kind == Step::Question ? Answer::Cancel : Answer::No, {}, {}, {}};
         }
         Step step = m_steps.front();
         m_steps.pop_front();

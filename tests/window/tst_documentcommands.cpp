@@ -121,6 +121,8 @@ private slots:
     void dropsThatAreNoFile();
     void commandLineDocumentAtFirstActivation_data();
     void commandLineDocumentAtFirstActivation();
+    void commandLineDocumentThatFailsIsReportedOnce_data();
+    void commandLineDocumentThatFailsIsReportedOnce();
     void exportWritesTheChosenLog();
     void exportSettingsFollowTheStore();
     void cellsEditedInPlaceSaveAndOpenUnchanged();
@@ -469,6 +471,44 @@ void TestDocumentCommands::commandLineDocumentAtFirstActivation()
     f.activate();
     f.dialogs.expectOpenFile(QString());
     w.openDocument();
+}
+
+void TestDocumentCommands::commandLineDocumentThatFailsIsReportedOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing document") << QByteArray() << QStringLiteral("No such file or directory");
+    QTest::newRow("not a document") << QByteArray("Shopping list\r\nbread\r\n")
+                                    << QStringLiteral("Not a Corvane file!");
+}
+
+void TestDocumentCommands::commandLineDocumentThatFailsIsReportedOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    WindowFixture f;
+    MainWindow &w = *f.window;
+    const QString path = bytes.isEmpty() ? f.storeDir.filePath(QStringLiteral("gone.cvf"))
+                                         : WriteFile(f.storeDir, QStringLiteral("list.cvf"), bytes);
+    w.setCommandLineDocument(path);
+    // The desktop hands the activation back to the window while the message is still up (dismissing
+    // it does so where no window manager orders the events): no second message may follow.
+    f.dialogs.expectError([&w] {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activation);
+    });
+    QVERIFY(f.start());
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY2(f.dialogs.errors.first().contains(message), qPrintable(f.dialogs.errors.first()));
+    QVERIFY(!w.openFromCommandLine());
+
+    // Start-up carried on: the window takes a calculation, and later activations open nothing.
+    QCOMPARE(QApplication::focusWidget(), f.entry().firstField);
+    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
+    QCOMPARE(w.calcCount(), 1);
+    f.activate();
+    QCOMPARE(f.dialogs.shown.size(), 1);
 }
 
 void TestDocumentCommands::exportWritesTheChosenLog()

@@ -1,6 +1,7 @@
 // The main window driven headless: calculations from the keyboard, range and conversion failures,
 // tabs, Frame Mode, New, the close question, the settings it starts from and stores, the column
-// layout, divider drags, description editing, the Calculate button and accessible names.
+// layout, divider drags, description editing, the Calculate button, accessible names and the status bar
+// as a screen reader reads it.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -96,6 +97,8 @@ private slots:
     void cellEditedInOneLogOnly();
     void calculateButtonImages();
     void accessibleNames();
+    void statusBarIsReadAloud();
+    void logColumnsAreAnnounced();
 };
 
 void TestMainWindow::firstCalculationFromTheKeyboard()
@@ -971,8 +974,6 @@ void TestMainWindow::accessibleNames()
                                QStringLiteral("User-15"), QStringLiteral("Frames-30")};
     for (int mode = 0; mode < kModeCount; ++mode)
         QCOMPARE(f.logView(mode)->accessibleName(), captions.at(mode));
-    QCOMPARE(f.widget<QLabel>("StatusPanel0")->accessibleName(), QStringLiteral("Status"));
-    QCOMPARE(f.widget<QLabel>("StatusPanel1")->accessibleName(), QStringLiteral("Percentage"));
     QCOMPARE(f.button("SaveBtn")->accessibleName(), QStringLiteral("Save"));
     QCOMPARE(f.button("MiniBtn")->accessibleName(), QStringLiteral("Mini Calculator"));
     QCOMPARE(f.button("F12Btn")->accessibleName(), QStringLiteral("F12 memory"));
@@ -991,14 +992,74 @@ void TestMainWindow::accessibleNames()
             continue;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY(accessible);
+        // A status panel with nothing in it has nothing to read; its description says what it is.
+        const bool emptyPanel = (control->objectName() == QLatin1String("StatusPanel0") ||
+                                 control->objectName() == QLatin1String("StatusPanel1")) &&
+                                !accessible->text(QAccessible::Description).isEmpty();
         QVERIFY2(
-            !accessible->text(QAccessible::Name).isEmpty(),
+            emptyPanel || !accessible->text(QAccessible::Name).isEmpty(),
             qPrintable(control->metaObject()->className() + QStringLiteral(" ") + control->objectName()));
     }
 
     // The log names follow the rate captions.
     f.logArea()->setTabCaption(4, QStringLiteral("User-30"));
     QCOMPARE(f.logView(4)->accessibleName(), QStringLiteral("User-30"));
+}
+
+void TestMainWindow::statusBarIsReadAloud()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    auto *statusPanel = f.widget<QLabel>("StatusPanel0");
+    auto *percentPanel = f.widget<QLabel>("StatusPanel1");
+    // What a screen reader reads of a panel: its name, and what the panel is from its description.
+    auto spoken = [](QWidget *panel, QAccessible::Text text = QAccessible::Name) {
+        return QAccessible::queryAccessibleInterface(panel)->text(text);
+    };
+    hover(f.button("ClearBtn"), QPoint(5, 5));
+    QCOMPARE(spoken(statusPanel), QStringLiteral("Clear edit boxes"));
+    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
+    QCOMPARE(spoken(statusPanel), QStringLiteral("Total Calculations: 1"));
+    QCOMPARE(spoken(percentPanel), QStringLiteral("50.00%"));
+    hover(f.entry().firstField, QPoint(5, 5));
+    QCOMPARE(spoken(statusPanel), QStringLiteral("Hit 'I, O, P(D,T)' to use previous calculation."));
+    QCOMPARE(spoken(statusPanel, QAccessible::Description), QStringLiteral("Status"));
+    QCOMPARE(spoken(percentPanel, QAccessible::Description), QStringLiteral("Percentage"));
+}
+
+void TestMainWindow::logColumnsAreAnnounced()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
+    // Each cell of every log is announced under its column's caption, as the header above it shows.
+    auto announced = [&f](int mode) {
+        QAccessibleTableInterface *table =
+            QAccessible::queryAccessibleInterface(f.logView(mode))->tableInterface();
+        QStringList columns;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QList<QAccessibleInterface *> headers =
+                table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+            const QString header = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
+            columns << (header == table->columnDescription(column) ? header : QStringLiteral("?"));
+        }
+        return columns;
+    };
+    const QStringList fixed{QStringLiteral("Operator"), QStringLiteral("Equals"), QStringLiteral("Auxiliary"),
+                            QStringLiteral("Descriptions")};
+    for (int mode = 0; mode < kModeCount; ++mode)
+        QCOMPARE(announced(mode), QStringList({QStringLiteral("Out"), fixed[0], QStringLiteral("In"),
+                                               fixed[1], QStringLiteral("Duration"), fixed[2], fixed[3]}));
+
+    // They follow the label set.
+    SettingsModel &settings = f.window->settings();
+    Settings next = settings.values();
+    next.labelCombo = 2;
+    settings.apply(next);
+    for (int mode = 0; mode < kModeCount; ++mode)
+        QCOMPARE(announced(mode), QStringList({QStringLiteral("TC1"), fixed[0], QStringLiteral("TC2"),
+                                               fixed[1], QStringLiteral("Total"), fixed[2], fixed[3]}));
+    QCOMPARE(announced(0)[4], f.header(0)->sectionText(4));
 }
 
 QTEST_MAIN(TestMainWindow)

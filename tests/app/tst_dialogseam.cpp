@@ -1,0 +1,116 @@
+// The Qt dialogs behind the dialog seam, shown for real on the offscreen platform: once one closes,
+// the window it was shown over has the activation again, whoever closed it and however.
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "app/dialogseam.h"
+
+namespace {
+
+enum class Kind { Question, Error, OpenFile, SaveFile, Font };
+
+// Closes the first modal dialog that opens, with Escape as a person would.
+class DialogCloser : public QObject {
+public:
+    DialogCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            ++closed;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        m_timer.start(20);
+    }
+    int closed = 0;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestDialogSeam : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void closedDialogGivesTheActivationBack_data();
+    void closedDialogGivesTheActivationBack();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestDialogSeam::initTestCase()
+{
+    // The file dialogs remember their state in the user's settings: here, in a temporary folder.
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+}
+
+void TestDialogSeam::closedDialogGivesTheActivationBack_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("question") << Kind::Question;
+    QTest::newRow("error") << Kind::Error;
+    QTest::newRow("open file") << Kind::OpenFile;
+    QTest::newRow("save file") << Kind::SaveFile;
+    QTest::newRow("font") << Kind::Font;
+}
+
+void TestDialogSeam::closedDialogGivesTheActivationBack()
+{
+    QFETCH(Kind, kind);
+    Dialogs::install(nullptr);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(&window);
+    layout->addWidget(field);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+
+    DialogCloser closer;
+    Dialogs &dialogs = Dialogs::current();
+    const QString filter = QStringLiteral("Corvane File (*.cvf)|*.cvf");
+    switch (kind) {
+    case Kind::Question:
+        QCOMPARE(
+            dialogs.question(&window, QStringLiteral("Clear all calculations?"), Dialogs::Buttons::YesNo),
+            Dialogs::Answer::No);
+        break;
+    case Kind::Error:
+        dialogs.error(field, QStringLiteral("Not a Corvane file!"));
+        break;
+    case Kind::OpenFile:
+        QCOMPARE(
+            dialogs.openFileName(&window, QStringLiteral("Open Corvane File"), filter, QStringLiteral("cvf")),
+            QString());
+        break;
+    case Kind::SaveFile:
+        QCOMPARE(dialogs.saveFileName(&window, QString(), filter, QStringLiteral("cvf")), QString());
+        break;
+    case Kind::Font:
+        QVERIFY(!dialogs.font(&window, window.font()));
+        break;
+    }
+    QCOMPARE(closer.closed, 1);
+    // The keyboard comes back to the window, to the field that had it.
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+QTEST_MAIN(TestDialogSeam)
+#include "tst_dialogseam.moc"

@@ -1,0 +1,479 @@
+#!/usr/bin/python3
+"""Journeys through the real Corvane window, driven as a screen reader user drives it.
+
+Every control is found on the accessibility bus by its role and accessible name (never by a place on
+the screen), read through AT-SPI (text, names, the table interface) and typed into with real key
+presses (xdotool). run_journey.sh starts the desktop this runs on; each journey starts the program,
+checks what a person would see and hear, closes it and wants a clean exit.
+
+    journeys.py JOURNEY --program PATH --workdir DIR [--limit SECONDS] [--artifacts DIR]
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+POLL = 0.05
+# How long one awaited change may take; generous for the sanitized build on a busy machine.
+STEP = 15.0
+
+# The captions of the log columns with the default label set, in column order.
+COLUMN_NAMES = ["Out", "Operator", "In", "Equals", "Duration", "Auxiliary", "Descriptions"]
+LOG_NAMES = ["NonDrop", "DropFrm", "PAL", "Film/24P", "User-15", "Frames-30"]
+
+
+class JourneyFailed(Exception):
+    pass
+
+
+def role_name(role):
+    return Atspi.role_get_name(role)
+
+
+class Session:
+    """One run of the program and everything a journey does to it."""
+
+    def __init__(self, program, workdir, deadline, artifacts):
+        self.program = program
+        self.workdir = workdir
+        self.deadline = deadline
+        self.artifacts = artifacts
+        self.documents = os.path.join(workdir, "documents")
+        os.makedirs(self.documents, exist_ok=True)
+        self.process = None
+        self.app = None
+        self.log_path = os.path.join(workdir, "program.log")
+        self.steps = []
+
+    # ---- the program -------------------------------------------------------------------------
+
+    def start(self, *args):
+        self.step("start " + " ".join([os.path.basename(self.program), *args]))
+        log = open(self.log_path, "wb")
+        self.process = subprocess.Popen([self.program, *args], cwd=self.documents, stdout=log,
+                                        stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def application():
+            if self.process.poll() is not None:
+                raise JourneyFailed("the program ended at start with status %s" % self.process.returncode)
+            for app in desktop:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            return None
+
+        self.app = self.wait("the program on the accessibility bus", application)
+        # Every read asks the program itself: nothing stale from a cache.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        return self.app
+
+    def finish(self, question_answer=None):
+        """Quits with Ctrl+Q (answering the close question when one is expected) and wants the
+        program to end by itself with status 0."""
+        self.step("quit")
+        self.keys("ctrl+q")
+        if question_answer is not None:
+            box = self.wait_alert("Save Current Work?")
+            self.press(self.find(box, pyatspi.ROLE_PUSH_BUTTON, question_answer))
+        try:
+            status = self.process.wait(timeout=self.remaining(STEP))
+        except subprocess.TimeoutExpired:
+            raise JourneyFailed("the program did not end after Exit")
+        if status != 0:
+            raise JourneyFailed("the program ended with status %d" % status)
+
+    def stop(self):
+        if self.process is None or self.process.poll() is not None:
+            return
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+    # ---- waiting -----------------------------------------------------------------------------
+
+    def remaining(self, limit):
+        return max(0.1, min(limit, self.deadline - time.monotonic()))
+
+    def step(self, text):
+        self.steps.append(text)
+        print("- " + text, flush=True)
+
+    def wait(self, what, probe, timeout=STEP):
+        """Polls probe() until it gives something true and returns it; objects that vanish while
+        being read count as not there yet."""
+        end = time.monotonic() + self.remaining(timeout)
+        last_error = None
+        while True:
+            try:
+                value = probe()
+                if value:
+                    return value
+            except JourneyFailed:
+                raise
+            except Exception as error:  # an object gone between two calls
+                last_error = error
+            if time.monotonic() >= end:
+                detail = " (last error: %s)" % last_error if last_error else ""
+                if callable(what):
+                    try:
+                        what = what()
+                    except Exception as error:
+                        what = "(unreadable: %s)" % error
+                raise JourneyFailed("waited in vain for %s%s" % (what, detail))
+            time.sleep(POLL)
+
+    # ---- finding -----------------------------------------------------------------------------
+
+    def windows(self):
+        return [w for w in self.app if w is not None]
+
+    @staticmethod
+    def descendants(root):
+        stack = [root]
+        while stack:
+            node = stack.pop()
+            yield node
+            # Closed menus and the cells of the logs are never what a journey looks for.
+            if node.getRole() in (pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_TABLE, pyatspi.ROLE_COMBO_BOX):
+                continue
+            children = [c for c in node if c is not None]
+            stack.extend(reversed(children))
+
+    def find_all(self, root, role, name=None, description=None, showing=True):
+        found = []
+        for node in self.descendants(root):
+            if node.getRole() != role:
+                continue
+            if name is not None and node.name != name:
+                continue
+            if description is not None and node.description != description:
+                continue
+            if showing and not node.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            found.append(node)
+        return found
+
+    def find(self, root, role, name=None, description=None, showing=True):
+        found = self.find_all(root, role, name, description, showing)
+        if not found:
+            raise JourneyFailed("no %s named %r%s" % (role_name(role), name,
+                                                       " described %r" % description if description else ""))
+        return found[0]
+
+    def main_frame(self):
+        return self.wait("the main window", lambda: next(
+            (w for w in self.windows() if w.getRole() == pyatspi.ROLE_FRAME and w.name == "Corvane"), None))
+
+    def alerts(self):
+        return [w for w in self.windows()
+                if w.getRole() == pyatspi.ROLE_ALERT and w.getState().contains(pyatspi.STATE_SHOWING)]
+
+    def dialogs(self):
+        return [w for w in self.windows()
+                if w.getRole() == pyatspi.ROLE_DIALOG and w.getState().contains(pyatspi.STATE_SHOWING)]
+
+    @staticmethod
+    def message(box):
+        """The text of a message box: its labels that are not its title."""
+        return [node.name for node in Session.descendants(box)
+                if node.getRole() == pyatspi.ROLE_LABEL and node.name]
+
+    def wait_alert(self, text):
+        return self.wait("a message box saying %r" % text,
+                         lambda: next((box for box in self.alerts() if text in self.message(box)), None))
+
+    # ---- reading -----------------------------------------------------------------------------
+
+    @staticmethod
+    def text(node):
+        return node.queryText().getText(0, -1)
+
+    @staticmethod
+    def is_active(node):
+        return node.getState().contains(pyatspi.STATE_ACTIVE)
+
+    @staticmethod
+    def is_focused(node):
+        return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+    def status_texts(self, frame):
+        """What the status bar reads: each panel by the role its description gives it."""
+        bar = self.find(frame, pyatspi.ROLE_STATUS_BAR)
+        return {label.description: label.name for label in self.find_all(bar, pyatspi.ROLE_LABEL)}
+
+    def wait_status(self, frame, panel, text):
+        self.wait(lambda: "the status bar's %s panel reading %r; the status bar reads %r" %
+                  (panel, text, self.status_texts(frame)),
+                  lambda: self.status_texts(frame).get(panel) == text)
+
+    @staticmethod
+    def table_cells(table):
+        """Every row of a log, read through the table interface."""
+        grid = table.queryTable()
+        rows = []
+        for row in range(grid.nRows):
+            cells = []
+            for column in range(grid.nColumns):
+                cell = grid.getAccessibleAt(row, column)
+                cells.append(cell.name if cell is not None else None)
+            rows.append(cells)
+        return rows
+
+    @staticmethod
+    def column_names(table):
+        grid = table.queryTable()
+        return [grid.getColumnDescription(column) for column in range(grid.nColumns)]
+
+    def logs(self, frame):
+        tables = self.find_all(frame, pyatspi.ROLE_TABLE, showing=False)
+        by_name = {table.name: table for table in tables}
+        missing = [name for name in LOG_NAMES if name not in by_name]
+        if missing:
+            raise JourneyFailed("no log named %s" % ", ".join(missing))
+        return [by_name[name] for name in LOG_NAMES]
+
+    # ---- acting ------------------------------------------------------------------------------
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "40", *keys], check=True, timeout=10)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "40", text], check=True, timeout=20)
+
+    def press(self, button):
+        """Presses a button through its accessible action, as a screen reader does."""
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        index = names.index("Press") if "Press" in names else 0
+        action.doAction(index)
+
+    def focus_entry(self, frame):
+        """The first timecode field has the keyboard: the window is active and the field focused."""
+        first = self.find(frame, pyatspi.ROLE_TEXT, "First timecode")
+        self.wait("the main window to be active with the first timecode field focused",
+                  lambda: self.is_active(frame) and self.is_focused(first))
+        return first
+
+    def calculate(self, frame, first, operator, second, result, count):
+        """Types one calculation on the keyboard and reads the result field and the status bar."""
+        self.step("calculate %s %s %s" % (first, operator, second))
+        self.focus_entry(frame)
+        self.type(first + operator + second)
+        self.keys("Return")
+        field = self.find(frame, pyatspi.ROLE_TEXT, "Result")
+        self.wait(lambda: "the result field reading %r; it reads %r" % (result, self.text(field)),
+                  lambda: self.text(field) == result)
+        self.wait_status(frame, "Status", "Total Calculations: %d" % count)
+
+    # ---- on failure --------------------------------------------------------------------------
+
+    def report(self, out, journey):
+        if self.app is not None:
+            print("Accessible tree of the program:", file=out)
+            try:
+                self.dump(self.app, 0, out)
+            except Exception as error:
+                print("  (tree unreadable: %s)" % error, file=out)
+        try:
+            with open(self.log_path, "rb") as log:
+                tail = log.read()[-4000:].decode("utf-8", "replace")
+            if tail.strip():
+                print("Program output:\n" + tail, file=out)
+        except OSError:
+            pass
+        if self.artifacts:
+            shot = os.path.join(self.artifacts, "e2e-%s-failure.png" % journey)
+            if subprocess.run(["import", "-window", "root", shot], capture_output=True,
+                              timeout=10).returncode == 0:
+                print("Screenshot: " + shot, file=out)
+
+    def dump(self, node, depth, out):
+        if depth > 14:
+            return
+        extra = ""
+        try:
+            extra = " text=%r" % self.text(node)
+        except Exception:
+            pass
+        states = [s for s in ("active", "focused", "showing") if node.getState().contains(
+            getattr(pyatspi, "STATE_" + s.upper()))]
+        print("%s%s %r desc=%r %s%s" % ("  " * depth, node.getRoleName(), node.name, node.description,
+                                        states, extra), file=out)
+        if node.getRole() in (pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_TOOL_BAR):
+            return
+        for child in node:
+            if child is not None:
+                self.dump(child, depth + 1, out)
+
+
+# ---- the journeys ----------------------------------------------------------------------------
+
+
+def first_calculation(s):
+    """A first calculation typed on the keyboard, read back from the result field, the status bar
+    and the log."""
+    s.start()
+    frame = s.main_frame()
+    s.calculate(frame, "1000", "+", "500", "00:00:15:00", 1)
+    s.wait_status(frame, "Percentage", "50.00%")
+    log = s.logs(frame)[0]
+    row = s.table_cells(log)[0]
+    if row[:5] != ["00:00:10:00", "+", "00:00:05:00", "=", "00:00:15:00"]:
+        raise JourneyFailed("the NonDrop log's first row reads %r" % row)
+    s.finish(question_answer="No")
+
+
+def bad_document(s):
+    """A document named on the command line that is no Corvane document: one message, dismissed
+    with the keyboard, and the window is usable after it."""
+    path = os.path.join(s.documents, "not a document.cvf")
+    with open(path, "wb") as file:
+        file.write(b"Shopping list\r\nbread\r\n")
+    s.start(path)
+    box = s.wait_alert("Not a Corvane file!")
+    seen = {b.path for b in s.alerts()}
+    if len(seen) != 1:
+        raise JourneyFailed("%d message boxes are open at start" % len(seen))
+    s.wait("the message box to have the keyboard", lambda: s.is_active(box))
+    s.step("dismiss the message with Return")
+    s.keys("Return")
+    s.wait("the message box to close", lambda: box.path not in [b.path for b in s.alerts()])
+
+    # However activation comes back to the main window, the message is not shown again.
+    quiet_until = time.monotonic() + 2.0
+    while time.monotonic() < quiet_until:
+        for again in s.alerts():
+            seen.add(again.path)
+        if len(seen) > 1:
+            texts = [s.message(b) for b in s.alerts()]
+            raise JourneyFailed("the message came back after it was dismissed: %r" % texts)
+        time.sleep(POLL)
+
+    frame = s.main_frame()
+    s.calculate(frame, "1000", "+", "500", "00:00:15:00", 1)
+    if s.alerts():
+        raise JourneyFailed("a message box is open after the calculation")
+    s.finish(question_answer="No")
+
+
+def save_and_reopen(s):
+    """Two calculations saved through the file dialog, New, and the document opened again through
+    the file dialog: the logs read back the same, cell by cell, under named columns."""
+    s.start()
+    frame = s.main_frame()
+    s.calculate(frame, "1000", "+", "500", "00:00:15:00", 1)
+    s.calculate(frame, "3000", "-", "1000", "00:00:20:00", 2)
+    logs = s.logs(frame)
+    before = [s.table_cells(log) for log in logs]
+    for name, rows in zip(LOG_NAMES, before):
+        if len(rows) != 2:
+            raise JourneyFailed("the %s log shows %d rows after two calculations" % (name, len(rows)))
+
+    s.step("save with Ctrl+S")
+    s.keys("ctrl+s")
+    dialog = s.wait("the save dialog", lambda: next(iter(s.dialogs()), None))
+    s.wait("the save dialog to have the keyboard", lambda: s.is_active(dialog))
+    s.type("journey")
+    s.keys("Return")
+    s.wait("the save dialog to close", lambda: not s.dialogs())
+    saved = os.path.join(s.documents, "journey.cvf")
+    s.wait("the document " + saved, lambda: os.path.exists(saved) and os.path.getsize(saved) > 0)
+    with open(saved, "rb") as file:
+        lines = file.read().split(b"\r\n")
+    if lines[:2] != [b"CorvaneFile", b"2"]:
+        raise JourneyFailed("the saved document begins %r" % lines[:2])
+
+    s.step("new with Ctrl+N")
+    s.focus_entry(frame)
+    s.keys("ctrl+n")
+    question = s.wait_alert("Clear all calculations?")
+    s.press(s.find(question, pyatspi.ROLE_PUSH_BUTTON, "Yes"))
+    s.wait("the logs to be empty", lambda: all(
+        s.table_cells(log) == [[""] * len(COLUMN_NAMES)] for log in s.logs(frame)))
+
+    s.step("open with Ctrl+O")
+    s.focus_entry(frame)
+    s.keys("ctrl+o")
+    dialog = s.wait("the open dialog", lambda: next(
+        (d for d in s.dialogs() if d.name == "Open Corvane File"), None))
+    s.wait("the open dialog to have the keyboard", lambda: s.is_active(dialog))
+    s.type("journey.cvf")
+    s.keys("Return")
+    s.wait("the open dialog to close", lambda: not s.dialogs())
+    s.wait_status(frame, "Status", "Total Calculations: 2")
+
+    logs = s.logs(frame)
+    after = s.wait("the logs to show the document's rows",
+                   lambda: (lambda rows: rows if all(len(r) == 2 for r in rows) else None)(
+                       [s.table_cells(log) for log in logs]))
+    for name, old, new in zip(LOG_NAMES, before, after):
+        for row, (was, now) in enumerate(zip(old, new)):
+            # A document keeps cells 0 to 4 and the description; the auxiliary cell comes back empty
+            # and a description may come back with its separator space.
+            if was[:5] != now[:5] or was[6].rstrip() != now[6].rstrip():
+                raise JourneyFailed("row %d of the %s log was %r and reads %r after opening" %
+                                    (row + 1, name, was, now))
+    if after[0][1][:5] != ["00:00:30:00", "-", "00:00:10:00", "=", "00:00:20:00"]:
+        raise JourneyFailed("the NonDrop log's second row reads %r" % after[0][1])
+
+    for name, log in zip(LOG_NAMES, logs):
+        columns = s.column_names(log)
+        if columns != COLUMN_NAMES:
+            raise JourneyFailed("the %s log's columns are announced as %r" % (name, columns))
+        grid = log.queryTable()
+        headers = [grid.getColumnHeader(c).name if grid.getColumnHeader(c) else None
+                   for c in range(grid.nColumns)]
+        if headers != COLUMN_NAMES:
+            raise JourneyFailed("the %s log's column headers read %r" % (name, headers))
+    s.finish()
+
+
+JOURNEYS = {
+    "first-calculation": first_calculation,
+    "bad-document": bad_document,
+    "save-and-reopen": save_and_reopen,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("journey", choices=sorted(JOURNEYS))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--workdir", required=True)
+    parser.add_argument("--limit", type=float, default=60.0)
+    parser.add_argument("--artifacts", default="")
+    options = parser.parse_args()
+
+    # Stop a little before the runner's watchdog, so that the failure is this one's to tell.
+    deadline = time.monotonic() + max(5.0, options.limit - 5.0)
+    session = Session(options.program, options.workdir, deadline, options.artifacts)
+    started = time.monotonic()
+    try:
+        JOURNEYS[options.journey](session)
+    except Exception as failure:
+        if not isinstance(failure, JourneyFailed):
+            traceback.print_exc()
+        print("FAIL: %s: %s (at: %s)" % (options.journey, failure, session.steps[-1] if session.steps else "-"),
+              file=sys.stderr)
+        session.report(sys.stderr, options.journey)
+        return 1
+    finally:
+        session.stop()
+    print("PASS: %s in %.1f s" % (options.journey, time.monotonic() - started))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

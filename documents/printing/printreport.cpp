@@ -1,0 +1,264 @@
+// The printed pages of one log: laid out once, each page drawn on demand by the one renderer that
+// paper, PDF and the preview share.
+#include "documents/printing/printreport.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "documents/printing/printtext.h"
+#include "documents/systemtext.h"
+
+using namespace PrintGeometry;
+
+namespace {
+
+// Header texts: left and top of each, in millimetres from the corner of the band.
+constexpr double kHeadingLeft = 1.1;
+constexpr double kHeadingTop = 1.6;
+constexpr double kSubheadingTop = 10.1;
+constexpr double kPageLabelLeft = 162.5;
+constexpr double kPageNumberLeft = 173.6;
+constexpr double kPageTop = 2.6;
+constexpr double kStampLeft = 163.0;
+constexpr double kDateTop = 10.1;
+constexpr double kTimeTop = 15.1;
+constexpr double kHeadingPoints = 16;
+constexpr double kSubheadingPoints = 12;
+constexpr double kStampPoints = 10;
+// A stored print font size is untrusted: beyond these a page could not hold a line.
+constexpr int kSmallestPoints = 1;
+constexpr int kLargestPoints = 200;
+constexpr int kDefaultPoints = 12;
+
+const QString kPageLabel = QStringLiteral("Page: ");
+
+double PrintableWidth()
+{
+    return Dots(kPageWidth - 2 * kMargin);
+}
+
+double PrintableHeight()
+{
+    return Dots(kPageHeight - 2 * kMargin);
+}
+
+// The lines' room across the page: the band less the text's inset on both sides.
+double LineWidth()
+{
+    return PrintableWidth() - 2 * Dots(kMemoLeft);
+}
+
+double LinesTop()
+{
+    return Dots(kHeaderHeight + kMemoTop);
+}
+
+// Widths of printed text. Most lines fit easily, and a 100,000-row log must lay out at once: a
+// sum of cached character widths (which kerning only narrows) settles those without shaping them.
+class TextWidths {
+public:
+    explicit TextWidths(const QFont &font) : m_metrics(font) { m_advance.fill(-1); }
+
+    bool fitsQuickly(const QString &text, double width)
+    {
+        double sum = 0;
+        for (const QChar c : text) {
+            const char16_t code = c.unicode();
+            // Combining marks and other scripts shape into other widths: measure them properly.
+            if (code >= m_advance.size())
+                return false;
+            double &advance = m_advance[code];
+            if (advance < 0)
+                advance = m_metrics.horizontalAdvance(c);
+            sum += advance;
+        }
+        // A little room for any shaping that widens a Latin text after all.
+        return sum <= width * 0.98;
+    }
+
+    double exact(QStringView text) const { return m_metrics.horizontalAdvance(text.toString()); }
+
+private:
+    QFontMetricsF m_metrics;
+    std::array<double, 0x300> m_advance{};
+};
+
+QString StampText(const QDateTime &at, bool date)
+{
+    const QLocale locale;
+    return date ? locale.toString(at.date(), QLocale::ShortFormat)
+                : locale.toString(at.time(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+QFont PrintReport::printFont(const FontSetting &font, double points)
+{
+    QFont result = FontFromSetting(font);
+    // Sizes in dots rather than points: a point size would be turned into pixels at the resolution
+    // of each device, while the layout is made once for all of them.
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(points * kDotsPerInch / 72.0))));
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+QPageLayout PrintReport::pageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                       QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+}
+
+PrintReport::PrintReport(const DocumentLogs &logs, const PrintSettings &options, const FontSetting &font,
+                         const QDateTime &printedAt)
+{
+    m_header.heading = options.heading;
+    m_header.subheading = options.subheading;
+    m_header.pageNumbers = options.page;
+    if (options.date)
+        m_header.date = StampText(printedAt, true);
+    if (options.time)
+        m_header.time = StampText(printedAt, false);
+
+    const int points =
+        font.size > 0 ? std::clamp(font.size, kSmallestPoints, kLargestPoints) : kDefaultPoints;
+    m_lineFont = printFont(font, points);
+    m_headingFont = printFont(font, kHeadingPoints);
+    m_subheadingFont = printFont(font, kSubheadingPoints);
+    m_stampFont = printFont(font, kStampPoints);
+    m_colour = ColourFromValue(font.color);
+
+    const QFontMetricsF metrics(m_lineFont);
+    m_lineSpacing = std::max(1.0, metrics.lineSpacing());
+    m_lineAscent = metrics.ascent();
+    m_linesPerPage = std::max(1, static_cast<int>((PrintableHeight() - LinesTop()) / m_lineSpacing));
+
+    const bool knownLog = options.radio >= 0 && options.radio < kModeCount;
+    const std::int64_t count = knownLog ? std::max<std::int64_t>(logs.CalcCount, 0) : 0;
+    const LogRowAt &rows = knownLog ? logs.logs[static_cast<std::size_t>(options.radio)] : LogRowAt();
+
+    TextWidths widths(m_lineFont);
+    const double width = LineWidth();
+    const MeasureText measure = [&widths](QStringView text) { return widths.exact(text); };
+    std::vector<int> linesOfRow(static_cast<std::size_t>(count), 1);
+    m_lines.reserve(static_cast<qsizetype>(count));
+    for (std::int64_t r = 0; r < count; ++r) {
+        PrintLineText line = PrintLine(RowAt(rows, r), options.descriptions);
+        if (!widths.fitsQuickly(line.text, width)) {
+            // Continuations sit under the description; a line without one, or whose description
+            // starts too far right to leave room, continues from the margin.
+            double indent = line.descriptionStart > 0
+                                ? widths.exact(QStringView(line.text).left(line.descriptionStart))
+                                : 0;
+            if (indent > width * 2 / 3)
+                indent = 0;
+            std::vector<LineSegment> pieces = WrapLine(line.text, width, indent, measure);
+            if (pieces.size() > 1) {
+                linesOfRow[static_cast<std::size_t>(r)] = static_cast<int>(pieces.size());
+                m_wrapped.emplace(r, WrappedRow{std::move(pieces), indent});
+            }
+        }
+        m_lines.push_back(std::move(line.text));
+    }
+    m_pages = Paginate(linesOfRow, m_linesPerPage);
+}
+
+std::vector<LineSegment> PrintReport::segments(std::int64_t row) const
+{
+    if (const auto found = m_wrapped.find(row); found != m_wrapped.end())
+        return found->second.pieces;
+    return {{0, m_lines.at(row).size(), false}};
+}
+
+void PrintReport::drawPage(QPainter &painter, int page) const
+{
+    if (page < 0 || page >= pageCount())
+        return;
+    painter.save();
+    painter.setPen(m_colour);
+
+    // Draws a text by the top left corner of its line, as the header's positions give them, and
+    // returns where it ends.
+    const auto drawText = [&painter](const QFont &font, double left, double top, const QString &text) {
+        const QFontMetricsF metrics(font);
+        painter.setFont(font);
+        painter.drawText(QPointF(left, top + metrics.ascent()), text);
+        return left + metrics.horizontalAdvance(text);
+    };
+    drawText(m_headingFont, Dots(kHeadingLeft), Dots(kHeadingTop), m_header.heading);
+    drawText(m_subheadingFont, Dots(kHeadingLeft), Dots(kSubheadingTop), m_header.subheading);
+    if (m_header.pageNumbers) {
+        const double labelEnd = drawText(m_stampFont, Dots(kPageLabelLeft), Dots(kPageTop), kPageLabel);
+        // A wide font must not run the label into the number.
+        drawText(m_stampFont, std::max(Dots(kPageNumberLeft), labelEnd), Dots(kPageTop),
+                 QString::number(page + 1));
+    }
+    if (!m_header.date.isEmpty())
+        drawText(m_stampFont, Dots(kStampLeft), Dots(kDateTop), m_header.date);
+    if (!m_header.time.isEmpty())
+        drawText(m_stampFont, Dots(kStampLeft), Dots(kTimeTop), m_header.time);
+
+    painter.setFont(m_lineFont);
+    const PageStart start = m_pages[static_cast<std::size_t>(page)];
+    const PageStart end = page + 1 < pageCount() ? m_pages[static_cast<std::size_t>(page) + 1]
+                                                 : PageStart{static_cast<std::int64_t>(m_lines.size()), 0};
+    const double left = Dots(kMemoLeft);
+    double baseline = LinesTop() + m_lineAscent;
+    for (std::int64_t row = start.row; row < end.row || (row == end.row && end.line > 0); ++row) {
+        if (row >= m_lines.size())
+            break;
+        const QString &text = m_lines.at(row);
+        const auto wrapped = m_wrapped.find(row);
+        if (wrapped == m_wrapped.end()) {
+            painter.drawText(QPointF(left, baseline), text);
+            baseline += m_lineSpacing;
+            continue;
+        }
+        const std::vector<LineSegment> &pieces = wrapped->second.pieces;
+        const int first = row == start.row ? start.line : 0;
+        const int last = row == end.row ? end.line : static_cast<int>(pieces.size());
+        for (int i = first; i < last && i < static_cast<int>(pieces.size()); ++i) {
+            const LineSegment &piece = pieces[static_cast<std::size_t>(i)];
+            const double x = piece.continuation ? left + wrapped->second.indent : left;
+            painter.drawText(QPointF(x, baseline), text.mid(piece.start, piece.length));
+            baseline += m_lineSpacing;
+        }
+    }
+    painter.restore();
+}
+
+PrintOutcome PrintPages(QPagedPaintDevice &device, const PrintReport &report,
+                        const std::function<bool(int done, int total)> &progress)
+{
+    if (!device.setPageLayout(PrintReport::pageLayout())) {
+        // A printer that cannot print so close to the edge keeps its own margins.
+        device.setPageSize(QPageSize(QPageSize::Letter));
+        device.setPageOrientation(QPageLayout::Portrait);
+        device.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+    }
+    QPainter painter;
+    if (!painter.begin(&device))
+        return PrintOutcome::Failed;
+    const double scaleX = device.logicalDpiX() / kDotsPerInch;
+    const double scaleY = device.logicalDpiY() / kDotsPerInch;
+    const int total = report.pageCount();
+    for (int page = 0; page < total; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return PrintOutcome::Failed;
+        }
+        painter.save();
+        painter.scale(scaleX, scaleY);
+        report.drawPage(painter, page);
+        painter.restore();
+        if (progress && !progress(page + 1, total)) {
+            painter.end();
+            return PrintOutcome::Cancelled;
+        }
+    }
+    return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
+}

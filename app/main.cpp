@@ -3,11 +3,15 @@
 #include <QStringList>
 
 #include "app/aboutbox.h"
+#include "app/printpdf.h"
 #include "documents/documentio.h"
 #include "mainwindow/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and --print-pdf do their work without the window.
+    if (const std::optional<int> status = RunWindowlessCommand(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Brisken"));

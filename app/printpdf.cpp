@@ -218,8 +218,7 @@ std::optional<int> RunWindowlessCommand(int argc, char *argv[])
         out << "Corvane " << CORVANE_VERSION << Qt::endl;
         return 0;
     case CommandLine::Kind::Usage:
-        errors << kProgram << ": " << line.error << Qt::endl
-               << "Try 'corvane --help' for more information." << Qt::endl;
+        errors << kProgram << ": " << line.error << " (see corvane --help)" << Qt::endl;
         return 2;
     case CommandLine::Kind::PrintPdf:
         break;

@@ -58,30 +58,27 @@ double LinesTop()
     return Dots(kHeaderHeight + kMemoTop);
 }
 
-// Widths of printed text. Most lines fit easily, and a 100,000-row log must lay out at once: a
-// sum of cached character widths (which kerning only narrows) settles those without shaping them.
+// Widths of printed lines. A 100,000-row log must lay out at once, so Latin text is measured as the
+// sum of cached character widths, which is exact for the line font: it prints without kerning.
 class TextWidths {
 public:
     explicit TextWidths(const QFont &font) : m_metrics(font) { m_advance.fill(-1); }
 
-    bool fitsQuickly(const QString &text, double width)
+    double width(QStringView text)
     {
         double sum = 0;
         for (const QChar c : text) {
             const char16_t code = c.unicode();
-            // Combining marks and other scripts shape into other widths: measure them properly.
+            // Combining marks and other scripts shape into other widths: those lines are shaped whole.
             if (code >= m_advance.size())
-                return false;
+                return m_metrics.horizontalAdvance(text.toString());
             double &advance = m_advance[code];
             if (advance < 0)
                 advance = m_metrics.horizontalAdvance(c);
             sum += advance;
         }
-        // A little room for any shaping that widens a Latin text after all.
-        return sum <= width * 0.98;
+        return sum;
     }
-
-    double exact(QStringView text) const { return m_metrics.horizontalAdvance(text.toString()); }
 
 private:
     QFontMetricsF m_metrics;
@@ -127,6 +124,9 @@ PrintReport::PrintReport(const DocumentLogs &logs, const PrintSettings &options,
     const int points =
         font.size > 0 ? std::clamp(font.size, kSmallestPoints, kLargestPoints) : kDefaultPoints;
     m_lineFont = printFont(font, points);
+    // Columns of timecodes line up better without kerning, and the widths measured are then the
+    // widths printed.
+    m_lineFont.setKerning(false);
     m_headingFont = printFont(font, kHeadingPoints);
     m_subheadingFont = printFont(font, kSubheadingPoints);
     m_stampFont = printFont(font, kStampPoints);
@@ -143,16 +143,16 @@ PrintReport::PrintReport(const DocumentLogs &logs, const PrintSettings &options,
 
     TextWidths widths(m_lineFont);
     const double width = LineWidth();
-    const MeasureText measure = [&widths](QStringView text) { return widths.exact(text); };
+    const MeasureText measure = [&widths](QStringView text) { return widths.width(text); };
     std::vector<int> linesOfRow(static_cast<std::size_t>(count), 1);
     m_lines.reserve(static_cast<qsizetype>(count));
     for (std::int64_t r = 0; r < count; ++r) {
         PrintLineText line = PrintLine(RowAt(rows, r), options.descriptions);
-        if (!widths.fitsQuickly(line.text, width)) {
+        if (widths.width(line.text) > width) {
             // Continuations sit under the description; a line without one, or whose description
             // starts too far right to leave room, continues from the margin.
             double indent = line.descriptionStart > 0
-                                ? widths.exact(QStringView(line.text).left(line.descriptionStart))
+                                ? widths.width(QStringView(line.text).left(line.descriptionStart))
                                 : 0;
             if (indent > width * 2 / 3)
                 indent = 0;

@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     libbenchmark-dev
     xvfb xauth xdotool imagemagick openbox fonts-dejavu-core
+    poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -99,13 +99,20 @@ PrintOutcome PrintCommands::print(QWidget *parent)
     progress.setWindowTitle(QStringLiteral("Print"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const PrintOutcome outcome = PrintPages(*m_printer, *report, [this, &progress](int done, int) {
-        progress.setValue(done);
-        if (!progress.wasCanceled())
-            return true;
-        m_printer->abort();
-        return false;
-    });
+    // A range chosen in the printer dialog holds for that print.
+    const bool range = m_printer->printRange() == QPrinter::PageRange;
+    const PrintOutcome outcome = PrintPages(
+        *m_printer, *report,
+        [this, &progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            if (!progress.wasCanceled())
+                return true;
+            m_printer->abort();
+            return false;
+        },
+        range ? m_printer->fromPage() : 1, range ? m_printer->toPage() : 0);
+    m_printer->setPrintRange(QPrinter::AllPages);
     progress.reset();
 
     if (outcome == PrintOutcome::Failed) {

@@ -232,7 +232,7 @@ void PrintReport::drawPage(QPainter &painter, int page) const
 }
 
 PrintOutcome PrintPages(QPagedPaintDevice &device, const PrintReport &report,
-                        const std::function<bool(int done, int total)> &progress)
+                        const std::function<bool(int done, int total)> &progress, int first, int last)
 {
     if (!device.setPageLayout(PrintReport::pageLayout())) {
         // A printer that cannot print so close to the edge keeps its own margins.
@@ -245,9 +245,11 @@ PrintOutcome PrintPages(QPagedPaintDevice &device, const PrintReport &report,
         return PrintOutcome::Failed;
     const double scaleX = device.logicalDpiX() / kDotsPerInch;
     const double scaleY = device.logicalDpiY() / kDotsPerInch;
-    const int total = report.pageCount();
-    for (int page = 0; page < total; ++page) {
-        if (page > 0 && !device.newPage()) {
+    const int from = std::clamp(first, 1, report.pageCount()) - 1;
+    const int to = last <= 0 ? report.pageCount() : std::clamp(last, from + 1, report.pageCount());
+    const int total = to - from;
+    for (int page = from; page < to; ++page) {
+        if (page > from && !device.newPage()) {
             painter.end();
             return PrintOutcome::Failed;
         }
@@ -255,7 +257,7 @@ PrintOutcome PrintPages(QPagedPaintDevice &device, const PrintReport &report,
         painter.scale(scaleX, scaleY);
         report.drawPage(painter, page);
         painter.restore();
-        if (progress && !progress(page + 1, total)) {
+        if (progress && !progress(page - from + 1, total)) {
             painter.end();
             return PrintOutcome::Cancelled;
         }

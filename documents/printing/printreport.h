@@ -95,8 +95,10 @@ private:
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
-// Prints every page of `report` on `device` (a printer or a PDF writer), setting its page layout
-// first. `progress`, when given, hears the number of pages done and may stop the job by returning
-// false. Failed when the device cannot start (no printer, an unwritable file).
+// Prints the pages `first` to `last` (1-based, clamped; 0 for the last page) of `report` on `device` (a
+// printer or a PDF writer), setting its page layout first. `progress`, when given, hears the number of
+// pages done and may stop the job by returning false. Failed when the device cannot start (no
+// printer, an unwritable file).
 PrintOutcome PrintPages(QPagedPaintDevice &device, const PrintReport &report,
-                        const std::function<bool(int done, int total)> &progress = {});
+                        const std::function<bool(int done, int total)> &progress = {}, int first = 1,
+                        int last = 0);

@@ -49,6 +49,7 @@ private slots:
     void fontButton();
     void printWithoutPrinterAsksWhereTo();
     void printChoiceCancelled();
+    void pageRangeOfThePrintDialog();
     void printerSetupChoosesTheNextPrintsPrinter();
     void printerFailureIsReported();
     void userRateSubheadingThenTypedText();
@@ -291,6 +292,31 @@ void TestPrintCommands::printChoiceCancelled()
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(m_settingsChanged->count(), 1);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+// Pages 2 to 3 of a longer list, as chosen in the platform's print dialog, for that print only.
+void TestPrintCommands::pageRangeOfThePrintDialog()
+{
+    m_logs = NumberedLogs(200);
+    const QString pdf = m_dir.filePath(QStringLiteral("range.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Print, [pdf](QPrinter &printer) {
+        printer.setOutputFileName(pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+    });
+    QCOMPARE(m_commands->print(), PrintOutcome::Printed);
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(PdfPageCount(pdf), 2);
+    if (const std::optional<QString> text = PdfText(pdf)) {
+        QVERIFY(!text->contains(QStringLiteral("Page: 1\n")));
+        QVERIFY(text->contains(QStringLiteral("Page: 2")));
+        QVERIFY(text->contains(QStringLiteral("Page: 3")));
+        QVERIFY(!text->contains(QStringLiteral("Scene 1\n")));
+    }
+    // The next print is whole again.
+    QCOMPARE(m_commands->print(), PrintOutcome::Printed);
+    QVERIFY(PdfPageCount(pdf) > 3);
 }
 
 // File > Printer Setup, without the print dialog, changes where the next print goes.

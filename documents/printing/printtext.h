@@ -8,10 +8,6 @@
 #include "documents/document.h"
 #include "engine/logrow.h"
 
-// The separator between the cells of a printed line, and the tail's lead before a description.
-inline const QString kPrintCellSeparator = QStringLiteral("  ");
-inline const QString kPrintDescriptionLead = QStringLiteral("    -    ");
-
 // One printed line and where its description starts (-1 when the line has none).
 struct PrintLineText {
     QString text;

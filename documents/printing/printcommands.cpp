@@ -44,7 +44,12 @@ PrintCommands::PrintCommands(LogsProvider logs, QWidget *window)
     connect(m_preview.get(), &PreviewWindow::printRequested, this, [this] { print(); });
 }
 
-PrintCommands::~PrintCommands() = default;
+PrintCommands::~PrintCommands()
+{
+    // Without a window to own it, the dialog is the commands' own.
+    if (!m_dialog->parent())
+        delete m_dialog;
+}
 
 void PrintCommands::setSettings(const PrintSettings &settings, const FontSetting &printFont)
 {

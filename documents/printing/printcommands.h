@@ -21,7 +21,8 @@ class PrintCommands final : public QObject {
 
 public:
     // `logs` is asked for the logs and rates each time pages are made (Print, Preview) and for the
-    // rates of a format's subheading. `window` owns the commands and parents the print dialog.
+    // rates of a format's subheading. `window` owns the commands and parents the print dialog; the
+    // preview is a window of its own, which the commands delete.
     using LogsProvider = std::function<DocumentLogs()>;
     PrintCommands(LogsProvider logs, QWidget *window);
     ~PrintCommands() override;

@@ -186,5 +186,9 @@ void PreviewWindow::showPages(const PreviewPages &pages)
     LastBtn->setEnabled(pages.last);
     const QString caption = PreviewPageCaption(m_previewCaption, pages.page, pages.count);
     setWindowTitle(caption);
-    QRPreview->setAccessibleDescription(caption);
+    if (const PrintReport *report = QRPreview->report())
+        QRPreview->setAccessibleDescription(
+            (QStringList(caption) + report->pageText(pages.page - 1)).join(u'\n'));
+    else
+        QRPreview->setAccessibleDescription(caption);
 }

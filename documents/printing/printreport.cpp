@@ -174,6 +174,45 @@ std::vector<LineSegment> PrintReport::segments(std::int64_t row) const
     return {{0, m_lines.at(row).size(), false}};
 }
 
+void PrintReport::forEachLine(
+    int page, const std::function<void(std::int64_t, const QString &, const LineSegment &)> &visit) const
+{
+    const PageStart start = m_pages[static_cast<std::size_t>(page)];
+    const PageStart end = page + 1 < pageCount() ? m_pages[static_cast<std::size_t>(page) + 1]
+                                                 : PageStart{static_cast<std::int64_t>(m_lines.size()), 0};
+    for (std::int64_t row = start.row;
+         row < m_lines.size() && (row < end.row || (row == end.row && end.line > 0)); ++row) {
+        const QString &line = m_lines.at(row);
+        const auto wrapped = m_wrapped.find(row);
+        if (wrapped == m_wrapped.end()) {
+            visit(row, line, LineSegment{0, line.size(), false});
+            continue;
+        }
+        const std::vector<LineSegment> &pieces = wrapped->second.pieces;
+        const int first = row == start.row ? start.line : 0;
+        const int last = row == end.row ? end.line : static_cast<int>(pieces.size());
+        for (int i = first; i < last && i < static_cast<int>(pieces.size()); ++i)
+            visit(row, line, pieces[static_cast<std::size_t>(i)]);
+    }
+}
+
+QStringList PrintReport::pageText(int page) const
+{
+    if (page < 0 || page >= pageCount())
+        return {};
+    QStringList text{m_header.heading, m_header.subheading};
+    if (m_header.pageNumbers)
+        text << kPageLabel + QString::number(page + 1);
+    for (const QString &stamp : {m_header.date, m_header.time}) {
+        if (!stamp.isEmpty())
+            text << stamp;
+    }
+    forEachLine(page, [&text](std::int64_t, const QString &line, const LineSegment &piece) {
+        text << line.mid(piece.start, piece.length);
+    });
+    return text;
+}
+
 void PrintReport::drawPage(QPainter &painter, int page) const
 {
     if (page < 0 || page >= pageCount())
@@ -203,31 +242,18 @@ void PrintReport::drawPage(QPainter &painter, int page) const
         drawText(m_stampFont, Dots(kStampLeft), Dots(kTimeTop), m_header.time);
 
     painter.setFont(m_lineFont);
-    const PageStart start = m_pages[static_cast<std::size_t>(page)];
-    const PageStart end = page + 1 < pageCount() ? m_pages[static_cast<std::size_t>(page) + 1]
-                                                 : PageStart{static_cast<std::int64_t>(m_lines.size()), 0};
     const double left = Dots(kMemoLeft);
     double baseline = LinesTop() + m_lineAscent;
-    for (std::int64_t row = start.row; row < end.row || (row == end.row && end.line > 0); ++row) {
-        if (row >= m_lines.size())
-            break;
-        const QString &text = m_lines.at(row);
-        const auto wrapped = m_wrapped.find(row);
-        if (wrapped == m_wrapped.end()) {
-            painter.drawText(QPointF(left, baseline), text);
-            baseline += m_lineSpacing;
-            continue;
+    forEachLine(page, [&](std::int64_t row, const QString &line, const LineSegment &piece) {
+        if (!piece.continuation) {
+            painter.drawText(QPointF(left, baseline),
+                             piece.length == line.size() ? line : line.left(piece.length));
+        } else {
+            const double indent = m_wrapped.at(row).indent;
+            painter.drawText(QPointF(left + indent, baseline), line.mid(piece.start, piece.length));
         }
-        const std::vector<LineSegment> &pieces = wrapped->second.pieces;
-        const int first = row == start.row ? start.line : 0;
-        const int last = row == end.row ? end.line : static_cast<int>(pieces.size());
-        for (int i = first; i < last && i < static_cast<int>(pieces.size()); ++i) {
-            const LineSegment &piece = pieces[static_cast<std::size_t>(i)];
-            const double x = piece.continuation ? left + wrapped->second.indent : left;
-            painter.drawText(QPointF(x, baseline), text.mid(piece.start, piece.length));
-            baseline += m_lineSpacing;
-        }
-    }
+        baseline += m_lineSpacing;
+    });
     painter.restore();
 }
 

@@ -62,6 +62,11 @@ public:
     // The first row on a page, 0-based.
     PageStart pageStart(int page) const { return m_pages.at(static_cast<std::size_t>(page)); }
 
+    // What page `page` (0-based) says, line by line as printed: heading, subheading, the page
+    // number, date and time where shown, then the page's lines and their continuations. For screen
+    // readers, which cannot read the drawn page.
+    QStringList pageText(int page) const;
+
     // Draws page `page` (0-based) in dots, from the corner of the printable area: the header band
     // and the page's lines. Scale and translate the painter to fit a device first.
     void drawPage(QPainter &painter, int page) const;
@@ -74,6 +79,11 @@ public:
     static QFont printFont(const FontSetting &font, double points);
 
 private:
+    // Each printed line of a page in order: the row, its text, and the piece of it on that line.
+    void
+    forEachLine(int page,
+                const std::function<void(std::int64_t, const QString &, const LineSegment &)> &visit) const;
+
     PageHeaderTexts m_header;
     QFont m_lineFont;
     QFont m_headingFont;

@@ -218,7 +218,11 @@ void TestPreviewWindow::pagingTheWindow()
     QVERIFY(!window.FirstBtn->isEnabled());
     QTest::mouseClick(window.ToolBar1->widgetForAction(window.LastBtn), Qt::LeftButton);
     QCOMPARE(window.QRPreview->page(), 3);
-    QCOMPARE(window.QRPreview->accessibleDescription(), window.windowTitle());
+    // A screen reader hears the caption and what the page says.
+    const QStringList heard = window.QRPreview->accessibleDescription().split(u'\n');
+    QCOMPARE(heard.value(0), window.windowTitle());
+    QCOMPARE(heard.mid(1), window.QRPreview->report()->pageText(2));
+    QVERIFY(heard.contains(QStringLiteral("Page: 3")));
 }
 
 void TestPreviewWindow::onePage()

@@ -143,11 +143,22 @@ void TestPrintReport::headerOnEveryPage()
     options.heading = QStringLiteral("Harbour Reel Timings");
     const PrintReport report(logs.logs(), options, Font(12), kPrintedAt);
     QVERIFY(report.pageCount() > 10);
+    int nextRow = 1;
     for (int page = 0; page < report.pageCount(); ++page) {
+        // Heading, subheading, page number, date and time, then the rows from where the page before
+        // stopped.
+        const QStringList text = report.pageText(page);
+        QCOMPARE(text.mid(0, 5),
+                 (QStringList{"Harbour Reel Timings", "25 fps PAL", QStringLiteral("Page: %1").arg(page + 1),
+                              "3/14/26", QLocale().toString(kPrintedAt.time(), QLocale::ShortFormat)}));
+        QCOMPARE(text.size(), 5 + std::min(report.linesPerPage(), 1000 - nextRow + 1));
+        for (qsizetype line = 5; line < text.size(); ++line)
+            QVERIFY(text.at(line).endsWith(QStringLiteral("Scene %1").arg(nextRow++)));
         const QImage image = RenderPage(report, page);
         QVERIFY2(!InkBox(image, HeadingArea()).isNull(), qPrintable(QString::number(page)));
         QVERIFY2(!InkBox(image, StampArea()).isNull(), qPrintable(QString::number(page)));
     }
+    QCOMPARE(nextRow, 1001);
 
     const QString pdf = WritePdf(m_dir, report);
     if (!PdfText(pdf))
@@ -299,6 +310,13 @@ void TestPrintReport::longDescriptionWraps()
 
     const std::vector<LineSegment> pieces = report.segments(0);
     QVERIFY(pieces.size() > 1);
+    // The page says the whole description, over as many lines as it has pieces.
+    const QStringList text = report.pageText(0);
+    QCOMPARE(text.size(), 5 + static_cast<qsizetype>(pieces.size()) + 1);
+    QVERIFY(text.at(5).startsWith(QStringLiteral("01:00:00:00  +  00:00:05:00  =  01:00:05:00")));
+    QVERIFY(text.at(4 + static_cast<qsizetype>(pieces.size())).endsWith(QStringLiteral("END")));
+    QCOMPARE(text.mid(5, static_cast<qsizetype>(pieces.size())).join(QString()).remove(u' '),
+             QString(report.line(0)).remove(u' '));
     QCOMPARE(report.segments(1).size(), std::size_t(1));
     QCOMPARE(pieces.back().start + pieces.back().length, report.line(0).size());
 

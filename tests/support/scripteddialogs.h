@@ -92,8 +92,9 @@ public:
     bool printer(QWidget *, QPrinter &printer, PrinterDialog kind) override
     {
         printerDialogs << kind;
+        const bool expected = !m_steps.empty() && m_steps.front().kind == Step::Printer;
         const Step step = take(Step::Printer, QStringLiteral("printer"));
-        if (step.kind == Step::Printer && step.printerKind != kind)
+        if (expected && step.printerKind != kind)
             QTest::qFail("printer dialog of another kind", __FILE__, __LINE__);
         if (!step.choose)
             return false;

@@ -1,10 +1,14 @@
 // Qt implementation of the dialog seam.
 #include "app/dialogseam.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 
 namespace {
@@ -79,6 +83,23 @@ public:
             return std::nullopt;
         return chosen;
     }
+
+    bool printer(QWidget *parent, QPrinter &printer, PrinterDialog kind) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        if (kind == PrinterDialog::Setup) {
+            // The same dialog only chooses the printer here: nothing prints when it closes.
+            dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+            dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+            for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>()) {
+                for (QAbstractButton *button : box->buttons()) {
+                    if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                        button->setText(QStringLiteral("OK"));
+                }
+            }
+        }
+        return dialog.exec() == QDialog::Accepted;
+    }
 };
 
 QtDialogs &qtDialogs()
@@ -90,6 +111,11 @@ QtDialogs &qtDialogs()
 Dialogs *installed = nullptr;
 
 } // namespace
+
+bool Dialogs::printer(QWidget *, QPrinter &, PrinterDialog)
+{
+    return false;
+}
 
 Dialogs &Dialogs::current()
 {

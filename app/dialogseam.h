@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 class Dialogs {
@@ -27,6 +28,12 @@ public:
                                  const QString &defaultSuffix) = 0;
     // A font chooser starting from `initial`; empty when cancelled.
     virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
+
+    // The platform's printer dialog on `printer`: Setup picks the printer that prints from then on;
+    // Print picks where one print goes (a printer, or the platform's print to a PDF file). False
+    // when cancelled. A seam that does not show printer dialogs answers Cancel.
+    enum class PrinterDialog { Setup, Print };
+    virtual bool printer(QWidget *parent, QPrinter &printer, PrinterDialog kind);
 
     // The dialogs in force: the Qt ones unless a test installed its own.
     static Dialogs &current();

@@ -3,11 +3,15 @@
 #include <QStringList>
 
 #include "app/aboutbox.h"
+#include "app/printpdf.h"
 #include "documents/documentio.h"
 #include "window/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and --print-pdf do their work without the window.
+    if (const std::optional<int> status = RunWindowlessCommand(argc, argv))
+        return *status;
     // A limit on file sizes must fail a save with a message, not end the program with the work unsaved.
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);

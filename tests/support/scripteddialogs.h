@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -15,12 +17,16 @@
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Step {
-        enum Kind { Question, Error, OpenFile, SaveFile, Font } kind;
+        enum Kind { Question, Error, OpenFile, SaveFile, Font, Printer } kind;
         Answer answer = Answer::Yes; // Question
         QString fileName;            // OpenFile, SaveFile: empty means cancelled
         std::optional<QFont> font;   // Font: empty means cancelled
         // What happens on the desktop while the dialog is up, before it is answered.
         std::function<void()> whileShown;
+        // Printer: the printer dialog's kind, and what the user sets on the printer before OK;
+        // an empty `choose` means cancelled.
+        PrinterDialog printerKind = PrinterDialog::Setup;
+        std::function<void(QPrinter &)> choose;
     };
 
     ScriptedDialogs() { Dialogs::install(this); }
@@ -28,26 +34,36 @@ public:
     ScriptedDialogs(const ScriptedDialogs &) = delete;
     ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
 
-    void expectQuestion(Answer answer) { m_steps.push_back({Step::Question, answer, {}, {}, {}}); }
+    void expectQuestion(Answer answer) { m_steps.push_back({Step::Question, answer, {}, {}, {}, {}, {}}); }
     void expectError(std::function<void()> whileShown = {})
     {
-        m_steps.push_back({Step::Error, Answer::Yes, {}, {}, std::move(whileShown)});
+        m_steps.push_back({Step::Error, Answer::Yes, {}, {}, std::move(whileShown), {}, {}});
     }
     void expectOpenFile(const QString &name)
     {
-        m_steps.push_back({Step::OpenFile, Answer::Yes, name, {}, {}});
+        m_steps.push_back({Step::OpenFile, Answer::Yes, name, {}, {}, {}, {}});
     }
     void expectSaveFile(const QString &name)
     {
-        m_steps.push_back({Step::SaveFile, Answer::Yes, name, {}, {}});
+        m_steps.push_back({Step::SaveFile, Answer::Yes, name, {}, {}, {}, {}});
     }
-    void expectFont(std::optional<QFont> font) { m_steps.push_back({Step::Font, Answer::Yes, {}, font, {}}); }
+    void expectFont(std::optional<QFont> font)
+    {
+        m_steps.push_back({Step::Font, Answer::Yes, {}, font, {}, {}, {}});
+    }
+    // The printer dialog of `kind`, answered by `choose` setting up the printer and OK, or, when
+    // `choose` is empty, by Cancel.
+    void expectPrinter(PrinterDialog kind, std::function<void(QPrinter &)> choose)
+    {
+        m_steps.push_back({Step::Printer, Answer::Yes, {}, {}, {}, kind, std::move(choose)});
+    }
 
     // Every text shown, in order (questions, errors, and file dialog titles).
     QStringList shown;
     QStringList questions;
     QStringList errors;
     QStringList fileFilters;
+    QList<PrinterDialog> printerDialogs;
     bool allAnswered() const { return m_steps.empty(); }
 
     Answer question(QWidget *, const QString &text, Buttons) override
@@ -80,6 +96,18 @@ public:
     {
         return take(Step::Font, QStringLiteral("font")).font;
     }
+    bool printer(QWidget *, QPrinter &printer, PrinterDialog kind) override
+    {
+        printerDialogs << kind;
+        const bool expected = !m_steps.empty() && m_steps.front().kind == Step::Printer;
+        const Step step = take(Step::Printer, QStringLiteral("printer"));
+        if (expected && step.printerKind != kind)
+            QTest::qFail("printer dialog of another kind", __FILE__, __LINE__);
+        if (!step.choose)
+            return false;
+        step.choose(printer);
+        return true;
+    }
 
 private:
     Step take(Step::Kind kind, const QString &what)
@@ -87,7 +115,7 @@ private:
         if (m_steps.empty() || m_steps.front().kind != kind) {
             QTest::qFail(qPrintable(QStringLiteral("unexpected dialog: ") + what), __FILE__, __LINE__);
             // Answer as a careful user would, so the code under test goes on without harm.
-            return Step{kind, kind == Step::Question ? Answer::Cancel : Answer::No, {}, {}, {}};
+            return Step{kind, kind == Step::Question ? Answer::Cancel : Answer::No, {}, {}, {}, {}, {}};
         }
         Step step = m_steps.front();
         m_steps.pop_front();

@@ -1,0 +1,148 @@
+// What the main window calls to print: the print dialog, the preview and the printer setup, with
+// the printer they share.
+#include "documents/printing/printcommands.h"
+
+#include <QPrinter>
+#include <QProgressDialog>
+
+#include "app/dialogseam.h"
+#include "documents/printing/previewwindow.h"
+#include "documents/printing/printdialog.h"
+#include "documents/printing/printtext.h"
+
+namespace {
+
+// Whether a print on `printer` has somewhere to go without asking.
+bool HasDestination(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return !printer.printerName().isEmpty();
+}
+
+QString DestinationName(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+}
+
+} // namespace
+
+PrintCommands::PrintCommands(LogsProvider logs, QWidget *window)
+    : QObject(window), m_logs(std::move(logs)), m_window(window), m_dialog(new PrintDialog(m_logs, window)),
+      m_preview(std::make_unique<PreviewWindow>()),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    m_printer->setPageLayout(PrintReport::pageLayout());
+    m_printer->setDocName(QStringLiteral("Corvane"));
+
+    connect(m_dialog, &PrintDialog::printFontChosen, this, &PrintCommands::printFontChosen);
+    connect(m_dialog, &PrintDialog::setupRequested, this, [this] { printerSetup(m_dialog); });
+    connect(m_dialog, &PrintDialog::previewRequested, this, &PrintCommands::showPreview);
+    connect(m_dialog, &PrintDialog::printRequested, this, [this] { print(m_dialog); });
+    connect(m_preview.get(), &PreviewWindow::printerSetupRequested, this,
+            [this] { printerSetup(m_preview.get()); });
+    connect(m_preview.get(), &PreviewWindow::printRequested, this, [this] { print(); });
+}
+
+PrintCommands::~PrintCommands()
+{
+    // Without a window to own it, the dialog is the commands' own.
+    if (!m_dialog->parent())
+        delete m_dialog;
+}
+
+void PrintCommands::setSettings(const PrintSettings &settings, const FontSetting &printFont)
+{
+    m_dialog->setSettings(settings);
+    m_dialog->setPrintFont(printFont);
+}
+
+PrintSettings PrintCommands::settings() const
+{
+    return m_dialog->settings();
+}
+
+FontSetting PrintCommands::printFont() const
+{
+    return m_dialog->printFont();
+}
+
+void PrintCommands::showPrintDialog()
+{
+    m_dialog->exec();
+}
+
+void PrintCommands::preview(int activeTab)
+{
+    m_dialog->selectFormat(activeTab);
+    showPreview();
+}
+
+void PrintCommands::printerSetup(QWidget *parent)
+{
+    Dialogs::current().printer(parent ? parent : m_window, *m_printer, Dialogs::PrinterDialog::Setup);
+}
+
+PrintOutcome PrintCommands::print(QWidget *parent)
+{
+    if (!parent)
+        parent = m_dialog->isVisible() ? static_cast<QWidget *>(m_dialog) : m_window;
+    const PrintSettings options = m_dialog->settings();
+    if (options.radio < 0 || options.radio >= kModeCount)
+        return PrintOutcome::Cancelled;
+    emit printSettingsChanged(options);
+
+    if (!HasDestination(*m_printer) &&
+        !Dialogs::current().printer(parent, *m_printer, Dialogs::PrinterDialog::Print))
+        return PrintOutcome::Cancelled;
+
+    const std::shared_ptr<PrintReport> report = makeReport(options);
+    // Long logs take a while: a progress window appears after half a second, and can stop the job.
+    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, report->pageCount(),
+                             parent);
+    progress.setObjectName(QStringLiteral("PrintProgress"));
+    progress.setWindowTitle(QStringLiteral("Print"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    // A range chosen in the printer dialog holds for that print.
+    const bool range = m_printer->printRange() == QPrinter::PageRange;
+    const PrintOutcome outcome = PrintPages(
+        *m_printer, *report,
+        [this, &progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            if (!progress.wasCanceled())
+                return true;
+            m_printer->abort();
+            return false;
+        },
+        range ? m_printer->fromPage() : 1, range ? m_printer->toPage() : 0);
+    m_printer->setPrintRange(QPrinter::AllPages);
+    progress.reset();
+
+    if (outcome == PrintOutcome::Failed) {
+        const QString destination = DestinationName(*m_printer);
+        Dialogs::current().error(
+            parent, destination.isEmpty() ? QStringLiteral("Cannot print: the printer could not be started.")
+                                          : QStringLiteral("Cannot print to %1.").arg(destination));
+        return outcome;
+    }
+    if (m_dialog->isVisible())
+        m_dialog->accept();
+    return outcome;
+}
+
+void PrintCommands::showPreview()
+{
+    const PrintSettings options = m_dialog->settings();
+    if (options.radio < 0 || options.radio >= kModeCount)
+        return;
+    const DocumentLogs logs = m_logs();
+    m_preview->showReport(makeReport(options), PreviewCaption(options.radio, logs.UserFps, logs.FramesFps));
+}
+
+std::shared_ptr<PrintReport> PrintCommands::makeReport(const PrintSettings &options) const
+{
+    return std::make_shared<PrintReport>(m_logs(), options, m_dialog->printFont(),
+                                         m_clock ? m_clock() : QDateTime::currentDateTime());
+}

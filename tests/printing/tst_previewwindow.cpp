@@ -1,0 +1,377 @@
+// The preview window: its toolbar and artwork, the page buttons' enable rules and the caption as the
+// user pages, the zoom buttons, and the keys that close it or print.
+#include <QAction>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "documents/printing/pageview.h"
+#include "documents/printing/previewwindow.h"
+#include "documents/printing/printreport.h"
+#include "documents/printing/printtext.h"
+#include "tests/printing/printtests.h"
+
+Q_DECLARE_METATYPE(PreviewPages)
+Q_DECLARE_METATYPE(PreviewKey)
+
+namespace {
+
+enum class Press { First, Previous, Next, Last };
+
+PreviewPages Pressed(const PreviewPages &pages, Press press)
+{
+    switch (press) {
+    case Press::First:
+        return pages.firstPage();
+    case Press::Previous:
+        return pages.previousPage();
+    case Press::Next:
+        return pages.nextPage();
+    case Press::Last:
+        break;
+    }
+    return pages.lastPage();
+}
+
+// A report of exactly `pages` pages of the PAL log.
+std::shared_ptr<const PrintReport> ReportOf(int pages, TextLogs &logs)
+{
+    PrintSettings options;
+    options.radio = 2;
+    const int perPage =
+        PrintReport(TextLogs().logs(), options, Settings().printFont, QDateTime()).linesPerPage();
+    logs = NumberedLogs(pages <= 1 ? 3 : (pages - 1) * perPage + 1);
+    auto report =
+        std::make_shared<const PrintReport>(logs.logs(), options, Settings().printFont, QDateTime());
+    return report;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Press>)
+
+class TestPreviewWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+    void toolbar();
+    void toolbarArtwork_data();
+    void toolbarArtwork();
+    void navigationRules_data();
+    void navigationRules();
+    void pagingTheWindow();
+    void onePage();
+    void attachResetsToPageOne();
+    void zoomButtons();
+    void keyActions_data();
+    void keyActions();
+    void keysInTheWindow_data();
+    void keysInTheWindow();
+    void printButtonHidesThenAsks();
+};
+
+void TestPreviewWindow::toolbar()
+{
+    PreviewWindow window;
+    QCOMPARE(window.objectName(), QStringLiteral("TPreviewForm"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Preview - Page 1 of 1"));
+    QCOMPARE(window.size(), QSize(576, 286));
+    QStringList hints;
+    for (QAction *action : window.ToolBar1->actions())
+        hints << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
+    QCOMPARE(hints, (QStringList{"Zoom to Fit", "Zoom to 100%", "Zoom to Page Width", "|", "First Page",
+                                 "Previous Page", "Next Page", "Last Page", "|", "Printer Setup", "Print",
+                                 "|", "Close Window"}));
+    for (QAction *action : window.ToolBar1->actions()) {
+        if (action->isSeparator())
+            continue;
+        QWidget *button = window.ToolBar1->widgetForAction(action);
+        QVERIFY(button);
+        QCOMPARE(button->accessibleName(), action->toolTip());
+        QCOMPARE(button->objectName(), action->objectName());
+        QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+    }
+    QVERIFY(window.ZoomToPgBtn->isChecked());
+    QVERIFY(!window.ZoomToFitBtn->isChecked());
+    QVERIFY(!window.ZoomTo100Btn->isChecked());
+    QCOMPARE(window.QRPreview->objectName(), QStringLiteral("QRPreview"));
+    QVERIFY(!window.QRPreview->accessibleName().isEmpty());
+}
+
+void TestPreviewWindow::toolbarArtwork_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *name : {"zoom-fit", "zoom-100", "zoom-width", "page-first", "page-previous", "page-next",
+                             "page-last", "close-window"})
+        QTest::newRow(name) << QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name));
+}
+
+// Each picture is a 24-pixel drawing like the program's other toolbar icons, sharp at twice the size,
+// and unlike the others.
+void TestPreviewWindow::toolbarArtwork()
+{
+    QFETCH(QString, path);
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize(), QSize(24, 24));
+    const auto render = [](QSvgRenderer &svg, qreal scale) {
+        QImage image(QSize(24, 24) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        svg.render(&painter, QRectF(0, 0, 24 * scale, 24 * scale));
+        return image;
+    };
+    const auto ink = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        return count;
+    };
+    const QImage at1 = render(renderer, 1);
+    const int ink1 = ink(at1);
+    const int ink2 = ink(render(renderer, 2));
+    QVERIFY2(ink1 > 24 * 24 / 5 && ink1 < 24 * 24, qPrintable(QString::number(ink1)));
+    QVERIFY2(ink2 > ink1 * 3 && ink2 < ink1 * 5, qPrintable(QStringLiteral("%1 / %2").arg(ink2).arg(ink1)));
+    for (const char *other :
+         {"zoom-fit", "zoom-100", "zoom-width", "page-first", "page-previous", "page-next", "page-last",
+          "close-window", "print", "printer-setup", "preview"}) {
+        const QString otherPath = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(other));
+        if (otherPath == path)
+            continue;
+        QSvgRenderer otherRenderer(otherPath);
+        QVERIFY2(render(otherRenderer, 1) != at1, qPrintable(otherPath));
+    }
+}
+
+void TestPreviewWindow::navigationRules_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<Press>>("presses");
+    QTest::addColumn<PreviewPages>("expected");
+
+    // {page, count, first, previous, next, last}
+    QTest::newRow("one page: all four disabled")
+        << 1 << QList<Press>{} << PreviewPages{1, 1, false, false, false, false};
+    QTest::newRow("three pages attached")
+        << 3 << QList<Press>{} << PreviewPages{1, 3, false, false, true, true};
+    QTest::newRow("next") << 3 << QList<Press>{Press::Next} << PreviewPages{2, 3, true, true, true, true};
+    QTest::newRow("next, next: the last page")
+        << 3 << QList<Press>{Press::Next, Press::Next} << PreviewPages{3, 3, true, true, false, false};
+    QTest::newRow("next, next, previous") << 3 << QList<Press>{Press::Next, Press::Next, Press::Previous}
+                                          << PreviewPages{2, 3, true, true, true, true};
+    QTest::newRow("previous back to page 1")
+        << 3 << QList<Press>{Press::Next, Press::Previous} << PreviewPages{1, 3, false, false, true, true};
+    QTest::newRow("last") << 5 << QList<Press>{Press::Last} << PreviewPages{5, 5, true, true, false, false};
+    QTest::newRow("last, first") << 5 << QList<Press>{Press::Last, Press::First}
+                                 << PreviewPages{1, 5, false, false, true, true};
+    QTest::newRow("disabled buttons do nothing")
+        << 2 << QList<Press>{Press::Previous, Press::First, Press::Last, Press::Next, Press::Last}
+        << PreviewPages{2, 2, true, true, false, false};
+}
+
+void TestPreviewWindow::navigationRules()
+{
+    QFETCH(int, count);
+    QFETCH(QList<Press>, presses);
+    QFETCH(PreviewPages, expected);
+    PreviewPages pages = PreviewPages::attached(count);
+    for (const Press press : presses)
+        pages = Pressed(pages, press);
+    QCOMPARE(pages, expected);
+}
+
+// The same rules through the window's own buttons, with the page view and the caption following.
+void TestPreviewWindow::pagingTheWindow()
+{
+    TextLogs logs;
+    PreviewWindow window;
+    window.attach(ReportOf(3, logs), PreviewCaption(2, 15, 30));
+    QCOMPARE(window.QRPreview->pageCount(), 3);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 1 of 3"));
+    QVERIFY(!window.FirstBtn->isEnabled());
+    QVERIFY(!window.PreviousBtn->isEnabled());
+    QVERIFY(window.NextBtn->isEnabled());
+    QVERIFY(window.LastBtn->isEnabled());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.NextBtn), Qt::LeftButton);
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.NextBtn), Qt::LeftButton);
+    QCOMPARE(window.QRPreview->page(), 3);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 3 of 3"));
+    QVERIFY(!window.NextBtn->isEnabled());
+    QVERIFY(!window.LastBtn->isEnabled());
+    QVERIFY(window.FirstBtn->isEnabled());
+    QVERIFY(window.PreviousBtn->isEnabled());
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.PreviousBtn), Qt::LeftButton);
+    QCOMPARE(window.QRPreview->page(), 2);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 2 of 3"));
+    QVERIFY(window.NextBtn->isEnabled());
+    QVERIFY(window.LastBtn->isEnabled());
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.FirstBtn), Qt::LeftButton);
+    QCOMPARE(window.QRPreview->page(), 1);
+    QVERIFY(!window.FirstBtn->isEnabled());
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.LastBtn), Qt::LeftButton);
+    QCOMPARE(window.QRPreview->page(), 3);
+    // A screen reader hears the caption and what the page says.
+    const QStringList heard = window.QRPreview->accessibleDescription().split(u'\n');
+    QCOMPARE(heard.value(0), window.windowTitle());
+    QCOMPARE(heard.mid(1), window.QRPreview->report()->pageText(2));
+    QVERIFY(heard.contains(QStringLiteral("Page: 3")));
+}
+
+void TestPreviewWindow::onePage()
+{
+    TextLogs logs;
+    PreviewWindow window;
+    window.attach(ReportOf(1, logs), PreviewCaption(5, 15, 29.97));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  Frames - 29.97fps  -  Page 1 of 1"));
+    for (QAction *button : {window.FirstBtn, window.PreviousBtn, window.NextBtn, window.LastBtn})
+        QVERIFY(!button->isEnabled());
+}
+
+void TestPreviewWindow::attachResetsToPageOne()
+{
+    TextLogs first;
+    TextLogs second;
+    PreviewWindow window;
+    window.attach(ReportOf(4, first), PreviewCaption(0, 15, 30));
+    window.LastBtnClick();
+    window.ZoomToFitBtnClick();
+    window.attach(ReportOf(2, second), PreviewCaption(3, 15, 30));
+    QCOMPARE(window.pages(), PreviewPages::attached(2));
+    QCOMPARE(window.QRPreview->page(), 1);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  24 fps Film  -  Page 1 of 2"));
+    // The zoom stays as it was.
+    QVERIFY(window.ZoomToFitBtn->isChecked());
+    QCOMPARE(window.QRPreview->zoom(), PageView::Zoom::WholePage);
+}
+
+void TestPreviewWindow::zoomButtons()
+{
+    TextLogs logs;
+    PreviewWindow window;
+    window.showReport(ReportOf(2, logs), PreviewCaption(2, 15, 30));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.isMaximized());
+    QCOMPARE(window.QRPreview->zoom(), PageView::Zoom::PageWidth);
+    const QSize area = window.QRPreview->viewport()->size();
+    const QRectF byWidth = window.QRPreview->pageRect();
+    QVERIFY(qAbs(byWidth.width() - (area.width() - 24)) <= 1);
+
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.ZoomToFitBtn), Qt::LeftButton);
+    QVERIFY(window.ZoomToFitBtn->isChecked());
+    QVERIFY(!window.ZoomToPgBtn->isChecked());
+    QVERIFY(!window.ZoomTo100Btn->isChecked());
+    const QRectF whole = window.QRPreview->pageRect();
+    QVERIFY(whole.height() <= area.height());
+    QVERIFY(whole.width() <= area.width());
+
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.ZoomTo100Btn), Qt::LeftButton);
+    QVERIFY(window.ZoomTo100Btn->isChecked());
+    QVERIFY(!window.ZoomToFitBtn->isChecked());
+    QCOMPARE(window.QRPreview->pixelsPerInch(), double(window.QRPreview->logicalDpiX()));
+    QVERIFY(qAbs(window.QRPreview->pageRect().width() - 8.5 * window.QRPreview->logicalDpiX()) < 1);
+
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.ZoomToPgBtn), Qt::LeftButton);
+    QVERIFY(window.ZoomToPgBtn->isChecked());
+    QVERIFY(!window.ZoomTo100Btn->isChecked());
+}
+
+void TestPreviewWindow::keyActions_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<PreviewKey>("action");
+
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "\r" << PreviewKey::Close;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r"
+                                  << PreviewKey::Close;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << "\x1b" << PreviewKey::Close;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << "\x18" << PreviewKey::Close;
+    QTest::newRow("Ctrl+X without its character")
+        << int(Qt::Key_X) << int(Qt::ControlModifier) << "" << PreviewKey::Close;
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier) << "\x10" << PreviewKey::Print;
+    QTest::newRow("Ctrl+P without its character")
+        << int(Qt::Key_P) << int(Qt::ControlModifier) << "" << PreviewKey::Print;
+    QTest::newRow("P") << int(Qt::Key_P) << int(Qt::ShiftModifier) << "P" << PreviewKey::Print;
+    QTest::newRow("p") << int(Qt::Key_P) << 0 << "p" << PreviewKey::Print;
+    QTest::newRow("Enter without its character") << int(Qt::Key_Return) << 0 << "" << PreviewKey::Close;
+    QTest::newRow("x") << int(Qt::Key_X) << 0 << "x" << PreviewKey::None;
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier) << "p" << PreviewKey::None;
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << PreviewKey::None;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << "" << PreviewKey::None;
+    QTest::newRow("space") << int(Qt::Key_Space) << 0 << " " << PreviewKey::None;
+}
+
+void TestPreviewWindow::keyActions()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(PreviewKey, action);
+    QCOMPARE(PreviewKeyAction(key, Qt::KeyboardModifiers(modifiers), text), action);
+}
+
+void TestPreviewWindow::keysInTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("prints");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << true << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << true << false;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << true << false;
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier) << true << true;
+    QTest::newRow("p") << int(Qt::Key_P) << 0 << true << true;
+    QTest::newRow("P") << int(Qt::Key_P) << int(Qt::ShiftModifier) << true << true;
+    QTest::newRow("a") << int(Qt::Key_A) << 0 << false << false;
+}
+
+// Keys typed while the page view has the focus reach the window.
+void TestPreviewWindow::keysInTheWindow()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    QFETCH(bool, prints);
+    TextLogs logs;
+    PreviewWindow window;
+    QSignalSpy print(&window, &PreviewWindow::printRequested);
+    window.showReport(ReportOf(2, logs), PreviewCaption(2, 15, 30));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.QRPreview);
+    QTest::keyClick(window.QRPreview, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(!window.isVisible(), closes);
+    QCOMPARE(print.count(), prints ? 1 : 0);
+}
+
+void TestPreviewWindow::printButtonHidesThenAsks()
+{
+    TextLogs logs;
+    PreviewWindow window;
+    bool visibleWhenAsked = true;
+    connect(&window, &PreviewWindow::printRequested, this, [&] { visibleWhenAsked = window.isVisible(); });
+    QSignalSpy setup(&window, &PreviewWindow::printerSetupRequested);
+    window.showReport(ReportOf(2, logs), PreviewCaption(2, 15, 30));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.PrinterSetupBtn), Qt::LeftButton);
+    QCOMPARE(setup.count(), 1);
+    QVERIFY(window.isVisible());
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.PrintBtn), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!visibleWhenAsked);
+
+    window.showReport(ReportOf(2, logs), PreviewCaption(2, 15, 30));
+    QTest::mouseClick(window.ToolBar1->widgetForAction(window.CloseBtn), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestPreviewWindow)
+#include "tst_previewwindow.moc"

@@ -1,0 +1,491 @@
+// The print dialog and the print commands the main window calls: the controls and their settings, the
+// subheading of each format, the font button, printer setup, preview and print, with the printer's
+// dialogs answered by a script and the printing done to PDF files.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "documents/printing/pageview.h"
+#include "documents/printing/previewwindow.h"
+#include "documents/printing/printcommands.h"
+#include "documents/printing/printdialog.h"
+#include "tests/printing/printtests.h"
+#include "tests/support/scripteddialogs.h"
+
+Q_DECLARE_METATYPE(PrintSettings)
+Q_DECLARE_METATYPE(FontSetting)
+
+namespace {
+
+// Where a scripted printer dialog sends the print.
+std::function<void(QPrinter &)> ToFile(const QString &fileName)
+{
+    return [fileName](QPrinter &printer) { printer.setOutputFileName(fileName); };
+}
+
+} // namespace
+
+class TestPrintCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controls();
+    void settingsShownAndTaken();
+    void formatOutsideTheList();
+    void gridRadioClick_data();
+    void gridRadioClick();
+    void fontButton_data();
+    void fontButton();
+    void printWithoutPrinterAsksWhereTo();
+    void printChoiceCancelled();
+    void pageRangeOfThePrintDialog();
+    void printerSetupChoosesTheNextPrintsPrinter();
+    void printerFailureIsReported();
+    void userRateSubheadingThenTypedText();
+    void previewFromTheMenu();
+    void previewKeepsATypedSubheadingOfTheSameFormat();
+    void previewFromTheDialogLeavesItOpen();
+    void printFromThePreview();
+    void previewShowsTheLogsAsTheyWere();
+
+private:
+    // Runs the print dialog modally, with `steps` run inside its loop; fails instead of hanging.
+    void runDialog(const std::function<void()> &steps);
+    void noPrinter();
+
+    QTemporaryDir m_dir;
+    TextLogs m_logs;
+    std::unique_ptr<QWidget> m_window;
+    PrintCommands *m_commands = nullptr;
+    std::unique_ptr<QSignalSpy> m_settingsChanged;
+    std::unique_ptr<QSignalSpy> m_fontChosen;
+};
+
+void TestPrintCommands::init()
+{
+    QVERIFY(m_dir.isValid());
+    QLocale::setDefault(QLocale::c());
+    m_logs = TextLogs({"m|+|00:00:05:00|=|00:00:15:00||Scene 4", "m|-|00:00:30:00|=|00:00:30:00||"});
+    m_logs.userFps = 15;
+    m_logs.framesFps = 29.97;
+    m_window = std::make_unique<QWidget>();
+    m_commands = new PrintCommands([this] { return m_logs.logs(); }, m_window.get());
+    m_commands->setClock([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 26)); });
+    m_settingsChanged = std::make_unique<QSignalSpy>(m_commands, &PrintCommands::printSettingsChanged);
+    m_fontChosen = std::make_unique<QSignalSpy>(m_commands, &PrintCommands::printFontChosen);
+    noPrinter();
+}
+
+void TestPrintCommands::cleanup()
+{
+    m_settingsChanged.reset();
+    m_fontChosen.reset();
+    m_window.reset();
+}
+
+// Whatever this machine has installed, the tests start with no printer chosen.
+void TestPrintCommands::noPrinter()
+{
+    QPrinter &printer = m_commands->printer();
+    printer.setPrinterName(QString());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+}
+
+void TestPrintCommands::runDialog(const std::function<void()> &steps)
+{
+    PrintDialog &dialog = m_commands->printDialog();
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(dialog.isVisible());
+        steps();
+    });
+    bool hung = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [&] {
+        hung = true;
+        dialog.reject();
+    });
+    guard.start(20000);
+    m_commands->showPrintDialog();
+    QVERIFY2(!hung, "the print dialog stayed open");
+}
+
+void TestPrintCommands::controls()
+{
+    PrintDialog &dialog = m_commands->printDialog();
+    QCOMPARE(dialog.objectName(), QStringLiteral("TGridPrintForm"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Print..."));
+    QCOMPARE(dialog.GridRadio->title(), QStringLiteral("Print Format..."));
+    QStringList items;
+    for (QAbstractButton *item : dialog.GridRadioButtons->buttons())
+        items << item->text();
+    QCOMPARE(items, (QStringList{"30 fps non-drop frame", "30 fps drop frame", "25 fps PAL", "24 fps Film",
+                                 "User Definable", "Frames"}));
+    QCOMPARE(dialog.Label1->text(), QStringLiteral("Heading"));
+    QCOMPARE(dialog.Label2->text(), QStringLiteral("Subheading"));
+    QCOMPARE(dialog.PageChk->text(), QStringLiteral("Include page numbers"));
+    QCOMPARE(dialog.DateChk->text(), QStringLiteral("Include date stamp"));
+    QCOMPARE(dialog.TimeChk->text(), QStringLiteral("Include time stamp"));
+    QCOMPARE(dialog.DescChk->text(), QStringLiteral("Include descriptions"));
+    QCOMPARE(dialog.FontBtn->text(), QStringLiteral("Font"));
+    QCOMPARE(dialog.SetupBtn->text(), QStringLiteral("&Setup.."));
+    QCOMPARE(dialog.PreviewBtn->text(), QStringLiteral("P&review"));
+    QCOMPARE(dialog.PrintBtn->text(), QStringLiteral("&Print"));
+    QCOMPARE(dialog.CancelBtn->text(), QStringLiteral("&Cancel"));
+    QVERIFY(dialog.PrintBtn->isDefault());
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    // A fresh store's settings.
+    QCOMPARE(dialog.settings(), PrintSettings{});
+    QCOMPARE(dialog.printFont(), Settings().printFont);
+
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+            qobject_cast<QGroupBox *>(widget) || qobject_cast<QLabel *>(widget))
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+void TestPrintCommands::settingsShownAndTaken()
+{
+    const PrintSettings stored{
+        4, false, true, false, false, QStringLiteral("Reel 2"), QStringLiteral("Mine")};
+    const FontSetting font{QStringLiteral("Courier"), 0x800000, 9, 5};
+    m_commands->setSettings(stored, font);
+    QCOMPARE(m_commands->settings(), stored);
+    QCOMPARE(m_commands->printFont(), font);
+    PrintDialog &dialog = m_commands->printDialog();
+    QVERIFY(dialog.GridRadioButtons->button(4)->isChecked());
+    QVERIFY(!dialog.PageChk->isChecked());
+    QVERIFY(dialog.DateChk->isChecked());
+    QCOMPARE(dialog.SubheadingEdit->text(), QStringLiteral("Mine"));
+}
+
+// A stored format index outside the list leaves no format chosen; Print and Preview wait for one.
+void TestPrintCommands::formatOutsideTheList()
+{
+    m_commands->setSettings({9, true, true, true, true, QStringLiteral("H"), QStringLiteral("S")},
+                            Settings().printFont);
+    PrintDialog &dialog = m_commands->printDialog();
+    QCOMPARE(dialog.GridRadioButtons->checkedId(), -1);
+    QVERIFY(!dialog.PrintBtn->isEnabled());
+    QVERIFY(!dialog.PreviewBtn->isEnabled());
+    QCOMPARE(m_commands->print(), PrintOutcome::Cancelled);
+    QCOMPARE(m_settingsChanged->count(), 0);
+    dialog.GridRadioButtons->button(3)->click();
+    QVERIFY(dialog.PrintBtn->isEnabled());
+    QVERIFY(dialog.PreviewBtn->isEnabled());
+    QCOMPARE(dialog.SubheadingEdit->text(), QStringLiteral("24 fps Film"));
+}
+
+void TestPrintCommands::gridRadioClick_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("subheading");
+    QTest::newRow("non-drop") << 0 << "30 fps Non-Drop Frame";
+    QTest::newRow("drop frame") << 1 << "30 fps Drop Frame";
+    QTest::newRow("PAL") << 2 << "25 fps PAL";
+    QTest::newRow("film") << 3 << "24 fps Film";
+    QTest::newRow("user") << 4 << "User Definable - 15fps";
+    QTest::newRow("frames") << 5 << "Frames - 29.97fps";
+}
+
+void TestPrintCommands::gridRadioClick()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, subheading);
+    PrintDialog &dialog = m_commands->printDialog();
+    dialog.setSettings({mode, true, true, true, true, QStringLiteral("My heading"), QStringLiteral("typed")});
+    // A click replaces the subheading even on the item already chosen.
+    QTest::mouseClick(dialog.GridRadioButtons->button(mode), Qt::LeftButton);
+    QCOMPARE(dialog.SubheadingEdit->text(), subheading);
+    QCOMPARE(dialog.HeadingEdit->text(), QStringLiteral("My heading"));
+    // The program's own choice replaces it only when the choice changes.
+    dialog.SubheadingEdit->setText(QStringLiteral("typed"));
+    dialog.selectFormat(mode);
+    QCOMPARE(dialog.SubheadingEdit->text(), QStringLiteral("typed"));
+    dialog.selectFormat((mode + 1) % 6);
+    QVERIFY(dialog.SubheadingEdit->text() != QStringLiteral("typed"));
+}
+
+void TestPrintCommands::fontButton_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<FontSetting>("expected");
+    QTest::newRow("confirmed") << true << FontSetting{QStringLiteral("Courier"), 0x000080, 9, 5};
+    QTest::newRow("cancelled") << false << FontSetting{QStringLiteral("Arial"), 0x000080, 14, 1};
+}
+
+// The four print-font values are handed back whether the chooser is confirmed or cancelled; the
+// colour, which the chooser does not show, stays.
+void TestPrintCommands::fontButton()
+{
+    QFETCH(bool, confirmed);
+    QFETCH(FontSetting, expected);
+    m_commands->setSettings(PrintSettings{}, FontSetting{QStringLiteral("Arial"), 0x000080, 14, 1});
+    QFont chosen(QStringLiteral("Courier"));
+    chosen.setPointSize(9);
+    chosen.setBold(true);
+    chosen.setItalic(true);
+    ScriptedDialogs dialogs;
+    dialogs.expectFont(confirmed ? std::optional<QFont>(chosen) : std::nullopt);
+    QTest::mouseClick(m_commands->printDialog().FontBtn, Qt::LeftButton);
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(m_fontChosen->count(), 1);
+    const FontSetting handed = m_fontChosen->at(0).at(0).value<FontSetting>();
+    QCOMPARE(handed.size, expected.size);
+    QCOMPARE(handed.style, expected.style);
+    QCOMPARE(handed.color, expected.color);
+    if (!confirmed)
+        QCOMPARE(handed, expected);
+    QCOMPARE(m_commands->printFont(), handed);
+}
+
+void TestPrintCommands::printWithoutPrinterAsksWhereTo()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(pdf));
+    m_commands->setSettings(
+        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("25 fps PAL")},
+        Settings().printFont);
+    runDialog([&] {
+        m_commands->printDialog().HeadingEdit->setText(QStringLiteral("Harbour"));
+        QTest::mouseClick(m_commands->printDialog().PrintBtn, Qt::LeftButton);
+    });
+    QVERIFY(dialogs.allAnswered());
+    QVERIFY(!m_commands->printDialog().isVisible());
+    QCOMPARE(m_commands->printDialog().result(), int(QDialog::Accepted));
+    QCOMPARE(m_settingsChanged->count(), 1);
+    const PrintSettings written = m_settingsChanged->at(0).at(0).value<PrintSettings>();
+    QCOMPARE(written, (PrintSettings{2, true, true, true, true, QStringLiteral("Harbour"),
+                                     QStringLiteral("25 fps PAL")}));
+    QCOMPARE(PdfPageCount(pdf), 1);
+    if (const std::optional<QString> text = PdfText(pdf)) {
+        QVERIFY(text->contains(QStringLiteral("Harbour")));
+        QVERIFY(text->contains(QStringLiteral("m2 + 00:00:05:00 = 00:00:15:00 - Scene 4")));
+    }
+}
+
+void TestPrintCommands::printChoiceCancelled()
+{
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Print, {});
+    runDialog([&] {
+        QTest::mouseClick(m_commands->printDialog().PrintBtn, Qt::LeftButton);
+        // Nothing printed, and the dialog stays for another try.
+        QVERIFY(m_commands->printDialog().isVisible());
+        m_commands->printDialog().reject();
+    });
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(m_settingsChanged->count(), 1);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+// Pages 2 to 3 of a longer list, as chosen in the platform's print dialog, for that print only.
+void TestPrintCommands::pageRangeOfThePrintDialog()
+{
+    m_logs = NumberedLogs(200);
+    const QString pdf = m_dir.filePath(QStringLiteral("range.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Print, [pdf](QPrinter &printer) {
+        printer.setOutputFileName(pdf);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+    });
+    QCOMPARE(m_commands->print(), PrintOutcome::Printed);
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(PdfPageCount(pdf), 2);
+    if (const std::optional<QString> text = PdfText(pdf)) {
+        QVERIFY(!text->contains(QStringLiteral("Page: 1\n")));
+        QVERIFY(text->contains(QStringLiteral("Page: 2")));
+        QVERIFY(text->contains(QStringLiteral("Page: 3")));
+        QVERIFY(!text->contains(QStringLiteral("Scene 1\n")));
+    }
+    // The next print is whole again.
+    QCOMPARE(m_commands->print(), PrintOutcome::Printed);
+    QVERIFY(PdfPageCount(pdf) > 3);
+}
+
+// File > Printer Setup, without the print dialog, changes where the next print goes.
+void TestPrintCommands::printerSetupChoosesTheNextPrintsPrinter()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("setup.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, {});
+    m_commands->printerSetup();
+    QVERIFY(m_commands->printer().outputFileName().isEmpty());
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, ToFile(pdf));
+    m_commands->printerSetup();
+    QVERIFY(!m_commands->printDialog().isVisible());
+
+    QCOMPARE(m_commands->print(), PrintOutcome::Printed);
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(dialogs.printerDialogs,
+             (QList<Dialogs::PrinterDialog>{Dialogs::PrinterDialog::Setup, Dialogs::PrinterDialog::Setup}));
+    QCOMPARE(PdfPageCount(pdf), 1);
+
+    // The dialog's Setup button does the same.
+    const QString other = m_dir.filePath(QStringLiteral("other.pdf"));
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, ToFile(other));
+    runDialog([&] {
+        QTest::mouseClick(m_commands->printDialog().SetupBtn, Qt::LeftButton);
+        QVERIFY(m_commands->printDialog().isVisible());
+        QTest::mouseClick(m_commands->printDialog().PrintBtn, Qt::LeftButton);
+    });
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(PdfPageCount(other), 1);
+}
+
+void TestPrintCommands::printerFailureIsReported()
+{
+    QFile blocker(m_dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_commands->printer().setOutputFileName(m_dir.filePath(QStringLiteral("file/list.pdf")));
+    ScriptedDialogs dialogs;
+    dialogs.expectError();
+    runDialog([&] {
+        QTest::mouseClick(m_commands->printDialog().PrintBtn, Qt::LeftButton);
+        QVERIFY(m_commands->printDialog().isVisible());
+        m_commands->printDialog().reject();
+    });
+    QVERIFY(dialogs.allAnswered());
+    QVERIFY(dialogs.errors.value(0).startsWith(QStringLiteral("Cannot print to ")));
+    QVERIFY(dialogs.errors.value(0).contains(QStringLiteral("list.pdf")));
+}
+
+// "User Definable" with a user rate of 24 fills in its subheading; a subheading typed afterwards is
+// the one printed.
+void TestPrintCommands::userRateSubheadingThenTypedText()
+{
+    m_logs.userFps = 24;
+    const QString pdf = m_dir.filePath(QStringLiteral("user.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(pdf));
+    runDialog([&] {
+        PrintDialog &dialog = m_commands->printDialog();
+        QTest::mouseClick(dialog.GridRadioButtons->button(4), Qt::LeftButton);
+        QCOMPARE(dialog.SubheadingEdit->text(), QStringLiteral("User Definable - 24fps"));
+        dialog.SubheadingEdit->setText(QStringLiteral("Trailer at 24"));
+        QTest::mouseClick(dialog.PrintBtn, Qt::LeftButton);
+    });
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(m_settingsChanged->at(0).at(0).value<PrintSettings>().subheading,
+             QStringLiteral("Trailer at 24"));
+    if (const std::optional<QString> text = PdfText(pdf)) {
+        QVERIFY(text->contains(QStringLiteral("Trailer at 24")));
+        QVERIFY(text->contains(QStringLiteral("m4 + ")));
+    }
+}
+
+// File > Print Preview on the PAL tab previews the PAL log; the print dialog opened afterwards shows
+// "25 fps PAL" chosen.
+void TestPrintCommands::previewFromTheMenu()
+{
+    m_commands->preview(2);
+    PreviewWindow &preview = m_commands->previewWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QVERIFY(preview.isMaximized());
+    QVERIFY(!m_commands->printDialog().isVisible());
+    QCOMPARE(preview.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 1 of 1"));
+    QCOMPARE(preview.QRPreview->report()->line(0).left(2), QStringLiteral("m2"));
+    QCOMPARE(preview.QRPreview->report()->header().subheading, QStringLiteral("25 fps PAL"));
+    QCOMPARE(m_settingsChanged->count(), 0);
+
+    runDialog([&] {
+        QVERIFY(m_commands->printDialog().GridRadioButtons->button(2)->isChecked());
+        QCOMPARE(m_commands->printDialog().SubheadingEdit->text(), QStringLiteral("25 fps PAL"));
+        m_commands->printDialog().reject();
+    });
+    // The dialog does not follow the active tab.
+    m_commands->preview(5);
+    QCOMPARE(preview.windowTitle(), QStringLiteral("Preview  -  Frames - 29.97fps  -  Page 1 of 1"));
+    runDialog([&] {
+        QVERIFY(m_commands->printDialog().GridRadioButtons->button(5)->isChecked());
+        m_commands->printDialog().reject();
+    });
+}
+
+void TestPrintCommands::previewKeepsATypedSubheadingOfTheSameFormat()
+{
+    m_commands->setSettings(
+        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("Reel 4 PAL")},
+        Settings().printFont);
+    m_commands->preview(2);
+    QCOMPARE(m_commands->previewWindow().QRPreview->report()->header().subheading,
+             QStringLiteral("Reel 4 PAL"));
+    // The caption names the format all the same.
+    QVERIFY(m_commands->previewWindow().windowTitle().startsWith(QStringLiteral("Preview  -  25 fps PAL")));
+}
+
+void TestPrintCommands::previewFromTheDialogLeavesItOpen()
+{
+    runDialog([&] {
+        PrintDialog &dialog = m_commands->printDialog();
+        QTest::mouseClick(dialog.GridRadioButtons->button(3), Qt::LeftButton);
+        QTest::mouseClick(dialog.PreviewBtn, Qt::LeftButton);
+        QVERIFY(m_commands->previewWindow().isVisible());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(m_commands->previewWindow().windowTitle(),
+                 QStringLiteral("Preview  -  24 fps Film  -  Page 1 of 1"));
+        dialog.reject();
+    });
+    // A preview writes no settings.
+    QCOMPARE(m_settingsChanged->count(), 0);
+    QVERIFY(m_commands->previewWindow().isVisible());
+}
+
+// The preview's Print hides it, hands the dialog's settings back, prints, and closes the dialog.
+void TestPrintCommands::printFromThePreview()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("preview.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(pdf));
+    runDialog([&] {
+        QTest::mouseClick(m_commands->printDialog().PreviewBtn, Qt::LeftButton);
+        PreviewWindow &preview = m_commands->previewWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QTest::keyClick(preview.QRPreview, Qt::Key_P);
+        QVERIFY(!preview.isVisible());
+    });
+    QVERIFY(dialogs.allAnswered());
+    QVERIFY(!m_commands->printDialog().isVisible());
+    QCOMPARE(m_settingsChanged->count(), 1);
+    QCOMPARE(PdfPageCount(pdf), 1);
+
+    // The preview's Printer Setup is the same printer setup.
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, {});
+    m_commands->preview(0);
+    m_commands->previewWindow().PrinterSetupBtn->trigger();
+    QVERIFY(dialogs.allAnswered());
+}
+
+// The pages shown are made when Preview is pressed: later calculations do not disturb them.
+void TestPrintCommands::previewShowsTheLogsAsTheyWere()
+{
+    m_commands->preview(0);
+    const PrintReport *shown = m_commands->previewWindow().QRPreview->report();
+    QCOMPARE(shown->rowCount(), 2);
+    m_logs = NumberedLogs(500);
+    QCOMPARE(shown->rowCount(), 2);
+    QCOMPARE(shown->line(0).left(2), QStringLiteral("m0"));
+    m_commands->previewWindow().QRPreview->viewport()->repaint();
+    m_commands->preview(0);
+    QVERIFY(m_commands->previewWindow().pages().count > 5);
+}
+
+QTEST_MAIN(TestPrintCommands)
+#include "tst_printcommands.moc"

@@ -152,7 +152,8 @@ struct DataFolders {
             QFile file(folder + QLatin1Char('/') + name);
             return file.open(QIODevice::WriteOnly) && file.write(html) == html.size();
         };
-        if (!write(kManualContentsPage, "<html><title>Contents</title><body><h1>Contents</h1></body></html>") ||
+        if (!write(kManualContentsPage,
+                   "<html><title>Contents</title><body><h1>Contents</h1></body></html>") ||
             !write(kManualIndexPage, "<html><title>Index</title><body><h1>Index</h1></body></html>"))
             return {};
         return folder;
@@ -204,12 +205,12 @@ void TestPrintHelpCommands::commandStates()
     QCOMPARE(f.button(print), f.button("PrintBtn"));
     const auto check = [&](bool calculations, const char *when) {
         for (QAction *command : {print, preview, f.action("Save1"), f.action("Export1")})
-            QVERIFY2(command->isEnabled() == calculations, qPrintable(command->objectName() + QLatin1Char(' ') +
-                                                                       QLatin1String(when)));
+            QVERIFY2(command->isEnabled() == calculations,
+                     qPrintable(command->objectName() + QLatin1Char(' ') + QLatin1String(when)));
         QVERIFY2(f.button("PrintBtn")->isEnabled() == calculations, when);
         for (const char *always : {"PrinterSetup1", "Contents1", "Index1"})
-            QVERIFY2(f.action(always)->isEnabled(), qPrintable(QLatin1String(always) + QLatin1Char(' ') +
-                                                               QLatin1String(when)));
+            QVERIFY2(f.action(always)->isEnabled(),
+                     qPrintable(QLatin1String(always) + QLatin1Char(' ') + QLatin1String(when)));
     };
     check(false, "at start");
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
@@ -223,9 +224,8 @@ void TestPrintHelpCommands::commandStates()
     f.action("New1")->trigger();
     check(false, "after New answered Yes");
     // Ctrl+P asks for nothing while there is nothing to print.
-    QVERIFY(!RunsPrintDialog(f, [](WindowFixture &w) {
-        QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier);
-    }));
+    QVERIFY(!RunsPrintDialog(
+        f, [](WindowFixture &w) { QTest::keyClick(w.window.get(), Qt::Key_P, Qt::ControlModifier); }));
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
     check(true, "after a calculation following New");
 }
@@ -234,12 +234,10 @@ void TestPrintHelpCommands::printOpensThePrintDialog_data()
 {
     QTest::addColumn<Command>("command");
     QTest::newRow("File > Print") << Command([](WindowFixture &f) { f.action("Print1")->trigger(); });
-    QTest::newRow("toolbar button") << Command([](WindowFixture &f) {
-        QTest::mouseClick(f.button("PrintBtn"), Qt::LeftButton);
-    });
-    QTest::newRow("Ctrl+P in the first field") << Command([](WindowFixture &f) {
-        QTest::keyClick(f.entry().firstField, Qt::Key_P, Qt::ControlModifier);
-    });
+    QTest::newRow("toolbar button") << Command(
+        [](WindowFixture &f) { QTest::mouseClick(f.button("PrintBtn"), Qt::LeftButton); });
+    QTest::newRow("Ctrl+P in the first field") << Command(
+        [](WindowFixture &f) { QTest::keyClick(f.entry().firstField, Qt::Key_P, Qt::ControlModifier); });
     QTest::newRow("window slot") << Command([](WindowFixture &f) { f.window->print(); });
 }
 
@@ -311,11 +309,12 @@ void TestPrintHelpCommands::previewShowsTheActiveTabsLog()
     // A preview stores nothing.
     QCOMPARE(WindowFixture::stored(QStringLiteral("Print/Radio")), QString());
 
-    QVERIFY(RunsPrintDialog(f, [](WindowFixture &w) { w.action("Print1")->trigger(); },
-                            [&](PrintDialog &dialog) {
-                                QCOMPARE(dialog.settings().radio, tab);
-                                QCOMPARE(findNamed<QLineEdit>(&dialog, "SubheadingEdit")->text(), subheading);
-                            }));
+    QVERIFY(RunsPrintDialog(
+        f, [](WindowFixture &w) { w.action("Print1")->trigger(); },
+        [&](PrintDialog &dialog) {
+            QCOMPARE(dialog.settings().radio, tab);
+            QCOMPARE(findNamed<QLineEdit>(&dialog, "SubheadingEdit")->text(), subheading);
+        }));
     // The logs as they stood: a later calculation is not in the pages shown.
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
     QCOMPARE(report->rowCount(), 2);
@@ -389,13 +388,14 @@ void TestPrintHelpCommands::printerSetupChoosesTheNextPrintsPrinter()
     QVERIFY(!QFile::exists(pdf));
 
     TwoCalculations(f);
-    QVERIFY(RunsPrintDialog(f, [](WindowFixture &w) { w.action("Print1")->trigger(); },
-                            [](PrintDialog &dialog) {
-                                findNamed<QRadioButton>(&dialog, "GridRadio2")->click();
-                                findNamed<QLineEdit>(&dialog, "HeadingEdit")->setText(QStringLiteral("Harbour"));
-                                findNamed<QPushButton>(&dialog, "PrintBtn")->click();
-                                QVERIFY(!dialog.isVisible());
-                            }));
+    QVERIFY(RunsPrintDialog(
+        f, [](WindowFixture &w) { w.action("Print1")->trigger(); },
+        [](PrintDialog &dialog) {
+            findNamed<QRadioButton>(&dialog, "GridRadio2")->click();
+            findNamed<QLineEdit>(&dialog, "HeadingEdit")->setText(QStringLiteral("Harbour"));
+            findNamed<QPushButton>(&dialog, "PrintBtn")->click();
+            QVERIFY(!dialog.isVisible());
+        }));
     QCOMPARE(PdfPages(pdf), 1);
     QCOMPARE(f.dialogs.printerDialogs,
              (QList<Dialogs::PrinterDialog>{Dialogs::PrinterDialog::Setup, Dialogs::PrinterDialog::Setup}));
@@ -442,25 +442,30 @@ void TestPrintHelpCommands::printSettingsAndFontStored()
     chosen.setItalic(true);
     f.dialogs.expectFont(chosen);
     f.dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(pdf));
-    QVERIFY(RunsPrintDialog(f, [](WindowFixture &w) { w.action("Print1")->trigger(); },
-                            [](PrintDialog &dialog) {
-                                findNamed<QPushButton>(&dialog, "FontBtn")->click();
-                                findNamed<QRadioButton>(&dialog, "GridRadio5")->click();
-                                findNamed<QCheckBox>(&dialog, "PageChk")->setChecked(false);
-                                findNamed<QCheckBox>(&dialog, "TimeChk")->setChecked(false);
-                                findNamed<QLineEdit>(&dialog, "HeadingEdit")->setText(QStringLiteral("Reel 9"));
-                                findNamed<QPushButton>(&dialog, "PrintBtn")->click();
-                            }));
+    QVERIFY(RunsPrintDialog(
+        f, [](WindowFixture &w) { w.action("Print1")->trigger(); },
+        [](PrintDialog &dialog) {
+            findNamed<QPushButton>(&dialog, "FontBtn")->click();
+            findNamed<QRadioButton>(&dialog, "GridRadio5")->click();
+            findNamed<QCheckBox>(&dialog, "PageChk")->setChecked(false);
+            findNamed<QCheckBox>(&dialog, "TimeChk")->setChecked(false);
+            findNamed<QLineEdit>(&dialog, "HeadingEdit")->setText(QStringLiteral("Reel 9"));
+            findNamed<QPushButton>(&dialog, "PrintBtn")->click();
+        }));
     QVERIFY(f.dialogs.allAnswered());
     QCOMPARE(PdfPages(pdf), 1);
 
-    const QList<std::pair<const char *, const char *>> stored{
-        {"Print/Radio", "5"},           {"Print/Page", "0"},
-        {"Print/Date", "1"},            {"Print/Time", "0"},
-        {"Print/Descriptions", "1"},    {"Print/Heading", "Reel 9"},
-        {"Print/Subheading", "Frames - 30fps"}, {"Font/PrintFontName", "Courier"},
-        {"Font/PrintFontSize", "9"},    {"Font/PrintFontStyle", "2"},
-        {"Font/PrintFontColor", "0"}};
+    const QList<std::pair<const char *, const char *>> stored{{"Print/Radio", "5"},
+                                                              {"Print/Page", "0"},
+                                                              {"Print/Date", "1"},
+                                                              {"Print/Time", "0"},
+                                                              {"Print/Descriptions", "1"},
+                                                              {"Print/Heading", "Reel 9"},
+                                                              {"Print/Subheading", "Frames - 30fps"},
+                                                              {"Font/PrintFontName", "Courier"},
+                                                              {"Font/PrintFontSize", "9"},
+                                                              {"Font/PrintFontStyle", "2"},
+                                                              {"Font/PrintFontColor", "0"}};
     for (const auto &[key, value] : stored)
         QCOMPARE(WindowFixture::stored(QLatin1String(key)), QLatin1String(value));
     const Settings &inForce = f.window->settings().values();
@@ -471,8 +476,9 @@ void TestPrintHelpCommands::printSettingsAndFontStored()
     // A cancelled font chooser stores the print font as it stands all the same.
     WindowFixture::openStore()->remove(QStringLiteral("Font/PrintFontName"));
     f.dialogs.expectFont(std::nullopt);
-    QVERIFY(RunsPrintDialog(f, [](WindowFixture &w) { w.action("Print1")->trigger(); },
-                            [](PrintDialog &dialog) { findNamed<QPushButton>(&dialog, "FontBtn")->click(); }));
+    QVERIFY(RunsPrintDialog(
+        f, [](WindowFixture &w) { w.action("Print1")->trigger(); },
+        [](PrintDialog &dialog) { findNamed<QPushButton>(&dialog, "FontBtn")->click(); }));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Font/PrintFontName")), QStringLiteral("Courier"));
 }
 
@@ -555,7 +561,8 @@ void TestPrintHelpCommands::helpWithoutTheManualSaysWhereItLooked()
     QCOMPARE(f.dialogs.errors.size(), 1);
     const QString message = f.dialogs.errors.first();
     QVERIFY(message.startsWith(QStringLiteral("The Corvane manual was not found.")));
-    QVERIFY(message.contains(QDir::toNativeSeparators(data.shared.filePath(QStringLiteral("corvane/manual")))));
+    QVERIFY(
+        message.contains(QDir::toNativeSeparators(data.shared.filePath(QStringLiteral("corvane/manual")))));
     QVERIFY(!HelpWindow::instance());
     // The window goes on as before.
     QVERIFY(f.window->isVisible());

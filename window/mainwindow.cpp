@@ -58,6 +58,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new Se
     m_preferences = new PreferencesDialog(*m_settings, this);
     // The export window borrows the logs and rates each time it needs them.
     m_exportDialog = new ExportDialog([this] { return documentLogs(); }, this);
+    createPrintCommands();
     followSettings();
     m_settings->apply(m_settings->values());
     // A file dropped from the desktop opens as a document.

@@ -22,6 +22,7 @@ class HintSwitch;
 class LogArea;
 class LogModel;
 class PreferencesDialog;
+class PrintCommands;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -72,6 +73,11 @@ public Q_SLOTS:
     void openDocument();
     bool saveDocument();
     void exportLog();
+    // Print opens the print dialog; Print Preview previews the active tab's log without it; Printer
+    // Setup chooses the printer that prints from then on (printhelpcommands.cpp).
+    void print();
+    void printPreview();
+    void printerSetup();
     void showPreferences();
     // Edit: the entry fields back to zero; one calculation from the entry row.
     void clearEntry();
@@ -84,6 +90,10 @@ public Q_SLOTS:
     void toggleBalloonHelp();
     // Help.
     void showAbout();
+    // Help > Contents and Help > Index: the manual at its contents or its index page
+    // (printhelpcommands.cpp).
+    void showHelpContents();
+    void showHelpIndex();
 
 protected:
     bool event(QEvent *event) override;
@@ -181,6 +191,10 @@ private:
     void onPercentagesToggled(bool on);
     void onFrameModeToggled(bool on);
 
+    // The print commands, following the print settings in force and storing what they hand back
+    // (printhelpcommands.cpp).
+    void createPrintCommands();
+
     // Column layout and description editing (columns.cpp).
     void layOutColumns();
     void onSectionTrack(int section, int width, LogHeader::TrackState state);
@@ -199,6 +213,7 @@ private:
     SettingsModel *m_settings = nullptr;
     PreferencesDialog *m_preferences = nullptr;
     ExportDialog *m_exportDialog = nullptr;
+    PrintCommands *m_printCommands = nullptr;
     QPointer<AboutBox> m_aboutBox;
     StatusHelp *m_statusHelp = nullptr;
     HintSwitch *m_hints = nullptr;

@@ -118,10 +118,8 @@ void MainWindow::createActions()
 
     // Commands whose work is not built yet: disabled whatever the calculations. The work that builds
     // one takes it out of this list.
-    m_notBuiltYet = {m_actions.copy,         m_actions.paste,        m_actions.copyDuration,
-                     m_actions.sort,         m_actions.find,         m_actions.print,
-                     m_actions.printPreview, m_actions.printerSetup, m_actions.miniCalc,
-                     m_actions.contents,     m_actions.index,        m_actions.programFunctionKey};
+    m_notBuiltYet = {m_actions.copy, m_actions.paste,    m_actions.copyDuration,      m_actions.sort,
+                     m_actions.find, m_actions.miniCalc, m_actions.programFunctionKey};
     for (QAction *key : m_actions.functionKeys)
         m_notBuiltYet.insert(key);
     for (QAction *action : std::as_const(m_notBuiltYet))
@@ -360,6 +358,11 @@ void MainWindow::connectCommands()
     connect(m_actions.exit, &QAction::triggered, this, &MainWindow::close);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_actions.preferences, &QAction::triggered, this, &MainWindow::showPreferences);
+    connect(m_actions.print, &QAction::triggered, this, &MainWindow::print);
+    connect(m_actions.printPreview, &QAction::triggered, this, &MainWindow::printPreview);
+    connect(m_actions.printerSetup, &QAction::triggered, this, &MainWindow::printerSetup);
+    connect(m_actions.contents, &QAction::triggered, this, &MainWindow::showHelpContents);
+    connect(m_actions.index, &QAction::triggered, this, &MainWindow::showHelpIndex);
     // A toggle's tick has flipped when it triggers: the settings take the new state.
     connect(m_actions.descriptions, &QAction::triggered, m_settings, &SettingsModel::setDescriptions);
     connect(m_actions.percentages, &QAction::triggered, m_settings, &SettingsModel::setPercentages);

@@ -78,16 +78,17 @@ int main(int argc, char *argv[])
     PrintCommands commands([&sample] { return sample.logs(); }, nullptr);
     commands.setSettings(options, font);
     PreviewWindow &preview = commands.previewWindow();
+    auto *pageView = preview.findChild<PageView *>(QStringLiteral("QRPreview"));
     timer.restart();
     commands.preview(2);
     QCoreApplication::processEvents();
-    preview.QRPreview->viewport()->repaint();
+    pageView->viewport()->repaint();
     const double first = Milliseconds(timer);
     std::printf("preview, first page shown: %.0f ms (%d pages)\n", first, preview.pages().count);
 
     timer.restart();
-    preview.LastBtnClick();
-    preview.QRPreview->viewport()->repaint();
+    preview.showLastPage();
+    pageView->viewport()->repaint();
     std::printf("preview, last page shown: %.1f ms\n", Milliseconds(timer));
     return 0;
 }

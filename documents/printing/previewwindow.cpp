@@ -23,14 +23,14 @@ PreviewWindow::PreviewWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     // A preview left open must not keep the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    ToolBar1 = new QToolBar(QStringLiteral("Preview"), this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setAccessibleName(QStringLiteral("Preview toolbar"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setIconSize(QSize(24, 24));
-    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, ToolBar1);
+    m_toolBar = new QToolBar(QStringLiteral("Preview"), this);
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar->setAccessibleName(QStringLiteral("Preview toolbar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
 
     const auto button = [this](const char *name, const QString &hint, const char *icon) {
         auto *action =
@@ -38,52 +38,52 @@ PreviewWindow::PreviewWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
         action->setObjectName(QLatin1String(name));
         action->setToolTip(hint);
         action->setStatusTip(hint);
-        ToolBar1->addAction(action);
-        if (QWidget *widget = ToolBar1->widgetForAction(action)) {
+        m_toolBar->addAction(action);
+        if (QWidget *widget = m_toolBar->widgetForAction(action)) {
             widget->setObjectName(QLatin1String(name));
             widget->setAccessibleName(hint);
         }
         return action;
     };
-    ZoomToFitBtn = button("ZoomToFitBtn", QStringLiteral("Zoom to Fit"), "zoom-fit");
-    ZoomTo100Btn = button("ZoomTo100Btn", QStringLiteral("Zoom to 100%"), "zoom-100");
-    ZoomToPgBtn = button("ZoomToPgBtn", QStringLiteral("Zoom to Page Width"), "zoom-width");
-    ToolBar1->addSeparator();
-    FirstBtn = button("FirstBtn", QStringLiteral("First Page"), "page-first");
-    PreviousBtn = button("PreviousBtn", QStringLiteral("Previous Page"), "page-previous");
-    NextBtn = button("NextBtn", QStringLiteral("Next Page"), "page-next");
-    LastBtn = button("LastBtn", QStringLiteral("Last Page"), "page-last");
-    ToolBar1->addSeparator();
-    PrinterSetupBtn = button("PrinterSetupBtn", QStringLiteral("Printer Setup"), "printer-setup");
-    PrintBtn = button("PrintBtn", QStringLiteral("Print"), "print");
-    ToolBar1->addSeparator();
-    CloseBtn = button("CloseBtn", QStringLiteral("Close Window"), "close-window");
+    m_zoomToFit = button("ZoomToFitBtn", QStringLiteral("Zoom to Fit"), "zoom-fit");
+    m_zoomTo100 = button("ZoomTo100Btn", QStringLiteral("Zoom to 100%"), "zoom-100");
+    m_zoomToPageWidth = button("ZoomToPgBtn", QStringLiteral("Zoom to Page Width"), "zoom-width");
+    m_toolBar->addSeparator();
+    m_firstPage = button("FirstBtn", QStringLiteral("First Page"), "page-first");
+    m_previousPage = button("PreviousBtn", QStringLiteral("Previous Page"), "page-previous");
+    m_nextPage = button("NextBtn", QStringLiteral("Next Page"), "page-next");
+    m_lastPage = button("LastBtn", QStringLiteral("Last Page"), "page-last");
+    m_toolBar->addSeparator();
+    m_printerSetup = button("PrinterSetupBtn", QStringLiteral("Printer Setup"), "printer-setup");
+    m_print = button("PrintBtn", QStringLiteral("Print"), "print");
+    m_toolBar->addSeparator();
+    m_close = button("CloseBtn", QStringLiteral("Close Window"), "close-window");
 
     m_zoomGroup = new QActionGroup(this);
-    for (QAction *zoom : {ZoomToFitBtn, ZoomTo100Btn, ZoomToPgBtn}) {
+    for (QAction *zoom : {m_zoomToFit, m_zoomTo100, m_zoomToPageWidth}) {
         zoom->setCheckable(true);
         m_zoomGroup->addAction(zoom);
     }
-    ZoomToPgBtn->setChecked(true);
+    m_zoomToPageWidth->setChecked(true);
 
-    QRPreview = new PageView(this);
+    m_pageView = new PageView(this);
     // The pressed zoom button and the view agree from the start.
-    QRPreview->setZoom(PageView::Zoom::PageWidth);
-    setCentralWidget(QRPreview);
+    m_pageView->setZoom(PageView::Zoom::PageWidth);
+    setCentralWidget(m_pageView);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setAccessibleName(QStringLiteral("Status"));
     statusBar()->setSizeGripEnabled(true);
 
-    connect(ZoomToFitBtn, &QAction::triggered, this, &PreviewWindow::ZoomToFitBtnClick);
-    connect(ZoomTo100Btn, &QAction::triggered, this, &PreviewWindow::ZoomTo100BtnClick);
-    connect(ZoomToPgBtn, &QAction::triggered, this, &PreviewWindow::ZoomToPgBtnClick);
-    connect(FirstBtn, &QAction::triggered, this, &PreviewWindow::FirstBtnClick);
-    connect(PreviousBtn, &QAction::triggered, this, &PreviewWindow::PreviousBtnClick);
-    connect(NextBtn, &QAction::triggered, this, &PreviewWindow::NextBtnClick);
-    connect(LastBtn, &QAction::triggered, this, &PreviewWindow::LastBtnClick);
-    connect(PrinterSetupBtn, &QAction::triggered, this, &PreviewWindow::printerSetupRequested);
-    connect(PrintBtn, &QAction::triggered, this, &PreviewWindow::PrintBtnClick);
-    connect(CloseBtn, &QAction::triggered, this, &PreviewWindow::CloseBtnClick);
+    connect(m_zoomToFit, &QAction::triggered, this, &PreviewWindow::zoomToFit);
+    connect(m_zoomTo100, &QAction::triggered, this, &PreviewWindow::zoomTo100);
+    connect(m_zoomToPageWidth, &QAction::triggered, this, &PreviewWindow::zoomToPageWidth);
+    connect(m_firstPage, &QAction::triggered, this, &PreviewWindow::showFirstPage);
+    connect(m_previousPage, &QAction::triggered, this, &PreviewWindow::showPreviousPage);
+    connect(m_nextPage, &QAction::triggered, this, &PreviewWindow::showNextPage);
+    connect(m_lastPage, &QAction::triggered, this, &PreviewWindow::showLastPage);
+    connect(m_printerSetup, &QAction::triggered, this, &PreviewWindow::printerSetupRequested);
+    connect(m_print, &QAction::triggered, this, &PreviewWindow::requestPrint);
+    connect(m_close, &QAction::triggered, this, &PreviewWindow::closePreview);
 
     resize(576, 286);
     if (const QScreen *shown = QGuiApplication::primaryScreen()) {
@@ -98,8 +98,8 @@ PreviewWindow::PreviewWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
 void PreviewWindow::attach(std::shared_ptr<const PrintReport> report, const QString &previewCaption)
 {
     m_previewCaption = previewCaption;
-    QRPreview->setReport(std::move(report));
-    showPages(PreviewPages::attached(QRPreview->pageCount()));
+    m_pageView->setReport(std::move(report));
+    showPages(PreviewPages::attached(m_pageView->pageCount()));
 }
 
 void PreviewWindow::showReport(std::shared_ptr<const PrintReport> report, const QString &previewCaption)
@@ -108,54 +108,54 @@ void PreviewWindow::showReport(std::shared_ptr<const PrintReport> report, const 
     showMaximized();
     raise();
     activateWindow();
-    QRPreview->setFocus();
+    m_pageView->setFocus();
 }
 
-void PreviewWindow::ZoomToFitBtnClick()
+void PreviewWindow::zoomToFit()
 {
-    ZoomToFitBtn->setChecked(true);
-    QRPreview->setZoom(PageView::Zoom::WholePage);
+    m_zoomToFit->setChecked(true);
+    m_pageView->setZoom(PageView::Zoom::WholePage);
 }
 
-void PreviewWindow::ZoomTo100BtnClick()
+void PreviewWindow::zoomTo100()
 {
-    ZoomTo100Btn->setChecked(true);
-    QRPreview->setZoom(PageView::Zoom::Actual);
+    m_zoomTo100->setChecked(true);
+    m_pageView->setZoom(PageView::Zoom::Actual);
 }
 
-void PreviewWindow::ZoomToPgBtnClick()
+void PreviewWindow::zoomToPageWidth()
 {
-    ZoomToPgBtn->setChecked(true);
-    QRPreview->setZoom(PageView::Zoom::PageWidth);
+    m_zoomToPageWidth->setChecked(true);
+    m_pageView->setZoom(PageView::Zoom::PageWidth);
 }
 
-void PreviewWindow::FirstBtnClick()
+void PreviewWindow::showFirstPage()
 {
     showPages(m_pages.firstPage());
 }
 
-void PreviewWindow::PreviousBtnClick()
+void PreviewWindow::showPreviousPage()
 {
     showPages(m_pages.previousPage());
 }
 
-void PreviewWindow::NextBtnClick()
+void PreviewWindow::showNextPage()
 {
     showPages(m_pages.nextPage());
 }
 
-void PreviewWindow::LastBtnClick()
+void PreviewWindow::showLastPage()
 {
     showPages(m_pages.lastPage());
 }
 
-void PreviewWindow::PrintBtnClick()
+void PreviewWindow::requestPrint()
 {
     hide();
     emit printRequested();
 }
 
-void PreviewWindow::CloseBtnClick()
+void PreviewWindow::closePreview()
 {
     hide();
 }
@@ -164,10 +164,10 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event)
 {
     switch (PreviewKeyAction(event->key(), event->modifiers(), event->text())) {
     case PreviewKey::Close:
-        CloseBtnClick();
+        closePreview();
         break;
     case PreviewKey::Print:
-        PrintBtnClick();
+        requestPrint();
         break;
     case PreviewKey::None:
         QMainWindow::keyPressEvent(event);
@@ -179,16 +179,16 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event)
 void PreviewWindow::showPages(const PreviewPages &pages)
 {
     m_pages = pages;
-    QRPreview->setPage(pages.page);
-    FirstBtn->setEnabled(pages.first);
-    PreviousBtn->setEnabled(pages.previous);
-    NextBtn->setEnabled(pages.next);
-    LastBtn->setEnabled(pages.last);
+    m_pageView->setPage(pages.page);
+    m_firstPage->setEnabled(pages.first);
+    m_previousPage->setEnabled(pages.previous);
+    m_nextPage->setEnabled(pages.next);
+    m_lastPage->setEnabled(pages.last);
     const QString caption = PreviewPageCaption(m_previewCaption, pages.page, pages.count);
     setWindowTitle(caption);
-    if (const PrintReport *report = QRPreview->report())
-        QRPreview->setAccessibleDescription(
+    if (const PrintReport *report = m_pageView->report())
+        m_pageView->setAccessibleDescription(
             (QStringList(caption) + report->pageText(pages.page - 1)).join(u'\n'));
     else
-        QRPreview->setAccessibleDescription(caption);
+        m_pageView->setAccessibleDescription(caption);
 }

@@ -29,30 +29,17 @@ public:
     const PreviewPages &pages() const { return m_pages; }
     QString previewCaption() const { return m_previewCaption; }
 
-    void ZoomToFitBtnClick();
-    void ZoomTo100BtnClick();
-    void ZoomToPgBtnClick();
-    void FirstBtnClick();
-    void PreviousBtnClick();
-    void NextBtnClick();
-    void LastBtnClick();
+    // The toolbar's commands. A page button that is disabled does nothing.
+    void zoomToFit();
+    void zoomTo100();
+    void zoomToPageWidth();
+    void showFirstPage();
+    void showPreviousPage();
+    void showNextPage();
+    void showLastPage();
     // Hides the window, then asks for the print.
-    void PrintBtnClick();
-    void CloseBtnClick();
-
-    // The toolbar's buttons, by their names in the program; each has its toolbar button.
-    QToolBar *ToolBar1 = nullptr;
-    QAction *ZoomToFitBtn = nullptr;
-    QAction *ZoomTo100Btn = nullptr;
-    QAction *ZoomToPgBtn = nullptr;
-    QAction *FirstBtn = nullptr;
-    QAction *PreviousBtn = nullptr;
-    QAction *NextBtn = nullptr;
-    QAction *LastBtn = nullptr;
-    QAction *PrinterSetupBtn = nullptr;
-    QAction *PrintBtn = nullptr;
-    QAction *CloseBtn = nullptr;
-    PageView *QRPreview = nullptr;
+    void requestPrint();
+    void closePreview();
 
 signals:
     // The Print button or a print key: the window is already hidden.
@@ -65,6 +52,19 @@ protected:
 private:
     void showPages(const PreviewPages &pages);
 
+    // The toolbar and its buttons; their object names are the program's names for them.
+    QToolBar *m_toolBar = nullptr;
+    QAction *m_zoomToFit = nullptr;
+    QAction *m_zoomTo100 = nullptr;
+    QAction *m_zoomToPageWidth = nullptr;
+    QAction *m_firstPage = nullptr;
+    QAction *m_previousPage = nullptr;
+    QAction *m_nextPage = nullptr;
+    QAction *m_lastPage = nullptr;
+    QAction *m_printerSetup = nullptr;
+    QAction *m_print = nullptr;
+    QAction *m_close = nullptr;
+    PageView *m_pageView = nullptr;
     QActionGroup *m_zoomGroup = nullptr;
     PreviewPages m_pages;
     QString m_previewCaption = QStringLiteral("Preview");

@@ -39,162 +39,157 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     // Modal to the window that opened it only: the preview it opens stays usable.
     setWindowModality(Qt::WindowModal);
 
-    GridRadio = Named(new QGroupBox(QStringLiteral("Print Format..."), this), QStringLiteral("GridRadio"),
+    m_formats = Named(new QGroupBox(QStringLiteral("Print Format..."), this), QStringLiteral("GridRadio"),
                       QStringLiteral("Print Format"));
-    GridRadioButtons = new QButtonGroup(this);
-    auto *formats = new QVBoxLayout(GridRadio);
+    m_formatButtons = new QButtonGroup(this);
+    auto *formats = new QVBoxLayout(m_formats);
     formats->setSpacing(2);
     const QStringList items = PrintFormatItems();
     for (int mode = 0; mode < items.size(); ++mode) {
-        auto *item = Named(new QRadioButton(items.at(mode), GridRadio),
+        auto *item = Named(new QRadioButton(items.at(mode), m_formats),
                            QStringLiteral("GridRadio%1").arg(mode), items.at(mode));
-        GridRadioButtons->addButton(item, mode);
+        m_formatButtons->addButton(item, mode);
         formats->addWidget(item);
     }
     formats->addStretch();
 
-    Label1 = Named(new QLabel(QStringLiteral("Heading"), this), QStringLiteral("Label1"),
-                   QStringLiteral("Heading"));
-    HeadingEdit = Named(new QLineEdit(this), QStringLiteral("HeadingEdit"), QStringLiteral("Heading"));
-    Label2 = Named(new QLabel(QStringLiteral("Subheading"), this), QStringLiteral("Label2"),
-                   QStringLiteral("Subheading"));
-    SubheadingEdit =
+    m_headingLabel = Named(new QLabel(QStringLiteral("Heading"), this), QStringLiteral("Label1"),
+                           QStringLiteral("Heading"));
+    m_headingEdit = Named(new QLineEdit(this), QStringLiteral("HeadingEdit"), QStringLiteral("Heading"));
+    m_subheadingLabel = Named(new QLabel(QStringLiteral("Subheading"), this), QStringLiteral("Label2"),
+                              QStringLiteral("Subheading"));
+    m_subheadingEdit =
         Named(new QLineEdit(this), QStringLiteral("SubheadingEdit"), QStringLiteral("Subheading"));
-    Label1->setBuddy(HeadingEdit);
-    Label2->setBuddy(SubheadingEdit);
+    m_headingLabel->setBuddy(m_headingEdit);
+    m_subheadingLabel->setBuddy(m_subheadingEdit);
 
     const auto check = [this](const char *name, const QString &text) {
         return Named(new QCheckBox(text, this), QLatin1String(name), text);
     };
-    PageChk = check("PageChk", QStringLiteral("Include page numbers"));
-    DateChk = check("DateChk", QStringLiteral("Include date stamp"));
-    TimeChk = check("TimeChk", QStringLiteral("Include time stamp"));
-    DescChk = check("DescChk", QStringLiteral("Include descriptions"));
+    m_pageNumbers = check("PageChk", QStringLiteral("Include page numbers"));
+    m_dateStamp = check("DateChk", QStringLiteral("Include date stamp"));
+    m_timeStamp = check("TimeChk", QStringLiteral("Include time stamp"));
+    m_descriptions = check("DescChk", QStringLiteral("Include descriptions"));
 
     const auto button = [this](const char *name, const QString &text, const QString &accessibleName) {
         auto *pushButton = Named(new QPushButton(text, this), QLatin1String(name), accessibleName);
         pushButton->setAutoDefault(false);
         return pushButton;
     };
-    FontBtn = button("FontBtn", QStringLiteral("Font"), QStringLiteral("Font"));
-    SetupBtn = button("SetupBtn", QStringLiteral("&Setup.."), QStringLiteral("Setup"));
-    PreviewBtn = button("PreviewBtn", QStringLiteral("P&review"), QStringLiteral("Preview"));
-    PrintBtn = button("PrintBtn", QStringLiteral("&Print"), QStringLiteral("Print"));
-    CancelBtn = button("CancelBtn", QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
-    PrintBtn->setAutoDefault(true);
-    PrintBtn->setDefault(true);
+    m_fontButton = button("FontBtn", QStringLiteral("Font"), QStringLiteral("Font"));
+    m_setupButton = button("SetupBtn", QStringLiteral("&Setup.."), QStringLiteral("Setup"));
+    m_previewButton = button("PreviewBtn", QStringLiteral("P&review"), QStringLiteral("Preview"));
+    m_printButton = button("PrintBtn", QStringLiteral("&Print"), QStringLiteral("Print"));
+    m_cancelButton = button("CancelBtn", QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
+    m_printButton->setAutoDefault(true);
+    m_printButton->setDefault(true);
 
     auto *options = new QVBoxLayout;
-    options->addWidget(Label1);
-    options->addWidget(HeadingEdit);
-    options->addWidget(Label2);
-    options->addWidget(SubheadingEdit);
+    options->addWidget(m_headingLabel);
+    options->addWidget(m_headingEdit);
+    options->addWidget(m_subheadingLabel);
+    options->addWidget(m_subheadingEdit);
     options->addSpacing(4);
-    options->addWidget(PageChk);
-    options->addWidget(DateChk);
-    options->addWidget(TimeChk);
-    options->addWidget(DescChk);
+    options->addWidget(m_pageNumbers);
+    options->addWidget(m_dateStamp);
+    options->addWidget(m_timeStamp);
+    options->addWidget(m_descriptions);
     options->addStretch();
 
     auto *top = new QHBoxLayout;
-    top->addWidget(GridRadio);
+    top->addWidget(m_formats);
     top->addLayout(options, 1);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(FontBtn);
-    buttons->addWidget(SetupBtn);
+    buttons->addWidget(m_fontButton);
+    buttons->addWidget(m_setupButton);
     buttons->addStretch();
-    buttons->addWidget(PreviewBtn);
-    buttons->addWidget(PrintBtn);
-    buttons->addWidget(CancelBtn);
+    buttons->addWidget(m_previewButton);
+    buttons->addWidget(m_printButton);
+    buttons->addWidget(m_cancelButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    HeadingEdit->setMinimumWidth(170);
+    m_headingEdit->setMinimumWidth(170);
 
-    connect(GridRadioButtons, &QButtonGroup::idClicked, this, &PrintDialog::GridRadioClick);
-    connect(GridRadioButtons, &QButtonGroup::idToggled, this, &PrintDialog::updateButtons);
-    connect(FontBtn, &QPushButton::clicked, this, &PrintDialog::FontBtnClick);
-    connect(SetupBtn, &QPushButton::clicked, this, &PrintDialog::SetupBtnClick);
-    connect(PreviewBtn, &QPushButton::clicked, this, &PrintDialog::PreviewBtnClick);
-    connect(PrintBtn, &QPushButton::clicked, this, &PrintDialog::PrintBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_formatButtons, &QButtonGroup::idClicked, this, &PrintDialog::onFormatClicked);
+    connect(m_formatButtons, &QButtonGroup::idToggled, this, &PrintDialog::updateButtons);
+    connect(m_fontButton, &QPushButton::clicked, this, &PrintDialog::chooseFont);
+    connect(m_setupButton, &QPushButton::clicked, this, &PrintDialog::setupRequested);
+    connect(m_previewButton, &QPushButton::clicked, this, &PrintDialog::onPreviewClicked);
+    connect(m_printButton, &QPushButton::clicked, this, &PrintDialog::onPrintClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setSettings(PrintSettings{});
 }
 
 void PrintDialog::setSettings(const PrintSettings &settings)
 {
-    if (QAbstractButton *item = GridRadioButtons->button(settings.radio)) {
+    if (QAbstractButton *item = m_formatButtons->button(settings.radio)) {
         item->setChecked(true);
-    } else if (QAbstractButton *checked = GridRadioButtons->checkedButton()) {
-        GridRadioButtons->setExclusive(false);
+    } else if (QAbstractButton *checked = m_formatButtons->checkedButton()) {
+        m_formatButtons->setExclusive(false);
         checked->setChecked(false);
-        GridRadioButtons->setExclusive(true);
+        m_formatButtons->setExclusive(true);
     }
-    PageChk->setChecked(settings.page);
-    DateChk->setChecked(settings.date);
-    TimeChk->setChecked(settings.time);
-    DescChk->setChecked(settings.descriptions);
-    HeadingEdit->setText(settings.heading);
-    SubheadingEdit->setText(settings.subheading);
+    m_pageNumbers->setChecked(settings.page);
+    m_dateStamp->setChecked(settings.date);
+    m_timeStamp->setChecked(settings.time);
+    m_descriptions->setChecked(settings.descriptions);
+    m_headingEdit->setText(settings.heading);
+    m_subheadingEdit->setText(settings.subheading);
     updateButtons();
 }
 
 PrintSettings PrintDialog::settings() const
 {
     PrintSettings settings;
-    settings.radio = GridRadioButtons->checkedId();
-    settings.page = PageChk->isChecked();
-    settings.date = DateChk->isChecked();
-    settings.time = TimeChk->isChecked();
-    settings.descriptions = DescChk->isChecked();
-    settings.heading = HeadingEdit->text();
-    settings.subheading = SubheadingEdit->text();
+    settings.radio = m_formatButtons->checkedId();
+    settings.page = m_pageNumbers->isChecked();
+    settings.date = m_dateStamp->isChecked();
+    settings.time = m_timeStamp->isChecked();
+    settings.descriptions = m_descriptions->isChecked();
+    settings.heading = m_headingEdit->text();
+    settings.subheading = m_subheadingEdit->text();
     return settings;
 }
 
 void PrintDialog::selectFormat(int mode)
 {
-    QAbstractButton *item = GridRadioButtons->button(mode);
+    QAbstractButton *item = m_formatButtons->button(mode);
     if (!item || item->isChecked())
         return;
     item->setChecked(true);
-    GridRadioClick();
+    onFormatClicked();
 }
 
-void PrintDialog::GridRadioClick()
+void PrintDialog::onFormatClicked()
 {
-    const int mode = GridRadioButtons->checkedId();
+    const int mode = m_formatButtons->checkedId();
     if (mode < 0)
         return;
     const DocumentLogs logs = m_logs();
-    SubheadingEdit->setText(PrintSubheading(mode, logs.UserFps, logs.FramesFps));
+    m_subheadingEdit->setText(PrintSubheading(mode, logs.UserFps, logs.FramesFps));
 }
 
-void PrintDialog::FontBtnClick()
+void PrintDialog::chooseFont()
 {
     if (const std::optional<QFont> chosen = Dialogs::current().font(this, FontFromSetting(m_font)))
         m_font = SettingFromFont(*chosen, m_font.color);
     emit printFontChosen(m_font);
 }
 
-void PrintDialog::SetupBtnClick()
+void PrintDialog::onPreviewClicked()
 {
-    emit setupRequested();
-}
-
-void PrintDialog::PreviewBtnClick()
-{
-    if (GridRadioButtons->checkedId() >= 0)
+    if (m_formatButtons->checkedId() >= 0)
         emit previewRequested();
 }
 
-void PrintDialog::PrintBtnClick()
+void PrintDialog::onPrintClicked()
 {
-    if (GridRadioButtons->checkedId() >= 0)
+    if (m_formatButtons->checkedId() >= 0)
         emit printRequested();
 }
 
@@ -210,7 +205,7 @@ void PrintDialog::showEvent(QShowEvent *event)
 
 void PrintDialog::updateButtons()
 {
-    const bool chosen = GridRadioButtons->checkedId() >= 0;
-    PrintBtn->setEnabled(chosen);
-    PreviewBtn->setEnabled(chosen);
+    const bool chosen = m_formatButtons->checkedId() >= 0;
+    m_printButton->setEnabled(chosen);
+    m_previewButton->setEnabled(chosen);
 }

@@ -36,32 +36,6 @@ public:
     // Selects a format as the program does: the subheading is replaced only when the choice changes.
     void selectFormat(int mode);
 
-    void GridRadioClick();
-    // The font chooser on PrintFont; whether it is confirmed or cancelled, the print font is then
-    // handed back for the store.
-    void FontBtnClick();
-    void SetupBtnClick();
-    void PreviewBtnClick();
-    // Asks for the print; the print commands close the dialog once it is done.
-    void PrintBtnClick();
-
-    // The controls, by their names in the program.
-    QGroupBox *GridRadio = nullptr;
-    QButtonGroup *GridRadioButtons = nullptr; // the six items, ids 0..5
-    QLabel *Label1 = nullptr;
-    QLineEdit *HeadingEdit = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *SubheadingEdit = nullptr;
-    QCheckBox *PageChk = nullptr;
-    QCheckBox *DateChk = nullptr;
-    QCheckBox *TimeChk = nullptr;
-    QCheckBox *DescChk = nullptr;
-    QPushButton *FontBtn = nullptr;
-    QPushButton *SetupBtn = nullptr;
-    QPushButton *PreviewBtn = nullptr;
-    QPushButton *PrintBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
-
 signals:
     void printFontChosen(const FontSetting &font);
     void setupRequested();
@@ -72,8 +46,32 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A click on a format: its subheading replaces the one shown, even on the format already chosen.
+    void onFormatClicked();
+    // The font chooser on PrintFont; whether it is confirmed or cancelled, the print font is then
+    // handed back for the store.
+    void chooseFont();
+    // Preview and Print ask the print commands; they close the dialog once a print is done.
+    void onPreviewClicked();
+    void onPrintClicked();
     void updateButtons();
 
     LogsProvider m_logs;
     FontSetting m_font = Settings().printFont;
+    // The controls; their object names are the program's names for them.
+    QGroupBox *m_formats = nullptr;
+    QButtonGroup *m_formatButtons = nullptr; // the six items, ids 0..5
+    QLabel *m_headingLabel = nullptr;
+    QLineEdit *m_headingEdit = nullptr;
+    QLabel *m_subheadingLabel = nullptr;
+    QLineEdit *m_subheadingEdit = nullptr;
+    QCheckBox *m_pageNumbers = nullptr;
+    QCheckBox *m_dateStamp = nullptr;
+    QCheckBox *m_timeStamp = nullptr;
+    QCheckBox *m_descriptions = nullptr;
+    QPushButton *m_fontButton = nullptr;
+    QPushButton *m_setupButton = nullptr;
+    QPushButton *m_previewButton = nullptr;
+    QPushButton *m_printButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

@@ -199,9 +199,6 @@ void TestManual::everyImageIsASmallPictureThatAPageShows()
 
 void TestManual::theBuildPutsTheManualBesideTheProgram()
 {
-#ifndef CORVANE_BUILT_MANUAL
-    QSKIP("This build makes no program to put the manual beside.");
-#else
     const QString built = QStringLiteral(CORVANE_BUILT_MANUAL);
     const QStringList files = ManualFiles(SourceManual());
     QVERIFY(!files.isEmpty());
@@ -215,7 +212,6 @@ void TestManual::theBuildPutsTheManualBesideTheProgram()
     const QString programDir = QFileInfo(built).path();
     QCOMPARE(FindManual(programDir, {SourceManual() + QStringLiteral("/../..")}).folder,
              QDir::cleanPath(built));
-#endif
 }
 
 QTEST_MAIN(TestManual)

@@ -13,11 +13,31 @@
 #include "documents/printing/printreport.h"
 #include "documents/printing/printtext.h"
 #include "tests/printing/printtests.h"
+#include "tests/support/findnamed.h"
 
 Q_DECLARE_METATYPE(PreviewPages)
 Q_DECLARE_METATYPE(PreviewKey)
 
 namespace {
+
+// A control of the window by its name in the program.
+template <typename T> T *Named(const PreviewWindow &window, const char *name)
+{
+    return findNamed<T>(&window, name);
+}
+QAction *Action(const PreviewWindow &window, const char *name)
+{
+    return Named<QAction>(window, name);
+}
+// The toolbar button of a command, which carries the command's name.
+QToolButton *Button(const PreviewWindow &window, const char *name)
+{
+    return Named<QToolButton>(window, name);
+}
+PageView *Page(const PreviewWindow &window)
+{
+    return Named<PageView>(window, "QRPreview");
+}
 
 enum class Press { First, Previous, Next, Last };
 
@@ -81,25 +101,25 @@ void TestPreviewWindow::toolbar()
     QCOMPARE(window.windowTitle(), QStringLiteral("Preview - Page 1 of 1"));
     QCOMPARE(window.size(), QSize(576, 286));
     QStringList hints;
-    for (QAction *action : window.ToolBar1->actions())
+    for (QAction *action : Named<QToolBar>(window, "ToolBar1")->actions())
         hints << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
     QCOMPARE(hints, (QStringList{"Zoom to Fit", "Zoom to 100%", "Zoom to Page Width", "|", "First Page",
                                  "Previous Page", "Next Page", "Last Page", "|", "Printer Setup", "Print",
                                  "|", "Close Window"}));
-    for (QAction *action : window.ToolBar1->actions()) {
+    for (QAction *action : Named<QToolBar>(window, "ToolBar1")->actions()) {
         if (action->isSeparator())
             continue;
-        QWidget *button = window.ToolBar1->widgetForAction(action);
+        QWidget *button = Named<QToolBar>(window, "ToolBar1")->widgetForAction(action);
         QVERIFY(button);
         QCOMPARE(button->accessibleName(), action->toolTip());
         QCOMPARE(button->objectName(), action->objectName());
         QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
     }
-    QVERIFY(window.ZoomToPgBtn->isChecked());
-    QVERIFY(!window.ZoomToFitBtn->isChecked());
-    QVERIFY(!window.ZoomTo100Btn->isChecked());
-    QCOMPARE(window.QRPreview->objectName(), QStringLiteral("QRPreview"));
-    QVERIFY(!window.QRPreview->accessibleName().isEmpty());
+    QVERIFY(Action(window, "ZoomToPgBtn")->isChecked());
+    QVERIFY(!Action(window, "ZoomToFitBtn")->isChecked());
+    QVERIFY(!Action(window, "ZoomTo100Btn")->isChecked());
+    QCOMPARE(Page(window)->objectName(), QStringLiteral("QRPreview"));
+    QVERIFY(!Page(window)->accessibleName().isEmpty());
 }
 
 void TestPreviewWindow::toolbarArtwork_data()
@@ -191,37 +211,37 @@ void TestPreviewWindow::pagingTheWindow()
     TextLogs logs;
     PreviewWindow window;
     window.attach(ReportOf(3, logs), PreviewCaption(2, 15, 30));
-    QCOMPARE(window.QRPreview->pageCount(), 3);
+    QCOMPARE(Page(window)->pageCount(), 3);
     QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 1 of 3"));
-    QVERIFY(!window.FirstBtn->isEnabled());
-    QVERIFY(!window.PreviousBtn->isEnabled());
-    QVERIFY(window.NextBtn->isEnabled());
-    QVERIFY(window.LastBtn->isEnabled());
+    QVERIFY(!Action(window, "FirstBtn")->isEnabled());
+    QVERIFY(!Action(window, "PreviousBtn")->isEnabled());
+    QVERIFY(Action(window, "NextBtn")->isEnabled());
+    QVERIFY(Action(window, "LastBtn")->isEnabled());
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.NextBtn), Qt::LeftButton);
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.NextBtn), Qt::LeftButton);
-    QCOMPARE(window.QRPreview->page(), 3);
+    QTest::mouseClick(Button(window, "NextBtn"), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "NextBtn"), Qt::LeftButton);
+    QCOMPARE(Page(window)->page(), 3);
     QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 3 of 3"));
-    QVERIFY(!window.NextBtn->isEnabled());
-    QVERIFY(!window.LastBtn->isEnabled());
-    QVERIFY(window.FirstBtn->isEnabled());
-    QVERIFY(window.PreviousBtn->isEnabled());
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.PreviousBtn), Qt::LeftButton);
-    QCOMPARE(window.QRPreview->page(), 2);
+    QVERIFY(!Action(window, "NextBtn")->isEnabled());
+    QVERIFY(!Action(window, "LastBtn")->isEnabled());
+    QVERIFY(Action(window, "FirstBtn")->isEnabled());
+    QVERIFY(Action(window, "PreviousBtn")->isEnabled());
+    QTest::mouseClick(Button(window, "PreviousBtn"), Qt::LeftButton);
+    QCOMPARE(Page(window)->page(), 2);
     QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 2 of 3"));
-    QVERIFY(window.NextBtn->isEnabled());
-    QVERIFY(window.LastBtn->isEnabled());
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.FirstBtn), Qt::LeftButton);
-    QCOMPARE(window.QRPreview->page(), 1);
-    QVERIFY(!window.FirstBtn->isEnabled());
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.LastBtn), Qt::LeftButton);
-    QCOMPARE(window.QRPreview->page(), 3);
+    QVERIFY(Action(window, "NextBtn")->isEnabled());
+    QVERIFY(Action(window, "LastBtn")->isEnabled());
+    QTest::mouseClick(Button(window, "FirstBtn"), Qt::LeftButton);
+    QCOMPARE(Page(window)->page(), 1);
+    QVERIFY(!Action(window, "FirstBtn")->isEnabled());
+    QTest::mouseClick(Button(window, "LastBtn"), Qt::LeftButton);
+    QCOMPARE(Page(window)->page(), 3);
     // A screen reader hears the caption and what the page says.
-    const QStringList heard = window.QRPreview->accessibleDescription().split(u'\n');
+    const QStringList heard = Page(window)->accessibleDescription().split(u'\n');
     QCOMPARE(heard.value(0), window.windowTitle());
-    QCOMPARE(heard.mid(1), window.QRPreview->report()->pageText(2));
+    QCOMPARE(heard.mid(1), Page(window)->report()->pageText(2));
     QVERIFY(heard.contains(QStringLiteral("Page: 3")));
 }
 
@@ -231,7 +251,8 @@ void TestPreviewWindow::onePage()
     PreviewWindow window;
     window.attach(ReportOf(1, logs), PreviewCaption(5, 15, 29.97));
     QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  Frames - 29.97fps  -  Page 1 of 1"));
-    for (QAction *button : {window.FirstBtn, window.PreviousBtn, window.NextBtn, window.LastBtn})
+    for (QAction *button : {Action(window, "FirstBtn"), Action(window, "PreviousBtn"),
+                            Action(window, "NextBtn"), Action(window, "LastBtn")})
         QVERIFY(!button->isEnabled());
 }
 
@@ -241,15 +262,15 @@ void TestPreviewWindow::attachResetsToPageOne()
     TextLogs second;
     PreviewWindow window;
     window.attach(ReportOf(4, first), PreviewCaption(0, 15, 30));
-    window.LastBtnClick();
-    window.ZoomToFitBtnClick();
+    window.showLastPage();
+    window.zoomToFit();
     window.attach(ReportOf(2, second), PreviewCaption(3, 15, 30));
     QCOMPARE(window.pages(), PreviewPages::attached(2));
-    QCOMPARE(window.QRPreview->page(), 1);
+    QCOMPARE(Page(window)->page(), 1);
     QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  24 fps Film  -  Page 1 of 2"));
     // The zoom stays as it was.
-    QVERIFY(window.ZoomToFitBtn->isChecked());
-    QCOMPARE(window.QRPreview->zoom(), PageView::Zoom::WholePage);
+    QVERIFY(Action(window, "ZoomToFitBtn")->isChecked());
+    QCOMPARE(Page(window)->zoom(), PageView::Zoom::WholePage);
 }
 
 void TestPreviewWindow::zoomButtons()
@@ -259,28 +280,28 @@ void TestPreviewWindow::zoomButtons()
     window.showReport(ReportOf(2, logs), PreviewCaption(2, 15, 30));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.isMaximized());
-    QCOMPARE(window.QRPreview->zoom(), PageView::Zoom::PageWidth);
-    const QSize area = window.QRPreview->viewport()->size();
-    const QRectF byWidth = window.QRPreview->pageRect();
+    QCOMPARE(Page(window)->zoom(), PageView::Zoom::PageWidth);
+    const QSize area = Page(window)->viewport()->size();
+    const QRectF byWidth = Page(window)->pageRect();
     QVERIFY(qAbs(byWidth.width() - (area.width() - 24)) <= 1);
 
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.ZoomToFitBtn), Qt::LeftButton);
-    QVERIFY(window.ZoomToFitBtn->isChecked());
-    QVERIFY(!window.ZoomToPgBtn->isChecked());
-    QVERIFY(!window.ZoomTo100Btn->isChecked());
-    const QRectF whole = window.QRPreview->pageRect();
+    QTest::mouseClick(Button(window, "ZoomToFitBtn"), Qt::LeftButton);
+    QVERIFY(Action(window, "ZoomToFitBtn")->isChecked());
+    QVERIFY(!Action(window, "ZoomToPgBtn")->isChecked());
+    QVERIFY(!Action(window, "ZoomTo100Btn")->isChecked());
+    const QRectF whole = Page(window)->pageRect();
     QVERIFY(whole.height() <= area.height());
     QVERIFY(whole.width() <= area.width());
 
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.ZoomTo100Btn), Qt::LeftButton);
-    QVERIFY(window.ZoomTo100Btn->isChecked());
-    QVERIFY(!window.ZoomToFitBtn->isChecked());
-    QCOMPARE(window.QRPreview->pixelsPerInch(), double(window.QRPreview->logicalDpiX()));
-    QVERIFY(qAbs(window.QRPreview->pageRect().width() - 8.5 * window.QRPreview->logicalDpiX()) < 1);
+    QTest::mouseClick(Button(window, "ZoomTo100Btn"), Qt::LeftButton);
+    QVERIFY(Action(window, "ZoomTo100Btn")->isChecked());
+    QVERIFY(!Action(window, "ZoomToFitBtn")->isChecked());
+    QCOMPARE(Page(window)->pixelsPerInch(), double(Page(window)->logicalDpiX()));
+    QVERIFY(qAbs(Page(window)->pageRect().width() - 8.5 * Page(window)->logicalDpiX()) < 1);
 
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.ZoomToPgBtn), Qt::LeftButton);
-    QVERIFY(window.ZoomToPgBtn->isChecked());
-    QVERIFY(!window.ZoomTo100Btn->isChecked());
+    QTest::mouseClick(Button(window, "ZoomToPgBtn"), Qt::LeftButton);
+    QVERIFY(Action(window, "ZoomToPgBtn")->isChecked());
+    QVERIFY(!Action(window, "ZoomTo100Btn")->isChecked());
 }
 
 void TestPreviewWindow::keyActions_data()
@@ -346,8 +367,8 @@ void TestPreviewWindow::keysInTheWindow()
     QSignalSpy print(&window, &PreviewWindow::printRequested);
     window.showReport(ReportOf(2, logs), PreviewCaption(2, 15, 30));
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), window.QRPreview);
-    QTest::keyClick(window.QRPreview, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), Page(window));
+    QTest::keyClick(Page(window), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(!window.isVisible(), closes);
     QCOMPARE(print.count(), prints ? 1 : 0);
 }
@@ -361,15 +382,15 @@ void TestPreviewWindow::printButtonHidesThenAsks()
     QSignalSpy setup(&window, &PreviewWindow::printerSetupRequested);
     window.showReport(ReportOf(2, logs), PreviewCaption(2, 15, 30));
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.PrinterSetupBtn), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "PrinterSetupBtn"), Qt::LeftButton);
     QCOMPARE(setup.count(), 1);
     QVERIFY(window.isVisible());
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.PrintBtn), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "PrintBtn"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QVERIFY(!visibleWhenAsked);
 
     window.showReport(ReportOf(2, logs), PreviewCaption(2, 15, 30));
-    QTest::mouseClick(window.ToolBar1->widgetForAction(window.CloseBtn), Qt::LeftButton);
+    QTest::mouseClick(Button(window, "CloseBtn"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
 }
 

@@ -1,7 +1,7 @@
 // The print dialog and the print commands the main window calls: the controls and their settings, the
 // subheading of each format, the font button, printer setup, preview and print, with the printer's
 // dialogs answered by a script and the printing done to PDF files.
-#include <QButtonGroup>
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,12 +20,31 @@
 #include "documents/printing/printcommands.h"
 #include "documents/printing/printdialog.h"
 #include "tests/printing/printtests.h"
+#include "tests/support/findnamed.h"
 #include "tests/support/scripteddialogs.h"
 
 Q_DECLARE_METATYPE(PrintSettings)
 Q_DECLARE_METATYPE(FontSetting)
 
 namespace {
+
+// A control of a window by its name in the program.
+template <typename T> T *Named(const QWidget &window, const char *name)
+{
+    return findNamed<T>(&window, name);
+}
+
+// An item of the print dialog's "Print Format..." group, by mode.
+QRadioButton *FormatItem(const PrintDialog &dialog, int mode)
+{
+    return findNamed<QRadioButton>(&dialog, QStringLiteral("GridRadio%1").arg(mode));
+}
+
+// The preview window's page view.
+PageView *Page(const PreviewWindow &preview)
+{
+    return findNamed<PageView>(&preview, "QRPreview");
+}
 
 // Where a scripted printer dialog sends the print.
 std::function<void(QPrinter &)> ToFile(const QString &fileName)
@@ -127,24 +147,24 @@ void TestPrintCommands::controls()
     PrintDialog &dialog = m_commands->printDialog();
     QCOMPARE(dialog.objectName(), QStringLiteral("TGridPrintForm"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Print..."));
-    QCOMPARE(dialog.GridRadio->title(), QStringLiteral("Print Format..."));
+    QCOMPARE(Named<QGroupBox>(dialog, "GridRadio")->title(), QStringLiteral("Print Format..."));
     QStringList items;
-    for (QAbstractButton *item : dialog.GridRadioButtons->buttons())
-        items << item->text();
+    for (int mode = 0; mode < kModeCount; ++mode)
+        items << FormatItem(dialog, mode)->text();
     QCOMPARE(items, (QStringList{"30 fps non-drop frame", "30 fps drop frame", "25 fps PAL", "24 fps Film",
                                  "User Definable", "Frames"}));
-    QCOMPARE(dialog.Label1->text(), QStringLiteral("Heading"));
-    QCOMPARE(dialog.Label2->text(), QStringLiteral("Subheading"));
-    QCOMPARE(dialog.PageChk->text(), QStringLiteral("Include page numbers"));
-    QCOMPARE(dialog.DateChk->text(), QStringLiteral("Include date stamp"));
-    QCOMPARE(dialog.TimeChk->text(), QStringLiteral("Include time stamp"));
-    QCOMPARE(dialog.DescChk->text(), QStringLiteral("Include descriptions"));
-    QCOMPARE(dialog.FontBtn->text(), QStringLiteral("Font"));
-    QCOMPARE(dialog.SetupBtn->text(), QStringLiteral("&Setup.."));
-    QCOMPARE(dialog.PreviewBtn->text(), QStringLiteral("P&review"));
-    QCOMPARE(dialog.PrintBtn->text(), QStringLiteral("&Print"));
-    QCOMPARE(dialog.CancelBtn->text(), QStringLiteral("&Cancel"));
-    QVERIFY(dialog.PrintBtn->isDefault());
+    QCOMPARE(Named<QLabel>(dialog, "Label1")->text(), QStringLiteral("Heading"));
+    QCOMPARE(Named<QLabel>(dialog, "Label2")->text(), QStringLiteral("Subheading"));
+    QCOMPARE(Named<QCheckBox>(dialog, "PageChk")->text(), QStringLiteral("Include page numbers"));
+    QCOMPARE(Named<QCheckBox>(dialog, "DateChk")->text(), QStringLiteral("Include date stamp"));
+    QCOMPARE(Named<QCheckBox>(dialog, "TimeChk")->text(), QStringLiteral("Include time stamp"));
+    QCOMPARE(Named<QCheckBox>(dialog, "DescChk")->text(), QStringLiteral("Include descriptions"));
+    QCOMPARE(Named<QPushButton>(dialog, "FontBtn")->text(), QStringLiteral("Font"));
+    QCOMPARE(Named<QPushButton>(dialog, "SetupBtn")->text(), QStringLiteral("&Setup.."));
+    QCOMPARE(Named<QPushButton>(dialog, "PreviewBtn")->text(), QStringLiteral("P&review"));
+    QCOMPARE(Named<QPushButton>(dialog, "PrintBtn")->text(), QStringLiteral("&Print"));
+    QCOMPARE(Named<QPushButton>(dialog, "CancelBtn")->text(), QStringLiteral("&Cancel"));
+    QVERIFY(Named<QPushButton>(dialog, "PrintBtn")->isDefault());
     QCOMPARE(dialog.windowModality(), Qt::WindowModal);
     // A fresh store's settings.
     QCOMPARE(dialog.settings(), PrintSettings{});
@@ -166,10 +186,10 @@ void TestPrintCommands::settingsShownAndTaken()
     QCOMPARE(m_commands->settings(), stored);
     QCOMPARE(m_commands->printFont(), font);
     PrintDialog &dialog = m_commands->printDialog();
-    QVERIFY(dialog.GridRadioButtons->button(4)->isChecked());
-    QVERIFY(!dialog.PageChk->isChecked());
-    QVERIFY(dialog.DateChk->isChecked());
-    QCOMPARE(dialog.SubheadingEdit->text(), QStringLiteral("Mine"));
+    QVERIFY(FormatItem(dialog, 4)->isChecked());
+    QVERIFY(!Named<QCheckBox>(dialog, "PageChk")->isChecked());
+    QVERIFY(Named<QCheckBox>(dialog, "DateChk")->isChecked());
+    QCOMPARE(Named<QLineEdit>(dialog, "SubheadingEdit")->text(), QStringLiteral("Mine"));
 }
 
 // A stored format index outside the list leaves no format chosen; Print and Preview wait for one.
@@ -178,15 +198,15 @@ void TestPrintCommands::formatOutsideTheList()
     m_commands->setSettings({9, true, true, true, true, QStringLiteral("H"), QStringLiteral("S")},
                             Settings().printFont);
     PrintDialog &dialog = m_commands->printDialog();
-    QCOMPARE(dialog.GridRadioButtons->checkedId(), -1);
-    QVERIFY(!dialog.PrintBtn->isEnabled());
-    QVERIFY(!dialog.PreviewBtn->isEnabled());
+    QCOMPARE(dialog.settings().radio, -1);
+    QVERIFY(!Named<QPushButton>(dialog, "PrintBtn")->isEnabled());
+    QVERIFY(!Named<QPushButton>(dialog, "PreviewBtn")->isEnabled());
     QCOMPARE(m_commands->print(), PrintOutcome::Cancelled);
     QCOMPARE(m_settingsChanged->count(), 0);
-    dialog.GridRadioButtons->button(3)->click();
-    QVERIFY(dialog.PrintBtn->isEnabled());
-    QVERIFY(dialog.PreviewBtn->isEnabled());
-    QCOMPARE(dialog.SubheadingEdit->text(), QStringLiteral("24 fps Film"));
+    FormatItem(dialog, 3)->click();
+    QVERIFY(Named<QPushButton>(dialog, "PrintBtn")->isEnabled());
+    QVERIFY(Named<QPushButton>(dialog, "PreviewBtn")->isEnabled());
+    QCOMPARE(Named<QLineEdit>(dialog, "SubheadingEdit")->text(), QStringLiteral("24 fps Film"));
 }
 
 void TestPrintCommands::gridRadioClick_data()
@@ -208,15 +228,15 @@ void TestPrintCommands::gridRadioClick()
     PrintDialog &dialog = m_commands->printDialog();
     dialog.setSettings({mode, true, true, true, true, QStringLiteral("My heading"), QStringLiteral("typed")});
     // A click replaces the subheading even on the item already chosen.
-    QTest::mouseClick(dialog.GridRadioButtons->button(mode), Qt::LeftButton);
-    QCOMPARE(dialog.SubheadingEdit->text(), subheading);
-    QCOMPARE(dialog.HeadingEdit->text(), QStringLiteral("My heading"));
+    QTest::mouseClick(FormatItem(dialog, mode), Qt::LeftButton);
+    QCOMPARE(Named<QLineEdit>(dialog, "SubheadingEdit")->text(), subheading);
+    QCOMPARE(Named<QLineEdit>(dialog, "HeadingEdit")->text(), QStringLiteral("My heading"));
     // The program's own choice replaces it only when the choice changes.
-    dialog.SubheadingEdit->setText(QStringLiteral("typed"));
+    Named<QLineEdit>(dialog, "SubheadingEdit")->setText(QStringLiteral("typed"));
     dialog.selectFormat(mode);
-    QCOMPARE(dialog.SubheadingEdit->text(), QStringLiteral("typed"));
+    QCOMPARE(Named<QLineEdit>(dialog, "SubheadingEdit")->text(), QStringLiteral("typed"));
     dialog.selectFormat((mode + 1) % 6);
-    QVERIFY(dialog.SubheadingEdit->text() != QStringLiteral("typed"));
+    QVERIFY(Named<QLineEdit>(dialog, "SubheadingEdit")->text() != QStringLiteral("typed"));
 }
 
 void TestPrintCommands::fontButton_data()
@@ -240,7 +260,7 @@ void TestPrintCommands::fontButton()
     chosen.setItalic(true);
     ScriptedDialogs dialogs;
     dialogs.expectFont(confirmed ? std::optional<QFont>(chosen) : std::nullopt);
-    QTest::mouseClick(m_commands->printDialog().FontBtn, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "FontBtn"), Qt::LeftButton);
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(m_fontChosen->count(), 1);
     const FontSetting handed = m_fontChosen->at(0).at(0).value<FontSetting>();
@@ -261,8 +281,8 @@ void TestPrintCommands::printWithoutPrinterAsksWhereTo()
         {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("25 fps PAL")},
         Settings().printFont);
     runDialog([&] {
-        m_commands->printDialog().HeadingEdit->setText(QStringLiteral("Harbour"));
-        QTest::mouseClick(m_commands->printDialog().PrintBtn, Qt::LeftButton);
+        Named<QLineEdit>(m_commands->printDialog(), "HeadingEdit")->setText(QStringLiteral("Harbour"));
+        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
     });
     QVERIFY(dialogs.allAnswered());
     QVERIFY(!m_commands->printDialog().isVisible());
@@ -284,7 +304,7 @@ void TestPrintCommands::printChoiceCancelled()
     ScriptedDialogs dialogs;
     dialogs.expectPrinter(Dialogs::PrinterDialog::Print, {});
     runDialog([&] {
-        QTest::mouseClick(m_commands->printDialog().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
         // Nothing printed, and the dialog stays for another try.
         QVERIFY(m_commands->printDialog().isVisible());
         m_commands->printDialog().reject();
@@ -341,9 +361,9 @@ void TestPrintCommands::printerSetupChoosesTheNextPrintsPrinter()
     const QString other = m_dir.filePath(QStringLiteral("other.pdf"));
     dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, ToFile(other));
     runDialog([&] {
-        QTest::mouseClick(m_commands->printDialog().SetupBtn, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "SetupBtn"), Qt::LeftButton);
         QVERIFY(m_commands->printDialog().isVisible());
-        QTest::mouseClick(m_commands->printDialog().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
     });
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(PdfPageCount(other), 1);
@@ -358,7 +378,7 @@ void TestPrintCommands::printerFailureIsReported()
     ScriptedDialogs dialogs;
     dialogs.expectError();
     runDialog([&] {
-        QTest::mouseClick(m_commands->printDialog().PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
         QVERIFY(m_commands->printDialog().isVisible());
         m_commands->printDialog().reject();
     });
@@ -377,10 +397,11 @@ void TestPrintCommands::userRateSubheadingThenTypedText()
     dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(pdf));
     runDialog([&] {
         PrintDialog &dialog = m_commands->printDialog();
-        QTest::mouseClick(dialog.GridRadioButtons->button(4), Qt::LeftButton);
-        QCOMPARE(dialog.SubheadingEdit->text(), QStringLiteral("User Definable - 24fps"));
-        dialog.SubheadingEdit->setText(QStringLiteral("Trailer at 24"));
-        QTest::mouseClick(dialog.PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(FormatItem(dialog, 4), Qt::LeftButton);
+        QCOMPARE(Named<QLineEdit>(dialog, "SubheadingEdit")->text(),
+                 QStringLiteral("User Definable - 24fps"));
+        Named<QLineEdit>(dialog, "SubheadingEdit")->setText(QStringLiteral("Trailer at 24"));
+        QTest::mouseClick(Named<QPushButton>(dialog, "PrintBtn"), Qt::LeftButton);
     });
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(m_settingsChanged->at(0).at(0).value<PrintSettings>().subheading,
@@ -401,20 +422,21 @@ void TestPrintCommands::previewFromTheMenu()
     QVERIFY(preview.isMaximized());
     QVERIFY(!m_commands->printDialog().isVisible());
     QCOMPARE(preview.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 1 of 1"));
-    QCOMPARE(preview.QRPreview->report()->line(0).left(2), QStringLiteral("m2"));
-    QCOMPARE(preview.QRPreview->report()->header().subheading, QStringLiteral("25 fps PAL"));
+    QCOMPARE(Page(preview)->report()->line(0).left(2), QStringLiteral("m2"));
+    QCOMPARE(Page(preview)->report()->header().subheading, QStringLiteral("25 fps PAL"));
     QCOMPARE(m_settingsChanged->count(), 0);
 
     runDialog([&] {
-        QVERIFY(m_commands->printDialog().GridRadioButtons->button(2)->isChecked());
-        QCOMPARE(m_commands->printDialog().SubheadingEdit->text(), QStringLiteral("25 fps PAL"));
+        QVERIFY(FormatItem(m_commands->printDialog(), 2)->isChecked());
+        QCOMPARE(Named<QLineEdit>(m_commands->printDialog(), "SubheadingEdit")->text(),
+                 QStringLiteral("25 fps PAL"));
         m_commands->printDialog().reject();
     });
     // The dialog does not follow the active tab.
     m_commands->preview(5);
     QCOMPARE(preview.windowTitle(), QStringLiteral("Preview  -  Frames - 29.97fps  -  Page 1 of 1"));
     runDialog([&] {
-        QVERIFY(m_commands->printDialog().GridRadioButtons->button(5)->isChecked());
+        QVERIFY(FormatItem(m_commands->printDialog(), 5)->isChecked());
         m_commands->printDialog().reject();
     });
 }
@@ -425,8 +447,7 @@ void TestPrintCommands::previewKeepsATypedSubheadingOfTheSameFormat()
         {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("Reel 4 PAL")},
         Settings().printFont);
     m_commands->preview(2);
-    QCOMPARE(m_commands->previewWindow().QRPreview->report()->header().subheading,
-             QStringLiteral("Reel 4 PAL"));
+    QCOMPARE(Page(m_commands->previewWindow())->report()->header().subheading, QStringLiteral("Reel 4 PAL"));
     // The caption names the format all the same.
     QVERIFY(m_commands->previewWindow().windowTitle().startsWith(QStringLiteral("Preview  -  25 fps PAL")));
 }
@@ -435,8 +456,8 @@ void TestPrintCommands::previewFromTheDialogLeavesItOpen()
 {
     runDialog([&] {
         PrintDialog &dialog = m_commands->printDialog();
-        QTest::mouseClick(dialog.GridRadioButtons->button(3), Qt::LeftButton);
-        QTest::mouseClick(dialog.PreviewBtn, Qt::LeftButton);
+        QTest::mouseClick(FormatItem(dialog, 3), Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(dialog, "PreviewBtn"), Qt::LeftButton);
         QVERIFY(m_commands->previewWindow().isVisible());
         QVERIFY(dialog.isVisible());
         QCOMPARE(m_commands->previewWindow().windowTitle(),
@@ -455,10 +476,10 @@ void TestPrintCommands::printFromThePreview()
     ScriptedDialogs dialogs;
     dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(pdf));
     runDialog([&] {
-        QTest::mouseClick(m_commands->printDialog().PreviewBtn, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PreviewBtn"), Qt::LeftButton);
         PreviewWindow &preview = m_commands->previewWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
-        QTest::keyClick(preview.QRPreview, Qt::Key_P);
+        QTest::keyClick(Page(preview), Qt::Key_P);
         QVERIFY(!preview.isVisible());
     });
     QVERIFY(dialogs.allAnswered());
@@ -469,7 +490,7 @@ void TestPrintCommands::printFromThePreview()
     // The preview's Printer Setup is the same printer setup.
     dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, {});
     m_commands->preview(0);
-    m_commands->previewWindow().PrinterSetupBtn->trigger();
+    Named<QAction>(m_commands->previewWindow(), "PrinterSetupBtn")->trigger();
     QVERIFY(dialogs.allAnswered());
 }
 
@@ -477,12 +498,12 @@ void TestPrintCommands::printFromThePreview()
 void TestPrintCommands::previewShowsTheLogsAsTheyWere()
 {
     m_commands->preview(0);
-    const PrintReport *shown = m_commands->previewWindow().QRPreview->report();
+    const PrintReport *shown = Page(m_commands->previewWindow())->report();
     QCOMPARE(shown->rowCount(), 2);
     m_logs = NumberedLogs(500);
     QCOMPARE(shown->rowCount(), 2);
     QCOMPARE(shown->line(0).left(2), QStringLiteral("m0"));
-    m_commands->previewWindow().QRPreview->viewport()->repaint();
+    Page(m_commands->previewWindow())->viewport()->repaint();
     m_commands->preview(0);
     QVERIFY(m_commands->previewWindow().pages().count > 5);
 }

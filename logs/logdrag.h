@@ -18,11 +18,11 @@ inline constexpr char kLogCellMimeType[] = "application/x-corvane-log-cell";
 // on a cell that gives no value (an operator cell, say) carries the value of the drag before it.
 struct DragState {
     QString value;
-    std::int64_t row = 0;      // row of the cell the last drag started on
-    bool isNumber = false;     // a plain number: a percent value, or any value of the Frames log
+    std::int64_t row = 0;       // row of the cell the last drag started on
+    bool isNumber = false;      // a plain number: a percent value, or any value of the Frames log
     bool fromValueCell = false; // started on the first value, the second value or the result
-    bool fromCell = false;     // started on any cell of a row
-    int sourceMode = -1;       // the log it started from (0..5)
+    bool fromCell = false;      // started on any cell of a row
+    int sourceMode = -1;        // the log it started from (0..5)
     friend bool operator==(const DragState &, const DragState &) = default;
 };
 

@@ -86,7 +86,8 @@ bool LogDragSource::eventFilter(QObject *watched, QEvent *event)
         const auto *move = static_cast<QMouseEvent *>(event);
         if (m_pressMode != mode || !(move->buttons() & Qt::LeftButton))
             break;
-        if ((move->position().toPoint() - m_pressPosition).manhattanLength() < QApplication::startDragDistance())
+        if ((move->position().toPoint() - m_pressPosition).manhattanLength() <
+            QApplication::startDragDistance())
             return true;
         startDrag();
         return true;

@@ -86,7 +86,7 @@ void MainWindow::copyResult()
 void MainWindow::copyDuration()
 {
     QLineEdit *result = m_parts.entry->field(m_actions.frameMode->isChecked() ? EntryRow::Field::FrameDur
-                                                                             : EntryRow::Field::Result);
+                                                                              : EntryRow::Field::Result);
     result->selectAll();
     copyToClipboard(result->text());
 }

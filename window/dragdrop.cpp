@@ -1,5 +1,7 @@
 // Drag-and-drop in the window: drags out of the logs, the drop targets with their rules (the entry
 // fields, the memory buttons, the Copy button, the trash), row deletion, and presses on the logs.
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -15,12 +17,29 @@
 
 void MainWindow::createDragAndDrop()
 {
-    auto *source = new LogDragSource([this](int mode, int column, int row) { return startLogDrag(mode, column, row); },
-                                     [this] { return !m_parts.logs->editMode(); }, this);
+    auto *source =
+        new LogDragSource([this](int mode, int column, int row) { return startLogDrag(mode, column, row); },
+                          [this] { return !m_parts.logs->editMode(); }, this);
     for (int mode = 0; mode < kModeCount; ++mode)
         source->watch(m_parts.logs->view(mode), mode);
     connect(source, &LogDragSource::pressed, this, &MainWindow::onLogPressed);
 
+    // A file from the desktop opens wherever it is dropped on the window.
+    const auto toWindow = [this](QEvent *event) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+            dragEnterEvent(static_cast<QDragEnterEvent *>(event));
+            break;
+        case QEvent::DragMove:
+            dragMoveEvent(static_cast<QDragMoveEvent *>(event));
+            break;
+        case QEvent::Drop:
+            dropEvent(static_cast<QDropEvent *>(event));
+            break;
+        default:
+            break;
+        }
+    };
     // A drag from a log, taken by the place's rule while the logs hold what they hold now.
     const auto logRule = [this](DropPlace place) {
         return [this, place](const QMimeData &data) {
@@ -29,22 +48,25 @@ void MainWindow::createDragAndDrop()
         };
     };
     // The value of a drag that a rule has taken.
-    const auto dragValue = [](const QMimeData &data) { return LogDragFromData(data).value_or(DragState{}).value; };
+    const auto dragValue = [](const QMimeData &data) {
+        return LogDragFromData(data).value_or(DragState{}).value;
+    };
 
     for (const auto &[which, place] : {std::pair(EntryRow::Field::First, DropPlace::FirstField),
                                        std::pair(EntryRow::Field::Second, DropPlace::SecondField)}) {
-        new DropTarget(m_parts.entry->field(which),
-                       {[this, place = place](const QMimeData &data) { return acceptsTimecodeDrop(place, data); },
-                        [this, which = which](const QMimeData &data) { dropOnTimecodeField(which, data); },
-                        {}},
-                       this);
+        new DropTarget(
+            m_parts.entry->field(which),
+            {[this, place = place](const QMimeData &data) { return acceptsTimecodeDrop(place, data); },
+             [this, which = which](const QMimeData &data) { dropOnTimecodeField(which, data); },
+             {}},
+            toWindow);
     }
     for (int n = 1; n <= kMemoryCount; ++n) {
         new DropTarget(toolButton(m_actions.functionKeys[static_cast<std::size_t>(n - 1)]),
                        {logRule(DropPlace::MemoryButton),
                         [this, n, dragValue](const QMimeData &data) { functionKey(n, dragValue(data)); },
                         {}},
-                       this);
+                       toWindow);
     }
     const std::pair<EntryRow::Field, DropPlace> numberFields[] = {
         {EntryRow::Field::Percent, DropPlace::PercentField},
@@ -64,7 +86,7 @@ void MainWindow::createDragAndDrop()
                             field->setText(dragValue(data));
                         },
                         {}},
-                       this);
+                       toWindow);
     }
     new DropTarget(toolButton(m_actions.copy),
                    {logRule(DropPlace::CopyButton),
@@ -74,11 +96,13 @@ void MainWindow::createDragAndDrop()
                         copyToClipboard(value);
                     },
                     {}},
-                   this);
+                   toWindow);
 
     // The trash: the open lid shows while it would take the drop. Showing one lid hides the other; the
     // drag then leaves the hidden lid and at once enters the shown one, which opens the trash again
     // (a drop without a move in between reaches the hidden lid, and closes the trash too).
+    // A screen reader tells the lids apart as a sighted user does.
+    m_parts.trashOpen->setAccessibleName(QStringLiteral("Trash, open"));
     for (QLabel *lid : {m_parts.trashClosed, m_parts.trashOpen}) {
         new DropTarget(lid,
                        {logRule(DropPlace::Trash),
@@ -90,7 +114,7 @@ void MainWindow::createDragAndDrop()
                             m_parts.trashOpen->setVisible(over);
                             m_parts.trashClosed->setVisible(!over);
                         }},
-                       this);
+                       toWindow);
     }
 }
 

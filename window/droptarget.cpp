@@ -1,13 +1,12 @@
 // A drop target of the window.
 #include "window/droptarget.h"
 
-#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QWidget>
 
-DropTarget::DropTarget(QWidget *control, Rule rule, QWidget *window)
-    : QObject(control), m_rule(std::move(rule)), m_window(window)
+DropTarget::DropTarget(QWidget *control, Rule rule, std::function<void(QEvent *)> passOn)
+    : QObject(control), m_rule(std::move(rule)), m_passOn(std::move(passOn))
 {
     control->setAcceptDrops(true);
     control->installEventFilter(this);
@@ -25,10 +24,9 @@ void DropTarget::setOver(bool over)
 bool DropTarget::eventFilter(QObject *watched, QEvent *event)
 {
     const auto passOn = [this, event] {
-        if (m_window)
-            QCoreApplication::sendEvent(m_window, event);
-        else
-            event->ignore();
+        event->ignore();
+        if (m_passOn)
+            m_passOn(event);
         return true;
     };
     switch (event->type()) {
@@ -43,6 +41,9 @@ bool DropTarget::eventFilter(QObject *watched, QEvent *event)
         }
         drag->setDropAction(Qt::CopyAction);
         drag->accept();
+        // Each entry is news, whatever was heard of the drag before.
+        if (event->type() == QEvent::DragEnter)
+            m_over = false;
         setOver(true);
         return true;
     }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <functional>
 
+class QEvent;
 class QMimeData;
 class QWidget;
 
@@ -20,9 +20,9 @@ public:
         std::function<void(bool over)> hover;
     };
 
-    // Watches `control` (its parent), which takes drops from now on; `window` receives the drags
-    // the rule does not take.
-    DropTarget(QWidget *control, Rule rule, QWidget *window);
+    // Watches `control` (its parent), which takes drops from now on; the drag events the rule does
+    // not take go to `passOn` (the window's own drop handling), refused unless it accepts them.
+    DropTarget(QWidget *control, Rule rule, std::function<void(QEvent *)> passOn);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,6 +31,6 @@ private:
     void setOver(bool over);
 
     Rule m_rule;
-    QPointer<QWidget> m_window;
+    std::function<void(QEvent *)> m_passOn;
     bool m_over = false;
 };

@@ -54,7 +54,8 @@ void MainWindow::createFunctionKeys()
             const QString name = (shift ? QStringLiteral("sf%1") : QStringLiteral("F%1")).arg(n);
             auto *action = new QAction(name, this);
             action->setObjectName(name);
-            action->setShortcut(QKeySequence(QKeyCombination(shift ? Qt::ShiftModifier : Qt::NoModifier, key)));
+            action->setShortcut(
+                QKeySequence(QKeyCombination(shift ? Qt::ShiftModifier : Qt::NoModifier, key)));
             action->setShortcutContext(Qt::WidgetShortcut);
             first->addAction(action);
             second->addAction(action);
@@ -161,6 +162,6 @@ void MainWindow::showArming()
                                               : QStringLiteral(":/icons/progf.svg")));
     // A screen reader hears the state the picture shows.
     if (QToolButton *button = toolButton(program))
-        button->setAccessibleDescription(m_memories.armed() ? QStringLiteral("Armed: the next memory key stores")
-                                                            : QString());
+        button->setAccessibleDescription(
+            m_memories.armed() ? QStringLiteral("Armed: the next memory key stores") : QString());
 }

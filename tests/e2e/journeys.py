@@ -11,6 +11,7 @@ checks what a person would see and hear, closes it and wants a clean exit.
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -534,6 +535,13 @@ def clipboard_and_drags(s):
     s.finish(question_answer="No")
 
 
+# Journeys that need a desktop tool beyond those the runner checks; without it they are skipped.
+TOOLS = {
+    "clipboard-and-drags": "xclip",
+}
+SKIP = 77
+
+
 JOURNEYS = {
     "first-calculation": first_calculation,
     "bad-document": bad_document,
@@ -550,6 +558,10 @@ def main():
     parser.add_argument("--limit", type=float, default=60.0)
     parser.add_argument("--artifacts", default="")
     options = parser.parse_args()
+    tool = TOOLS.get(options.journey)
+    if tool and shutil.which(tool) is None:
+        print("SKIP: %s is missing (scripts/setup.sh installs it)" % tool)
+        return SKIP
 
     # Stop a little before the runner's watchdog, so that the failure is this one's to tell.
     deadline = time.monotonic() + max(5.0, options.limit - 5.0)

@@ -60,6 +60,10 @@ QMimeData *LogDragSource::dragDataAt(int mode, QPoint position) const
 
 bool LogDragSource::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only the mouse matters; other events also come while a log is being destroyed.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
     int mode = -1;
     for (int m = 0; m < kModeCount; ++m) {
         if (const LogView *view = viewOf(m); view && view->viewport() == watched)

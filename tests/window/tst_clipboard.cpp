@@ -3,6 +3,7 @@
 // the timecode fields and of the result field, and a right click on a log cell.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -29,7 +30,8 @@ QString clipboard()
 QStringList menuOf(QLineEdit *field)
 {
     field->setFocus(Qt::OtherFocusReason);
-    Q_EMIT field->customContextMenuRequested(QPoint(3, 3));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), field->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(field, &event);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!menu)
         return {QStringLiteral("(no menu)")};

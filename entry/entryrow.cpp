@@ -419,6 +419,32 @@ void EntryRow::focusFrameIn()
     FocusAll(d->frameIn);
 }
 
+QLineEdit *EntryRow::field(Field which) const
+{
+    switch (which) {
+    case Field::First:
+        return d->firstField;
+    case Field::Second:
+        return d->secondField;
+    case Field::Result:
+        return d->resultField;
+    case Field::Percent:
+        return d->percentField;
+    case Field::FrameIn:
+        return d->frameIn;
+    case Field::FrameOut:
+        return d->frameOut;
+    case Field::FrameDur:
+        return d->frameDur;
+    }
+    return nullptr;
+}
+
+QString EntryRow::operatorText() const
+{
+    return d->operatorBox->currentText();
+}
+
 // --- Calculation -----------------------------------------------------------------------------------
 
 bool EntryRow::calculate()

@@ -12,6 +12,8 @@
 #include "engine/calculation.h"
 #include "engine/logrow.h"
 
+class QLineEdit;
+
 // What the entry row needs from the window behind it.
 class EntryHost {
 public:
@@ -62,6 +64,12 @@ public:
     void focusFirst();
     void focusSecond();
     void focusFrameIn();
+
+    // The fields by their role, for the window's clipboard, memory and drag-and-drop commands.
+    enum class Field { First, Second, Result, Percent, FrameIn, FrameOut, FrameDur };
+    QLineEdit *field(Field which) const;
+    // The operator's text as the list shows it ("+", "-", "x", "/", "%", "~").
+    QString operatorText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -187,6 +187,12 @@ void LogArea::eraseAll()
         log->clear();
 }
 
+void LogArea::removeRow(int row)
+{
+    for (LogModel *log : m_logs)
+        log->removeRow(row);
+}
+
 void LogArea::setColumnWidth(int column, int width)
 {
     m_columnWidths[static_cast<std::size_t>(column)] = width;

@@ -38,6 +38,10 @@ public:
     // Replaces the rows of all six logs at once (an opened document); each shows its last rows.
     void setRows(const std::array<LogRows, kModeCount> &rows);
     void eraseAll();
+    // Takes one logged row out of all six logs.
+    void removeRow(int row);
+    // The view of a mode's log.
+    LogView *view(int mode) const { return m_views[static_cast<std::size_t>(mode)]; }
 
     // Column widths shared by the six logs (column 6 keeps its width while hidden).
     int columnWidth(int column) const { return m_columnWidths[static_cast<std::size_t>(column)]; }

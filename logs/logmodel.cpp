@@ -109,6 +109,29 @@ void LogModel::clear()
     endResetModel();
 }
 
+bool LogModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 ||
+        static_cast<std::size_t>(row) + static_cast<std::size_t>(count) > m_rows.size())
+        return false;
+    const auto first = m_rows.begin() + row;
+    if (static_cast<std::size_t>(count) < m_rows.size()) {
+        beginRemoveRows(QModelIndex(), row, row + count - 1);
+        m_rows.erase(first, first + count);
+        endRemoveRows();
+        return true;
+    }
+    // Every row goes: the view keeps showing one row, now empty.
+    if (count > 1) {
+        beginRemoveRows(QModelIndex(), 1, count - 1);
+        m_rows.erase(m_rows.begin() + 1, m_rows.end());
+        endRemoveRows();
+    }
+    m_rows.clear();
+    Q_EMIT dataChanged(index(0, 0), index(0, kLogColumns - 1), {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
 void LogModel::setRows(const LogRows &rows)
 {
     beginResetModel();

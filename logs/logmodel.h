@@ -39,6 +39,8 @@ public:
     void appendRow(LogRow row);
     // Empties the log (it still shows one empty row).
     void clear();
+    // Takes logged rows out; the rows below move up. Removing every row leaves the one empty row.
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     // Replaces every row at once (a document being opened).
     void setRows(const LogRows &rows);
     LogRows rows() const;

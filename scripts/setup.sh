@@ -8,7 +8,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth xdotool imagemagick openbox fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info mandoc man-db
-    dbus at-spi2-core python3-pyatspi procps poppler-utils
+    dbus at-spi2-core python3-pyatspi procps poppler-utils xclip
 )
 if [ "${1:-}" = "--package" ]; then
     packages+=(dpkg-dev lintian)

@@ -28,7 +28,7 @@ CalcOutcome MainWindow::runCalculation(const CalcRequest &request)
     }
     if (m_state.CalcCount == 1)
         enableDocumentCommands();
-    m_dragRow = m_state.CalcCount + 1;
+    m_drag.row = m_state.CalcCount + 1;
     m_parts.logs->appendRows(outcome.rows);
     m_lastFigures = outcome.figures;
     colourEntryFields();

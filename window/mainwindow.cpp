@@ -51,6 +51,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new Se
     createStatusBar();
     createStatusHelp();
     connectCommands();
+    createFunctionKeys();
+    createFieldMenus();
+    createDragAndDrop();
 
     startAfresh();
 
@@ -118,6 +121,9 @@ void MainWindow::startAfresh()
     m_lastFigures.reset();
     disableDocumentCommands();
     m_parts.entry->selectOperator(Operator::Add);
+    // "Program Function Key" comes up.
+    m_memories.finishKey();
+    showArming();
     fitWindowHeight();
 }
 
@@ -125,6 +131,7 @@ void MainWindow::onActivated()
 {
     if (m_firstActivationPending) {
         m_settings->load();
+        loadMemories();
         takeRates();
         setTabCaptions();
         const int start = m_settings->values().startCombo;

@@ -12,7 +12,9 @@
 #include "documents/document.h"
 #include "engine/calculation.h"
 #include "entry/entryrow.h"
+#include "logs/logdrag.h"
 #include "logs/logheader.h"
+#include "window/memories.h"
 
 class AboutBox;
 class CalculateButton;
@@ -25,6 +27,7 @@ class PreferencesDialog;
 class PrintCommands;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QProgressBar;
 class QToolBar;
 class QToolButton;
@@ -82,6 +85,11 @@ public Q_SLOTS:
     // Edit: the entry fields back to zero; one calculation from the entry row.
     void clearEntry();
     void calculate();
+    // Edit: the focused field copied to the clipboard, the clipboard pasted into it (a timecode field
+    // takes only a timecode), the result copied.
+    void copy();
+    void paste();
+    void copyDuration();
     // View and the other toggles: each flips its menu tick and stores the new state at once.
     void toggleDescriptions();
     void togglePercentages();
@@ -205,6 +213,37 @@ private:
     void applyWindowWidths(const WindowWidths &widths);
     void fitWindowHeight();
 
+    // Function-key memories (memorycommands.cpp).
+    void createFunctionKeys();
+    void loadMemories();
+    void onProgramFunctionKey();
+    void onFunctionKey(int n, bool shift);
+    // Stores into or recalls from memory n; a dropped value is always stored.
+    void functionKey(int n, const std::optional<QString> &dropped = std::nullopt);
+    void showMemory(int n);
+    void showMemoryHints();
+    void showArming();
+    // Clipboard (clipboardcommands.cpp).
+    void createFieldMenus();
+    void copyResult();
+    void copyToClipboard(const QString &text);
+    void setHeld(const QString &text);
+    // Drag-and-drop (dragdrop.cpp).
+    void createDragAndDrop();
+    QMimeData *startLogDrag(int mode, int column, int row);
+    void onLogPressed(int mode, Qt::MouseButton button, int column, int row);
+    bool acceptsTimecodeDrop(DropPlace place, const QMimeData &data) const;
+    void dropOnTimecodeField(EntryRow::Field which, const QMimeData &data);
+    void deleteDraggedRow(const DragState &drag);
+    // The mini calculator's side of the memories, the clipboard and the drops (minicalchooks.cpp).
+    void mirrorToMiniCalc(const QString &timecode);
+    bool miniCalcHasTimecodeFocus() const;
+    QString miniCalcTimecodeText() const;
+    int miniCalcSelector() const;
+    void setMiniCalcSelector(int field);
+    void setMiniCalcIndicator(const QString &sign);
+    void selectAllInMiniCalc();
+
     Actions m_actions;
     Parts m_parts;
     // Commands whose work is not built yet (see createActions).
@@ -226,6 +265,7 @@ private:
     int m_labelSet = 1;
     bool m_firstActivationPending = true;
     bool m_openFromCommandLine = false;
-    // The drag-and-drop row: past the last row after a calculation, so the trash deletes nothing.
-    std::int64_t m_dragRow = 0;
+    FunctionMemories m_memories;
+    // What the last drag from a log started on; its row is past the last row after a calculation.
+    DragState m_drag;
 };

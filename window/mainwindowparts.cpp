@@ -118,10 +118,7 @@ void MainWindow::createActions()
 
     // Commands whose work is not built yet: disabled whatever the calculations. The work that builds
     // one takes it out of this list.
-    m_notBuiltYet = {m_actions.copy, m_actions.paste,    m_actions.copyDuration,      m_actions.sort,
-                     m_actions.find, m_actions.miniCalc, m_actions.programFunctionKey};
-    for (QAction *key : m_actions.functionKeys)
-        m_notBuiltYet.insert(key);
+    m_notBuiltYet = {m_actions.sort, m_actions.find, m_actions.miniCalc};
     for (QAction *action : std::as_const(m_notBuiltYet))
         action->setEnabled(false);
 }
@@ -363,6 +360,13 @@ void MainWindow::connectCommands()
     connect(m_actions.printerSetup, &QAction::triggered, this, &MainWindow::printerSetup);
     connect(m_actions.contents, &QAction::triggered, this, &MainWindow::showHelpContents);
     connect(m_actions.index, &QAction::triggered, this, &MainWindow::showHelpIndex);
+    connect(m_actions.copy, &QAction::triggered, this, &MainWindow::copy);
+    connect(m_actions.paste, &QAction::triggered, this, &MainWindow::paste);
+    connect(m_actions.copyDuration, &QAction::triggered, this, &MainWindow::copyDuration);
+    connect(m_actions.programFunctionKey, &QAction::triggered, this, &MainWindow::onProgramFunctionKey);
+    for (int n = 1; n <= kMemoryCount; ++n)
+        connect(m_actions.functionKeys[static_cast<std::size_t>(n - 1)], &QAction::triggered, this,
+                [this, n] { onFunctionKey(n, false); });
     // A toggle's tick has flipped when it triggers: the settings take the new state.
     connect(m_actions.descriptions, &QAction::triggered, m_settings, &SettingsModel::setDescriptions);
     connect(m_actions.percentages, &QAction::triggered, m_settings, &SettingsModel::setPercentages);

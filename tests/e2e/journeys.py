@@ -11,6 +11,7 @@ checks what a person would see and hear, closes it and wants a clean exit.
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -252,6 +253,46 @@ class Session:
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "40", text], check=True, timeout=20)
 
+    def mouse(self, *actions):
+        subprocess.run(["xdotool", *actions], check=True, timeout=10)
+
+    @staticmethod
+    def centre(node):
+        """The centre of a control on the screen, as the accessibility bus tells it."""
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if box.width <= 0 or box.height <= 0:
+            raise JourneyFailed("%r has no place on the screen" % node.name)
+        return box.x + box.width // 2, box.y + box.height // 2
+
+    def drag(self, source, target):
+        """Drags with the real mouse: pressed on one control, moved in small steps (each a motion the
+        toolkit sees), released over the other."""
+        (x1, y1), (x2, y2) = self.centre(source), self.centre(target)
+        self.mouse("mousemove", str(x1), str(y1))
+        time.sleep(0.2)
+        self.mouse("mousedown", "1")
+        time.sleep(0.2)
+        steps = 12
+        for i in range(1, steps + 1):
+            self.mouse("mousemove", str(x1 + (x2 - x1) * i // steps), str(y1 + (y2 - y1) * i // steps))
+            time.sleep(0.08)
+        time.sleep(0.3)
+        self.mouse("mouseup", "1")
+
+    def clipboard(self):
+        """The system clipboard's text, as another program reads it."""
+        result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, timeout=10)
+        return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+    def offer_clipboard(self, text):
+        """Another program puts text on the clipboard and serves it until it is stopped."""
+        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"], stdin=subprocess.PIPE,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        owner.stdin.write(text.encode("utf-8"))
+        owner.stdin.close()
+        self.wait("the other program's text on the clipboard", lambda: self.clipboard() == text)
+        return owner
+
     def press(self, button):
         """Presses a button through its accessible action, as a screen reader does."""
         action = button.queryAction()
@@ -440,10 +481,72 @@ def save_and_reopen(s):
     s.finish()
 
 
+def clipboard_and_drags(s):
+    """Values to and from another program through the clipboard, a log value dragged onto the second
+    field and a row dragged onto the trash, with the real mouse."""
+    s.start()
+    frame = s.main_frame()
+    s.calculate(frame, "1000", "+", "500", "00:00:15:00", 1)
+    s.calculate(frame, "3000", "-", "1000", "00:00:20:00", 2)
+    nondrop = s.logs(frame)[0]
+    grid = nondrop.queryTable()
+
+    s.step("right click on a log cell copies it for other programs")
+    x, y = s.centre(grid.getAccessibleAt(0, 4))
+    s.mouse("mousemove", str(x), str(y), "click", "3")
+    s.wait_status(frame, "Status", "00:00:15:00 - copied to clipboard")
+    s.wait(lambda: "the clipboard to read 00:00:15:00; it reads %r" % s.clipboard(),
+           lambda: s.clipboard() == "00:00:15:00")
+
+    s.step("paste another program's text into the first field")
+    owner = s.offer_clipboard("01:02:03:04 TAKE 2\n")
+    try:
+        first = s.find(frame, pyatspi.ROLE_TEXT, "First timecode")
+        x, y = s.centre(first)
+        s.mouse("mousemove", str(x), str(y), "click", "1")
+        s.wait("the first field to have the keyboard", lambda: s.is_focused(first))
+        s.keys("ctrl+v")
+        s.wait(lambda: "the first field to read 01:02:03:04; it reads %r" % s.text(first),
+               lambda: s.text(first) == "01:02:03:04")
+    finally:
+        owner.terminate()
+        owner.wait(timeout=5)
+
+    s.step("drag the last result onto the second field")
+    second = s.find(frame, pyatspi.ROLE_TEXT, "Second timecode")
+    s.drag(grid.getAccessibleAt(1, 4), second)
+    s.wait(lambda: "the second field to read 00:00:20:00; it reads %r" % s.text(second),
+           lambda: s.text(second) == "00:00:20:00" and s.is_focused(second))
+    if len(s.table_cells(nondrop)) != 2:
+        raise JourneyFailed("a drop on the second field changed the log")
+
+    s.step("drag the first row's operator onto the trash")
+    trash = next((node for node in s.descendants(frame) if node.name == "Trash"
+                  and node.getState().contains(pyatspi.STATE_SHOWING)), None)
+    if trash is None:
+        raise JourneyFailed("no trash on show")
+    s.drag(grid.getAccessibleAt(0, 1), trash)
+    s.wait(lambda: "every log to hold the second calculation only; NonDrop reads %r" % s.table_cells(nondrop),
+           lambda: all(len(rows) == 1 for rows in (s.table_cells(log) for log in s.logs(frame)))
+           and s.table_cells(nondrop)[0][:5] == ["00:00:30:00", "-", "00:00:10:00", "=", "00:00:20:00"])
+    s.wait("the trash to show its closed lid again", lambda: [
+        node.name for node in s.descendants(frame)
+        if node.name.startswith("Trash") and node.getState().contains(pyatspi.STATE_SHOWING)] == ["Trash"])
+    s.finish(question_answer="No")
+
+
+# Journeys that need a desktop tool beyond those the runner checks; without it they are skipped.
+TOOLS = {
+    "clipboard-and-drags": "xclip",
+}
+SKIP = 77
+
+
 JOURNEYS = {
     "first-calculation": first_calculation,
     "bad-document": bad_document,
     "save-and-reopen": save_and_reopen,
+    "clipboard-and-drags": clipboard_and_drags,
 }
 
 
@@ -455,6 +558,10 @@ def main():
     parser.add_argument("--limit", type=float, default=60.0)
     parser.add_argument("--artifacts", default="")
     options = parser.parse_args()
+    tool = TOOLS.get(options.journey)
+    if tool and shutil.which(tool) is None:
+        print("SKIP: %s is missing (scripts/setup.sh installs it)" % tool)
+        return SKIP
 
     # Stop a little before the runner's watchdog, so that the failure is this one's to tell.
     deadline = time.monotonic() + max(5.0, options.limit - 5.0)

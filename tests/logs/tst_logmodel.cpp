@@ -26,6 +26,9 @@ private slots:
     void appendsRowsAtTheEnd();
     void eraseAllLeavesOneEmptyRow();
     void replacesEveryRowAtOnce();
+    void removesRows_data();
+    void removesRows();
+    void removingRowsBeyondTheLogFails();
     void editsOnlyInEditMode();
     void editingReportsTheCell();
     void auxiliaryCellIsNeverEdited();
@@ -112,6 +115,62 @@ void TestLogModel::replacesEveryRowAtOnce()
     model.setRows({});
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.count(), 0);
+}
+
+void TestLogModel::removesRows_data()
+{
+    QTest::addColumn<int>("logged");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("count");
+    // The first cells of the rows left, in order.
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("rowsShown");
+    QTest::newRow("middle row") << 4 << 1 << 1 << QStringList{"r0", "r2", "r3"} << 3;
+    QTest::newRow("last row") << 4 << 3 << 1 << QStringList{"r0", "r1", "r2"} << 3;
+    QTest::newRow("first row") << 2 << 0 << 1 << QStringList{"r1"} << 1;
+    // The only row goes: the log shows its one empty row again.
+    QTest::newRow("only row") << 1 << 0 << 1 << QStringList{} << 1;
+    QTest::newRow("every row") << 3 << 0 << 3 << QStringList{} << 1;
+    QTest::newRow("two in the middle") << 5 << 1 << 2 << QStringList{"r0", "r3", "r4"} << 3;
+}
+
+void TestLogModel::removesRows()
+{
+    QFETCH(int, logged);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(QStringList, left);
+    QFETCH(int, rowsShown);
+    LogModel model;
+    watch(model);
+    for (int i = 0; i < logged; ++i)
+        model.appendRow(LogRow{"r" + std::to_string(i), "+", "", "=", "", "", ""});
+    QVERIFY(model.removeRows(row, count));
+    QCOMPARE(model.rowCount(), rowsShown);
+    QCOMPARE(model.count(), left.size());
+    QStringList firstCells;
+    for (int i = 0; i < model.count(); ++i)
+        firstCells << model.cell(i, 0);
+    QCOMPARE(firstCells, left);
+    if (left.isEmpty()) {
+        QVERIFY(model.lastRow() == nullptr);
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QString());
+    }
+}
+
+void TestLogModel::removingRowsBeyondTheLogFails()
+{
+    LogModel model;
+    watch(model);
+    // The empty row of an empty log is no logged row.
+    QVERIFY(!model.removeRow(0));
+    model.appendRow(row("00:00:10:00", "00:00:15:00"));
+    model.appendRow(row("00:00:20:00", "00:00:25:00"));
+    QVERIFY(!model.removeRow(2));
+    QVERIFY(!model.removeRow(-1));
+    QVERIFY(!model.removeRows(1, 2));
+    QVERIFY(!model.removeRows(0, 1, model.index(0, 0)));
+    QCOMPARE(model.count(), 2);
 }
 
 void TestLogModel::editsOnlyInEditMode()

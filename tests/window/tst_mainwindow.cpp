@@ -138,9 +138,7 @@ void TestMainWindow::commandsNotBuiltYetStayDisabled()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    QStringList names{"Copy1", "Paste1", "CopyDuration1", "Sort1", "Find1", "MiniCalc1", "ProgF"};
-    for (int n = 1; n <= 12; ++n)
-        names << QStringLiteral("F%1Btn").arg(n);
+    const QStringList names{"Sort1", "Find1", "MiniCalc1"};
     auto checkDisabled = [&](const char *when) {
         for (const QString &name : names) {
             QAction *command = f.action(name.toLatin1().constData());

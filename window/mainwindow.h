@@ -13,6 +13,7 @@
 #include "engine/calculation.h"
 #include "entry/entryrow.h"
 #include "logs/logheader.h"
+#include "minicalc/minicalchost.h"
 
 class AboutBox;
 class CalculateButton;
@@ -21,6 +22,7 @@ class ExportDialog;
 class HintSwitch;
 class LogArea;
 class LogModel;
+class MiniCalc;
 class PreferencesDialog;
 class QLabel;
 class QLineEdit;
@@ -31,7 +33,7 @@ class SettingsModel;
 class StatusHelp;
 struct WindowWidths;
 
-class MainWindow : public QMainWindow, private EntryHost {
+class MainWindow : public QMainWindow, private EntryHost, private MiniCalcHost {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -155,6 +157,13 @@ private:
     CalcOutcome runCalculation(const CalcRequest &request) override;
     const LogRow *lastRow(int mode) const override;
 
+    // The mini calculator and what the window does to it (minicalclink.cpp).
+    void createMiniCalc();
+    void showMiniCalc(bool shown);
+    void miniCalcFollowsClear();
+    void clearCommand() override;
+    std::int64_t calculationCount() const override;
+
     // Life of the window (mainwindow.cpp).
     void startAfresh();
     void onActivated();
@@ -200,6 +209,7 @@ private:
     PreferencesDialog *m_preferences = nullptr;
     ExportDialog *m_exportDialog = nullptr;
     QPointer<AboutBox> m_aboutBox;
+    MiniCalc *m_miniCalc = nullptr;
     StatusHelp *m_statusHelp = nullptr;
     HintSwitch *m_hints = nullptr;
     // The status bar's figures of the last logged row; empty when they are not numbers.

@@ -120,8 +120,8 @@ void MainWindow::createActions()
     // one takes it out of this list.
     m_notBuiltYet = {m_actions.copy,         m_actions.paste,        m_actions.copyDuration,
                      m_actions.sort,         m_actions.find,         m_actions.print,
-                     m_actions.printPreview, m_actions.printerSetup, m_actions.miniCalc,
-                     m_actions.contents,     m_actions.index,        m_actions.programFunctionKey};
+                     m_actions.printPreview, m_actions.printerSetup, m_actions.contents,
+                     m_actions.index,        m_actions.programFunctionKey};
     for (QAction *key : m_actions.functionKeys)
         m_notBuiltYet.insert(key);
     for (QAction *action : std::as_const(m_notBuiltYet))
@@ -359,6 +359,7 @@ void MainWindow::connectCommands()
     connect(m_actions.clear, &QAction::triggered, this, &MainWindow::clearEntry);
     connect(m_actions.exit, &QAction::triggered, this, &MainWindow::close);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_actions.miniCalc, &QAction::triggered, this, &MainWindow::showMiniCalc);
     connect(m_actions.preferences, &QAction::triggered, this, &MainWindow::showPreferences);
     // A toggle's tick has flipped when it triggers: the settings take the new state.
     connect(m_actions.descriptions, &QAction::triggered, m_settings, &SettingsModel::setDescriptions);

@@ -3,6 +3,7 @@
 #include "entry/entryrow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -851,6 +852,14 @@ bool EntryRow::Private::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         fieldEntered(watched, static_cast<QFocusEvent *>(event)->reason());
         return false;
+    case QEvent::FocusOut: {
+        // Focus that leaves for another window (or a menu) comes back to the same field later.
+        const QWidget *next = QApplication::focusWidget();
+        const bool withWindow = !next || next->window() != q.window();
+        if (watched == lastEntered && !withWindow)
+            lastEntered = nullptr;
+        return false;
+    }
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
         if (watched == percentField)
@@ -867,14 +876,14 @@ bool EntryRow::Private::eventFilter(QObject *watched, QEvent *event)
 
 void EntryRow::Private::fieldEntered(QObject *field, Qt::FocusReason reason)
 {
-    // Focus that only comes back (window activation, a closed menu) is no entry, unless another
-    // field was given the focus while the window was inactive.
-    const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-    if (!comesBack || field != lastEntered) {
+    // The field that lost the focus only with its window (or to a menu) and takes it back is no new
+    // entry; another field given the focus while the window was inactive is one.
+    if (field != lastEntered) {
         lastEntered = field;
         announceEntry(field);
     }
-    if (comesBack)
+    // Focus that only comes back (window activation, a closed menu) selects nothing.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     if (field == percentField)
         firstField->selectAll();

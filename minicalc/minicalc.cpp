@@ -62,7 +62,8 @@ protected:
 } // namespace
 
 struct MiniCalc::Private : QObject {
-    Private(MiniCalc &window, EntryRow &row, MiniCalcHost &windowHost) : q(window), entry(row), host(windowHost)
+    Private(MiniCalc &window, EntryRow &row, MiniCalcHost &windowHost)
+        : q(window), entry(row), host(windowHost)
     {
     }
 
@@ -204,7 +205,8 @@ void MiniCalc::Private::build()
     connect(frames, &QLineEdit::textChanged, this, [this](const QString &text) { framesChanged(text); });
     connect(calculate, &CalculateImages::clicked, this, [this] { calculateClicked(); });
     connect(calculate, &CalculateImages::hovered, this, [this] {
-        Q_EMIT q.statusText(QStringLiteral("Total Calculations: ") + QString::number(host.calculationCount()));
+        Q_EMIT q.statusText(QStringLiteral("Total Calculations: ") +
+                            QString::number(host.calculationCount()));
     });
     connect(releaseTimer, &QTimer::timeout, this, [this] { releaseButtons(); });
 
@@ -601,7 +603,8 @@ void MiniCalc::Private::pressButtonDown(char key)
     if (IsEnterKey(key)) {
         calculate->showPressed();
         shown = true;
-    } else if (const KeypadKey *pressed = KeyShownPressed(key); pressed && !(key == '0' && doubleZeroActive)) {
+    } else if (const KeypadKey *pressed = KeyShownPressed(key);
+               pressed && !(key == '0' && doubleZeroActive)) {
         buttonOf(*pressed)->setDown(true);
         shown = true;
     }

@@ -118,10 +118,9 @@ void MainWindow::createActions()
 
     // Commands whose work is not built yet: disabled whatever the calculations. The work that builds
     // one takes it out of this list.
-    m_notBuiltYet = {m_actions.copy,         m_actions.paste,        m_actions.copyDuration,
-                     m_actions.sort,         m_actions.find,         m_actions.print,
-                     m_actions.printPreview, m_actions.printerSetup, m_actions.contents,
-                     m_actions.index,        m_actions.programFunctionKey};
+    m_notBuiltYet = {m_actions.copy,     m_actions.paste, m_actions.copyDuration,      m_actions.sort,
+                     m_actions.find,     m_actions.print, m_actions.printPreview,      m_actions.printerSetup,
+                     m_actions.contents, m_actions.index, m_actions.programFunctionKey};
     for (QAction *key : m_actions.functionKeys)
         m_notBuiltYet.insert(key);
     for (QAction *action : std::as_const(m_notBuiltYet))

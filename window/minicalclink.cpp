@@ -25,7 +25,8 @@ void MainWindow::createMiniCalc()
                       m_actions.clear, m_actions.copyDuration, m_actions.sort, m_actions.find,
                       m_actions.rangeChecking, m_actions.descriptions, m_actions.frameMode});
 
-    connect(mini, &MiniCalc::statusText, this, [this](const QString &text) { m_parts.statusText->setText(text); });
+    connect(mini, &MiniCalc::statusText, this,
+            [this](const QString &text) { m_parts.statusText->setText(text); });
     connect(mini, &MiniCalc::closed, this, [this] {
         m_settings->storeMiniPosition(m_miniCalc->x(), m_miniCalc->y());
         m_actions.miniCalc->setChecked(false);
@@ -47,7 +48,8 @@ void MainWindow::createMiniCalc()
     // show in the frame display.
     connect(entry, &EntryRow::timecodeLoaded, mini, &MiniCalc::showTimecode);
     connect(entry, &EntryRow::frameTextChanged, mini, &MiniCalc::showFrames);
-    connect(entry, &EntryRow::modeChanged, mini, [mini, entry] { mini->setFieldSeparator(entry->fieldSeparator()); });
+    connect(entry, &EntryRow::modeChanged, mini,
+            [mini, entry] { mini->setFieldSeparator(entry->fieldSeparator()); });
     // The selector follows the field being edited in the main window.
     connect(entry, &EntryRow::fieldEntered, mini, [mini, entry](Place place, bool frameField) {
         mini->setField(place);

@@ -370,6 +370,15 @@ void MiniCalc::closeEvent(QCloseEvent *event)
         Q_EMIT closed();
 }
 
+void MiniCalc::setVisible(bool visible)
+{
+    const bool wasActive = !visible && isActiveWindow();
+    QWidget::setVisible(visible);
+    // Hidden, it hands the keyboard back to the main window, with a window manager or without one.
+    if (wasActive && parentWidget())
+        parentWidget()->window()->activateWindow();
+}
+
 // The window takes the focus, then the display in use, with its whole text selected.
 void MiniCalc::Private::selectWithFocus()
 {

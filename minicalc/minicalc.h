@@ -60,6 +60,8 @@ public:
     // The reader of the program's own drags from its logs, for drops on the displays. Without one,
     // the displays refuse every drag.
     void setDragReader(const LogDragReader *reader);
+    // Hidden while active, the window hands the activation back to the main window.
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     // Text for the main window's status bar.

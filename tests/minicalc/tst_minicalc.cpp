@@ -275,9 +275,12 @@ void TestMiniCalc::frameDisplayDot_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("room for two zeros") << "1234567" << "123456700";
-    QTest::newRow("eight characters take one zero") << "12345678" << "123456780";
-    QTest::newRow("full") << "123456789" << "123456789";
+    QTest::newRow("room for two zeros") << "1234567"
+                                        << "123456700";
+    QTest::newRow("eight characters take one zero") << "12345678"
+                                                    << "123456780";
+    QTest::newRow("full") << "123456789"
+                          << "123456789";
 }
 
 void TestMiniCalc::frameDisplayDot()
@@ -303,13 +306,20 @@ void TestMiniCalc::recallLetters_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("recalled");
     // After 00:00:10:00 + 00:00:05:00 with the label set "Out - In - Duration".
-    QTest::newRow("T in the frame display") << true << "t" << "450" << true;
-    QTest::newRow("I in the frame display") << true << "I" << "150" << true;
-    QTest::newRow("O in the frame display") << true << "o" << "300" << true;
-    QTest::newRow("T in the timecode display recalls nothing") << false << "T" << "00:00:15:00" << false;
-    QTest::newRow("D in the timecode display") << false << "d" << "00:00:15:00" << true;
-    QTest::newRow("I in the timecode display") << false << "i" << "00:00:05:00" << true;
-    QTest::newRow("O in the timecode display") << false << "O" << "00:00:10:00" << true;
+    QTest::newRow("T in the frame display") << true << "t"
+                                            << "450" << true;
+    QTest::newRow("I in the frame display") << true << "I"
+                                            << "150" << true;
+    QTest::newRow("O in the frame display") << true << "o"
+                                            << "300" << true;
+    QTest::newRow("T in the timecode display recalls nothing") << false << "T"
+                                                               << "00:00:15:00" << false;
+    QTest::newRow("D in the timecode display") << false << "d"
+                                               << "00:00:15:00" << true;
+    QTest::newRow("I in the timecode display") << false << "i"
+                                               << "00:00:05:00" << true;
+    QTest::newRow("O in the timecode display") << false << "O"
+                                               << "00:00:10:00" << true;
 }
 
 void TestMiniCalc::recallLetters()
@@ -352,9 +362,9 @@ void TestMiniCalc::clearKey()
     f.type(QStringLiteral("1000+500\r"));
     QCOMPARE(f.selector()->text(), kResult);
     f.click("ClearBtn");
-    for (QLineEdit *field : {static_cast<QLineEdit *>(f.entry().firstField),
-                             static_cast<QLineEdit *>(f.entry().secondField),
-                             static_cast<QLineEdit *>(f.entry().resultField), f.display()})
+    for (QLineEdit *field :
+         {static_cast<QLineEdit *>(f.entry().firstField), static_cast<QLineEdit *>(f.entry().secondField),
+          static_cast<QLineEdit *>(f.entry().resultField), f.display()})
         QCOMPARE(field->text(), kZero);
     QCOMPARE(f.frames()->text(), QStringLiteral("0"));
     QCOMPARE(f.selector()->text(), kFirst);
@@ -570,6 +580,8 @@ void TestMiniCalc::commandShowsAndHides()
     QTest::keyClick(f.display(), Qt::Key_M, Qt::ControlModifier);
     QVERIFY(!f.mini()->isVisible());
     QVERIFY(!command->isChecked());
+    // Hidden, it hands the keyboard back to the main window.
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == f.window.get(); }));
     // The toolbar button runs the same command.
     QTest::mouseClick(f.button("MiniBtn"), Qt::LeftButton);
     QVERIFY(f.mini()->isVisible());

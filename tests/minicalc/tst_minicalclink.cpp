@@ -89,14 +89,34 @@ void TestMiniCalcLink::fieldFocusMovesTheSelector_data()
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("frames");
     // After 00:00:10:00 + 00:00:05:00, "-" chosen; the displays hold 11:11:11:11 and 999 before.
-    QTest::newRow("first field") << QByteArray("MaskEdit1") << false << "Out" << "" << "11:11:11:11" << "999";
-    QTest::newRow("percentage") << QByteArray("MaskEdit4") << false << "Out" << "" << "11:11:11:11" << "999";
-    QTest::newRow("second field") << QByteArray("MaskEdit2") << false << "In" << "-" << "11:11:11:11" << "999";
-    QTest::newRow("result field") << QByteArray("MaskEdit3") << false << "Dur" << "=" << "00:00:15:00"
+    QTest::newRow("first field") << QByteArray("MaskEdit1") << false << "Out"
+                                 << ""
+                                 << "11:11:11:11"
+                                 << "999";
+    QTest::newRow("percentage") << QByteArray("MaskEdit4") << false << "Out"
+                                << ""
+                                << "11:11:11:11"
+                                << "999";
+    QTest::newRow("second field") << QByteArray("MaskEdit2") << false << "In"
+                                  << "-"
+                                  << "11:11:11:11"
                                   << "999";
-    QTest::newRow("FrameIn") << QByteArray("FrameIn") << true << "Out" << " " << "11:11:11:11" << "300";
-    QTest::newRow("FrameOut") << QByteArray("FrameOut") << true << "In" << "-" << "11:11:11:11" << "150";
-    QTest::newRow("FrameDur") << QByteArray("FrameDur") << true << "Dur" << "=" << "11:11:11:11" << "450";
+    QTest::newRow("result field") << QByteArray("MaskEdit3") << false << "Dur"
+                                  << "="
+                                  << "00:00:15:00"
+                                  << "999";
+    QTest::newRow("FrameIn") << QByteArray("FrameIn") << true << "Out"
+                             << " "
+                             << "11:11:11:11"
+                             << "300";
+    QTest::newRow("FrameOut") << QByteArray("FrameOut") << true << "In"
+                              << "-"
+                              << "11:11:11:11"
+                              << "150";
+    QTest::newRow("FrameDur") << QByteArray("FrameDur") << true << "Dur"
+                              << "="
+                              << "11:11:11:11"
+                              << "450";
 }
 
 void TestMiniCalcLink::fieldFocusMovesTheSelector()
@@ -239,23 +259,23 @@ void TestMiniCalcLink::dropsOnTheDisplays_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("timecode from a value cell") << false << true << true << "01:02:03:04" << false << false
-                                                << true << true << "01:02:03:04";
-    QTest::newRow("empty value reads zero") << false << true << true << "" << false << false << true << true
-                                            << "00:00:00:00";
-    QTest::newRow("no reader: not the program's drag") << false << false << true << "01:02:03:04" << false
-                                                       << false << true << false << "";
-    QTest::newRow("before any calculation") << false << true << false << "01:02:03:04" << false << false
-                                            << true << false << "";
-    QTest::newRow("from the Frames log") << false << true << true << "450" << true << true << true << false
-                                         << "";
+    QTest::newRow("timecode from a value cell")
+        << false << true << true << "01:02:03:04" << false << false << true << true << "01:02:03:04";
+    QTest::newRow("empty value reads zero")
+        << false << true << true << "" << false << false << true << true << "00:00:00:00";
+    QTest::newRow("no reader: not the program's drag")
+        << false << false << true << "01:02:03:04" << false << false << true << false << "";
+    QTest::newRow("before any calculation")
+        << false << true << false << "01:02:03:04" << false << false << true << false << "";
+    QTest::newRow("from the Frames log")
+        << false << true << true << "450" << true << true << true << false << "";
     QTest::newRow("a percent value") << false << true << true << "50" << false << true << true << false << "";
-    QTest::newRow("not a value cell") << false << true << true << "+" << false << false << false << false
-                                      << "";
-    QTest::newRow("number on the frame display") << true << true << true << "450" << true << true << true
-                                                 << true << "450";
-    QTest::newRow("timecode on the frame display") << true << true << true << "01:02:03:04" << false << false
-                                                   << true << false << "";
+    QTest::newRow("not a value cell")
+        << false << true << true << "+" << false << false << false << false << "";
+    QTest::newRow("number on the frame display")
+        << true << true << true << "450" << true << true << true << true << "450";
+    QTest::newRow("timecode on the frame display")
+        << true << true << true << "01:02:03:04" << false << false << true << false << "";
 }
 
 void TestMiniCalcLink::dropsOnTheDisplays()
@@ -339,7 +359,8 @@ void TestMiniCalcLink::keypadFacesDiffer()
             if (size != QSize(b.width, b.height))
                 continue;
             const QImage first = render(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(a.face)), size, 1);
-            const QImage second = render(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.face)), size, 1);
+            const QImage second =
+                render(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.face)), size, 1);
             QVERIFY2(first != second, a.face);
         }
     }

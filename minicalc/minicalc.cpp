@@ -99,6 +99,7 @@ struct MiniCalc::Private : QObject {
     void showFrames(const QString &text);
     void framesChanged(const QString &text);
     void selectWithFocus();
+    void enterTimecode(const QString &text);
     void takeResult();
     bool runCalculation();
 
@@ -240,6 +241,22 @@ void MiniCalc::showTimecode(const QString &text)
 QString MiniCalc::timecodeText() const
 {
     return d->display->text();
+}
+
+void MiniCalc::enterTimecode(const QString &text)
+{
+    d->enterTimecode(text);
+}
+
+void MiniCalc::Private::enterTimecode(const QString &text)
+{
+    if (field == Field::Result) {
+        setSelector(Field::First);
+        setSign(QString());
+    }
+    display->setText(text);
+    writeDisplayToRow();
+    display->selectAll();
 }
 
 void MiniCalc::showFrames(const QString &text)
@@ -705,12 +722,6 @@ void MiniCalc::Private::drop(QObject *target, const QDropEvent &event)
         setFrames(drag.value);
         return;
     }
-    display->setText(drag.value.isEmpty() ? QStringLiteral("00:00:00:00") : drag.value);
-    if (field == Field::Result) {
-        setSelector(Field::First);
-        setSign(QString());
-    }
-    writeDisplayToRow();
+    enterTimecode(drag.value.isEmpty() ? QStringLiteral("00:00:00:00") : drag.value);
     display->setFocus(Qt::OtherFocusReason);
-    display->selectAll();
 }

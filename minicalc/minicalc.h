@@ -27,6 +27,10 @@ public:
     // is written into the entry row.
     void showTimecode(const QString &text);
     QString timecodeText() const;
+    // A timecode that arrives as the user's value (a recalled memory, a paste, a drop): a result
+    // selector turns to the first field, the display shows the text, whole selected, and the entry
+    // row's field that the selector names takes it.
+    void enterTimecode(const QString &text);
     // The frame display shows a text. Nothing is written into the entry row.
     void showFrames(const QString &text);
     QString framesText() const;

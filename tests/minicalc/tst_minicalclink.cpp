@@ -56,6 +56,8 @@ private slots:
     void clearFromTheMainWindow();
     void frameFieldsShowInTheFrameDisplay();
     void labelSetCaptions();
+    void timecodeArrivingAsTheUsersValue_data();
+    void timecodeArrivingAsTheUsersValue();
     void dropsOnTheDisplays_data();
     void dropsOnTheDisplays();
     void keypadArtwork_data();
@@ -245,6 +247,37 @@ void TestMiniCalcLink::labelSetCaptions()
     QCOMPARE(f.mini()->field(), MiniCalc::Field::First);
     QVERIFY(!f.mini()->setFieldCaption(QStringLiteral("Out")));
     QCOMPARE(f.mini()->field(), MiniCalc::Field::First);
+}
+
+void TestMiniCalcLink::timecodeArrivingAsTheUsersValue_data()
+{
+    QTest::addColumn<QString>("typed"); // leaves the selector at the field named by the caption
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("from the result") << "1+2\r"
+                                     << "Out" << QByteArray("MaskEdit1");
+    QTest::newRow("first field") << "1"
+                                 << "Out" << QByteArray("MaskEdit1");
+    QTest::newRow("second field") << "1+"
+                                  << "In" << QByteArray("MaskEdit2");
+}
+
+void TestMiniCalcLink::timecodeArrivingAsTheUsersValue()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, field);
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.type(typed);
+    f.selectTab(1);
+    f.mini()->enterTimecode(QStringLiteral("01:02:03:04"));
+    QCOMPARE(f.mini()->fieldCaption(), caption);
+    QCOMPARE(f.mini()->timecodeText(), QStringLiteral("01;02;03;04"));
+    QCOMPARE(f.display()->selectedText(), QStringLiteral("01;02;03;04"));
+    QCOMPARE(findNamed<QLineEdit>(f.entry().row, field.constData())->text(), QStringLiteral("01;02;03;04"));
+    if (caption == QLatin1String("Out"))
+        QCOMPARE(f.mini()->operatorSign(), QString());
 }
 
 void TestMiniCalcLink::dropsOnTheDisplays_data()

@@ -458,12 +458,6 @@ void EntryRow::setFrameText(Place place, const QString &text)
     d->framesAt(place)->setText(text);
 }
 
-Operator EntryRow::currentOperator() const
-{
-    const int index = d->operatorBox->currentIndex();
-    return static_cast<Operator>(index >= 0 && index < kOperatorCount ? index : 0);
-}
-
 QString EntryRow::operatorText() const
 {
     return d->operatorBox->currentText();

@@ -76,7 +76,6 @@ public:
     // A place's frame text (FrameIn, FrameOut, FrameDur), and a text written into it unchecked.
     QString frameText(Place place) const;
     void setFrameText(Place place, const QString &text);
-    Operator currentOperator() const;
     // The operator's item text: "+", "-", "x", "/", "%" or "~".
     QString operatorText() const;
     // What a recall letter (D, I, O, P, T in either case) takes from the previous calculation: a

@@ -3,6 +3,7 @@
 #include "entry/entryrow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -57,6 +58,7 @@ struct EntryRow::Private : QObject {
     std::array<QLabel *, 3> captions{}; // over the first field, the second field, the result
     QLabel *sign = nullptr;
     QPointer<QLineEdit> rejectedField; // waits for the window's activation to take the focus back
+    QPointer<QObject> lastEntered;     // the control of the row that took the focus last
     std::array<int, 3> captionLefts = kDefaultCaptionLefts;
     int mode = 0;
     int labelSet = 1;
@@ -81,6 +83,15 @@ struct EntryRow::Private : QObject {
     void zero(TimecodeEdit *field)
     {
         field->setText(QString::fromStdString(EntryText(kZeroDigits, separator())));
+        Q_EMIT q.timecodeLoaded(field->text());
+    }
+    TimecodeEdit *timecodeAt(Place place) const
+    {
+        return place == Place::First ? firstField : place == Place::Second ? secondField : resultField;
+    }
+    QLineEdit *framesAt(Place place) const
+    {
+        return place == Place::First ? frameIn : place == Place::Second ? frameOut : frameDur;
     }
     char separator() const { return firstField->fieldSeparator(); }
 
@@ -92,6 +103,8 @@ struct EntryRow::Private : QObject {
     void focusAfterCalculation();
 
     std::optional<int> recallCell(char key, bool percentException) const;
+    std::optional<QString> recalledTimecode(char key) const;
+    std::optional<QString> recalledNumber(char key) const;
     // Recall from the previous calculation into a timecode field (the active tab's log) or a number
     // field (the Frames log), by the letter D, I, O, P or T (either case).
     void recallTimecode(char key, TimecodeEdit *field);
@@ -108,6 +121,7 @@ struct EntryRow::Private : QObject {
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void fieldEntered(QObject *field, Qt::FocusReason reason);
+    void announceEntry(QObject *field);
     void pointerOver(QObject *field);
 };
 
@@ -189,6 +203,8 @@ void EntryRow::Private::build()
     connect(firstField, &TimecodeEdit::keyTyped, this, [this](char key) { firstFieldKey(key); });
     connect(secondField, &TimecodeEdit::keyTyped, this, [this](char key) { secondFieldKey(key); });
     connect(operatorBox, &QComboBox::currentIndexChanged, this, [this] { operatorChanged(); });
+    for (QLineEdit *frames : {frameIn, frameOut})
+        connect(frames, &QLineEdit::textChanged, &q, &EntryRow::frameTextChanged);
 
     for (QWidget *w : std::initializer_list<QWidget *>{firstField, secondField, resultField, percentField,
                                                        frameIn, frameOut, frameDur}) {
@@ -311,6 +327,7 @@ void EntryRow::setMode(int mode)
     const char separator = mode == static_cast<int>(TimecodeMode::DropFrame) ? ';' : ':';
     for (TimecodeEdit *field : {d->firstField, d->secondField, d->resultField})
         field->setFieldSeparator(separator);
+    Q_EMIT modeChanged(mode);
 }
 
 int EntryRow::mode() const
@@ -440,9 +457,39 @@ QLineEdit *EntryRow::field(Field which) const
     return nullptr;
 }
 
+// --- What a remote keypad reads and writes ----------------------------------------------------------
+
+QString EntryRow::timecodeText(Place place) const
+{
+    return d->timecodeAt(place)->text();
+}
+
+void EntryRow::setTimecodeText(Place place, const QString &text)
+{
+    d->timecodeAt(place)->setText(text);
+}
+
+QString EntryRow::frameText(Place place) const
+{
+    return d->framesAt(place)->text();
+}
+
+void EntryRow::setFrameText(Place place, const QString &text)
+{
+    d->framesAt(place)->setText(text);
+}
+
 QString EntryRow::operatorText() const
 {
     return d->operatorBox->currentText();
+}
+
+void EntryRow::leavePercentage()
+{
+    if (!d->percentShown())
+        return;
+    selectOperator(Operator::Add);
+    d->percentField->hide();
 }
 
 // --- Calculation -----------------------------------------------------------------------------------
@@ -496,6 +543,7 @@ void EntryRow::Private::showAccepted(const CalcOutcome &outcome, Operator op)
         frameDur->setText(QString::fromStdString(outcome.frameDur));
     }
     q.showLoggedRow(outcome.rows[static_cast<std::size_t>(mode)], std::string(OperatorText(op)));
+    Q_EMIT q.calculationShown();
     q.focusFirst();
     focusAfterCalculation();
 }
@@ -597,26 +645,52 @@ std::optional<int> EntryRow::Private::recallCell(char key, bool percentException
     return 0;
 }
 
+std::optional<QString> EntryRow::Private::recalledTimecode(char key) const
+{
+    if (!host.lastRow(0) || mode == kFramesMode)
+        return std::nullopt;
+    const LogRow *row = host.lastRow(mode);
+    const auto cell = recallCell(key, true);
+    if (!row || !cell)
+        return std::nullopt;
+    return QString::fromStdString((*row)[static_cast<std::size_t>(*cell)]);
+}
+
+std::optional<QString> EntryRow::Private::recalledNumber(char key) const
+{
+    const LogRow *row = host.lastRow(kFramesMode);
+    const auto cell = row ? recallCell(key, false) : std::nullopt;
+    if (!cell)
+        return std::nullopt;
+    return QString::fromStdString((*row)[static_cast<std::size_t>(*cell)]);
+}
+
 void EntryRow::Private::recallTimecode(char key, TimecodeEdit *field)
 {
     if (!host.lastRow(0))
         return;
-    if (mode != kFramesMode) {
-        const LogRow *row = host.lastRow(mode);
-        if (const auto cell = recallCell(key, true); row && cell)
-            field->setText(QString::fromStdString((*row)[static_cast<std::size_t>(*cell)]));
-    }
+    if (const auto text = recalledTimecode(key))
+        field->setText(*text);
     FocusAll(field);
 }
 
 void EntryRow::Private::recallNumber(char key, QLineEdit *field)
 {
-    const LogRow *row = host.lastRow(kFramesMode);
-    if (!row)
+    if (!host.lastRow(kFramesMode))
         return;
-    if (const auto cell = recallCell(key, false))
-        field->setText(QString::fromStdString((*row)[static_cast<std::size_t>(*cell)]));
+    if (const auto text = recalledNumber(key))
+        field->setText(*text);
     field->selectAll();
+}
+
+std::optional<QString> EntryRow::recalledTimecode(char key) const
+{
+    return IsRecallKey(key) ? d->recalledTimecode(key) : std::nullopt;
+}
+
+std::optional<QString> EntryRow::recalledNumber(char key) const
+{
+    return IsRecallKey(key) ? d->recalledNumber(key) : std::nullopt;
 }
 
 // --- Key programs and key maps ---------------------------------------------------------------
@@ -626,6 +700,8 @@ void EntryRow::Private::runKeyProgram(TimecodeEdit *field, char key)
     // Every key starts a new result: the result field reads zero.
     zero(resultField);
     field->setEntryField(TypeKey(field->entryField(), key));
+    if (IsDigit(key) || key == '.' || key == '\b')
+        Q_EMIT q.timecodeLoaded(field->text());
 }
 
 void EntryRow::Private::firstFieldKey(char key)
@@ -791,6 +867,14 @@ bool EntryRow::Private::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         fieldEntered(watched, static_cast<QFocusEvent *>(event)->reason());
         return false;
+    case QEvent::FocusOut: {
+        // Focus that leaves for another window (or a menu) comes back to the same field later.
+        const QWidget *next = QApplication::focusWidget();
+        const bool withWindow = !next || next->window() != q.window();
+        if (watched == lastEntered && !withWindow)
+            lastEntered = nullptr;
+        return false;
+    }
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
         if (watched == percentField)
@@ -807,13 +891,35 @@ bool EntryRow::Private::eventFilter(QObject *watched, QEvent *event)
 
 void EntryRow::Private::fieldEntered(QObject *field, Qt::FocusReason reason)
 {
-    // Focus that only comes back (window activation, a closed menu) is no entry.
+    // The field that lost the focus only with its window (or to a menu) and takes it back is no new
+    // entry; another field given the focus while the window was inactive is one.
+    if (field != lastEntered) {
+        lastEntered = field;
+        announceEntry(field);
+    }
+    // Focus that only comes back (window activation, a closed menu) selects nothing.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     if (field == percentField)
         firstField->selectAll();
     else if (field == frameIn || field == frameOut)
         static_cast<QLineEdit *>(field)->selectAll();
+}
+
+void EntryRow::Private::announceEntry(QObject *field)
+{
+    if (field == firstField || field == percentField)
+        Q_EMIT q.fieldEntered(Place::First, false);
+    else if (field == secondField)
+        Q_EMIT q.fieldEntered(Place::Second, false);
+    else if (field == resultField)
+        Q_EMIT q.fieldEntered(Place::Result, false);
+    else if (field == frameIn)
+        Q_EMIT q.fieldEntered(Place::First, true);
+    else if (field == frameOut)
+        Q_EMIT q.fieldEntered(Place::Second, true);
+    else if (field == frameDur)
+        Q_EMIT q.fieldEntered(Place::Result, true);
 }
 
 void EntryRow::Private::pointerOver(QObject *field)

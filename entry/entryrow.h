@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/calculation.h"
@@ -27,6 +28,11 @@ public:
 class EntryRow : public QWidget {
     Q_OBJECT
 public:
+    // The three places of the row: the first operand, the second, the result. Each has a timecode
+    // field and a frame field (the percentage shares the first place).
+    enum class Place { First, Second, Result };
+    Q_ENUM(Place)
+
     explicit EntryRow(EntryHost &host, QWidget *parent = nullptr);
     ~EntryRow() override;
 
@@ -68,8 +74,23 @@ public:
     // The fields by their role, for the window's clipboard, memory and drag-and-drop commands.
     enum class Field { First, Second, Result, Percent, FrameIn, FrameOut, FrameDur };
     QLineEdit *field(Field which) const;
-    // The operator's text as the list shows it ("+", "-", "x", "/", "%", "~").
+    // For a remote keypad (the mini calculator), which edits the fields without taking the focus.
+    // A place's timecode text, and a text written into it (shaped as the field shapes it).
+    QString timecodeText(Place place) const;
+    void setTimecodeText(Place place, const QString &text);
+    // A place's frame text (FrameIn, FrameOut, FrameDur), and a text written into it unchecked.
+    QString frameText(Place place) const;
+    void setFrameText(Place place, const QString &text);
+    // The operator's item text: "+", "-", "x", "/", "%" or "~".
     QString operatorText() const;
+    // What a recall letter (D, I, O, P, T in either case) takes from the previous calculation: a
+    // timecode from the active tab's log, or a number from the Frames log. Empty when there is no
+    // calculation, on the Frames tab for a timecode, or when the letter names no cell.
+    std::optional<QString> recalledTimecode(char key) const;
+    std::optional<QString> recalledNumber(char key) const;
+    // Leaves percentage entry: while the percentage field is shown, the operator becomes "+" and
+    // the field is hidden.
+    void leavePercentage();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -77,6 +98,19 @@ public:
 Q_SIGNALS:
     // Text for the status bar (the hint of the field under the mouse).
     void statusText(const QString &text);
+    // A timecode field was loaded by the row itself: digits typed or deleted by a key program, or
+    // zeros (a new key's result field, Clear, the Frames tab). Texts written from outside are not
+    // announced.
+    void timecodeLoaded(const QString &text);
+    // A field took the focus: a timecode field, the percentage (at the first place) or a frame
+    // field. The field that had the focus last taking it back with its window is no new entry.
+    void fieldEntered(EntryRow::Place place, bool frameField);
+    // The text of FrameIn or FrameOut changed, by typing or by the program.
+    void frameTextChanged(const QString &text);
+    // An accepted calculation's result is shown in the fields; the focus moves on after this.
+    void calculationShown();
+    // The active tab's mode changed (and with it, perhaps, the fields' separator).
+    void modeChanged(int mode);
 
 protected:
     bool event(QEvent *event) override;

@@ -10,6 +10,7 @@
 #include "documents/exportdialog.h"
 #include "logs/logarea.h"
 #include "logs/logmodel.h"
+#include "minicalc/minicalc.h"
 #include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
 #include "window/statushelp.h"
@@ -63,6 +64,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new Se
     m_exportDialog = new ExportDialog([this] { return documentLogs(); }, this);
     createPrintCommands();
     followSettings();
+    createMiniCalc();
     m_settings->apply(m_settings->values());
     // A file dropped from the desktop opens as a document.
     setAcceptDrops(true);
@@ -185,9 +187,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::saveLayout()
 {
-    const Settings &current = m_settings->values();
-    m_settings->storeLayout(pos().x(), pos().y(), m_parts.logs->columnWidths(), current.calcMiniLeft,
-                            current.calcMiniTop);
+    // The mini calculator's position is stored also while it is hidden.
+    m_settings->storeLayout(pos().x(), pos().y(), m_parts.logs->columnWidths(), m_miniCalc->x(),
+                            m_miniCalc->y());
 }
 
 void MainWindow::moveToStoredPosition(int left, int top)

@@ -14,6 +14,7 @@
 #include "entry/entryrow.h"
 #include "logs/logdrag.h"
 #include "logs/logheader.h"
+#include "minicalc/minicalchost.h"
 #include "window/memories.h"
 
 class AboutBox;
@@ -23,6 +24,7 @@ class ExportDialog;
 class HintSwitch;
 class LogArea;
 class LogModel;
+class MiniCalc;
 class PreferencesDialog;
 class PrintCommands;
 class QLabel;
@@ -35,7 +37,7 @@ class SettingsModel;
 class StatusHelp;
 struct WindowWidths;
 
-class MainWindow : public QMainWindow, private EntryHost {
+class MainWindow : public QMainWindow, private EntryHost, private MiniCalcHost {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -173,6 +175,13 @@ private:
     CalcOutcome runCalculation(const CalcRequest &request) override;
     const LogRow *lastRow(int mode) const override;
 
+    // The mini calculator and what the window does to it (minicalclink.cpp).
+    void createMiniCalc();
+    void showMiniCalc(bool shown);
+    void miniCalcFollowsClear();
+    void clearCommand() override;
+    std::int64_t calculationCount() const override;
+
     // Life of the window (mainwindow.cpp).
     void startAfresh();
     void onActivated();
@@ -243,6 +252,10 @@ private:
     void setMiniCalcSelector(int field);
     void setMiniCalcIndicator(const QString &sign);
     void selectAllInMiniCalc();
+    // What the mini calculator's displays read of a drag from a log: the program's own drag data.
+    struct LogDrags final : LogDragReader {
+        std::optional<LogDrag> logDrag(const QDropEvent &event) const override;
+    };
 
     Actions m_actions;
     Parts m_parts;
@@ -254,6 +267,8 @@ private:
     ExportDialog *m_exportDialog = nullptr;
     PrintCommands *m_printCommands = nullptr;
     QPointer<AboutBox> m_aboutBox;
+    MiniCalc *m_miniCalc = nullptr;
+    LogDrags m_logDrags;
     StatusHelp *m_statusHelp = nullptr;
     HintSwitch *m_hints = nullptr;
     // The status bar's figures of the last logged row; empty when they are not numbers.

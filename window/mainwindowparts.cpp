@@ -118,7 +118,7 @@ void MainWindow::createActions()
 
     // Commands whose work is not built yet: disabled whatever the calculations. The work that builds
     // one takes it out of this list.
-    m_notBuiltYet = {m_actions.sort, m_actions.find, m_actions.miniCalc};
+    m_notBuiltYet = {m_actions.sort, m_actions.find};
     for (QAction *action : std::as_const(m_notBuiltYet))
         action->setEnabled(false);
 }
@@ -354,6 +354,7 @@ void MainWindow::connectCommands()
     connect(m_actions.clear, &QAction::triggered, this, &MainWindow::clearEntry);
     connect(m_actions.exit, &QAction::triggered, this, &MainWindow::close);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_actions.miniCalc, &QAction::triggered, this, &MainWindow::showMiniCalc);
     connect(m_actions.preferences, &QAction::triggered, this, &MainWindow::showPreferences);
     connect(m_actions.print, &QAction::triggered, this, &MainWindow::print);
     connect(m_actions.printPreview, &QAction::triggered, this, &MainWindow::printPreview);

@@ -176,4 +176,5 @@ void MainWindow::newDocument()
 void MainWindow::clearEntry()
 {
     m_parts.entry->clear();
+    miniCalcFollowsClear();
 }

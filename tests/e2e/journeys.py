@@ -481,6 +481,42 @@ def save_and_reopen(s):
     s.finish()
 
 
+def mini_calculator(s):
+    """The mini calculator opened with Ctrl+M: 1 and 2 pressed on its keypad, + 3 and Return typed on
+    the keyboard; the calculation shows in its display and in the main window's logs; Ctrl+M from
+    the keypad hides it again."""
+    s.start()
+    frame = s.main_frame()
+    s.focus_entry(frame)
+    s.step("open the mini calculator with Ctrl+M")
+    s.keys("ctrl+m")
+    mini = s.wait("the Mini Calc window", lambda: next(
+        (w for w in s.windows() if w.name == "Mini Calc" and w.getState().contains(pyatspi.STATE_SHOWING)),
+        None))
+    s.wait("the Mini Calc window to be active", lambda: s.is_active(mini))
+    display = s.find(mini, pyatspi.ROLE_TEXT, "Mini timecode")
+    s.step("press 1 and 2 on the keypad")
+    for name in ("1", "2"):
+        s.press(s.find(mini, pyatspi.ROLE_PUSH_BUTTON, name))
+    s.wait(lambda: "the display reading 00:00:00:12; it reads %r" % s.text(display),
+           lambda: s.text(display) == "00:00:00:12")
+    s.step("type + 3 and Return")
+    s.wait("the display to have the keyboard", lambda: s.is_active(mini) and s.is_focused(display))
+    s.type("+3")
+    s.keys("Return")
+    s.wait(lambda: "the display reading 00:00:00:15; it reads %r" % s.text(display),
+           lambda: s.text(display) == "00:00:00:15")
+    s.wait_status(frame, "Status", "Total Calculations: 1")
+    row = s.table_cells(s.logs(frame)[0])[0]
+    if row[:5] != ["00:00:00:12", "+", "00:00:00:03", "=", "00:00:00:15"]:
+        raise JourneyFailed("the NonDrop log's first row reads %r" % row)
+    s.step("hide it with Ctrl+M")
+    s.keys("ctrl+m")
+    s.wait("the Mini Calc window to close", lambda: not mini.getState().contains(pyatspi.STATE_SHOWING))
+    s.focus_entry(frame)
+    s.finish(question_answer="No")
+
+
 def clipboard_and_drags(s):
     """Values to and from another program through the clipboard, a log value dragged onto the second
     field and a row dragged onto the trash, with the real mouse."""
@@ -544,6 +580,7 @@ SKIP = 77
 
 JOURNEYS = {
     "first-calculation": first_calculation,
+    "mini-calculator": mini_calculator,
     "bad-document": bad_document,
     "save-and-reopen": save_and_reopen,
     "clipboard-and-drags": clipboard_and_drags,

@@ -64,6 +64,8 @@ running() {
 cleanup() {
     $cleaned && return
     cleaned=true
+    # The watchdog is ended below: its last word must not turn a finished journey into a failure.
+    trap '' USR1
     local pids=() pid
     for pid in "${started[@]}"; do
         pids+=($(descendants "$pid") "$pid")

@@ -1,0 +1,732 @@
+// The mini calculator window: its controls, the keys it types into the entry row, the field
+// selector, the key animation, drops on its displays, activation and close.
+#include "minicalc/minicalc.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+#include <qdrawutil.h>
+#include <vector>
+
+#include "engine/entry.h"
+#include "engine/timecode.h"
+#include "entry/entrykeys.h"
+#include "entry/numberedit.h"
+#include "entry/timecodeedit.h"
+#include "minicalc/calculateimages.h"
+#include "minicalc/keypad.h"
+#include "minicalc/minicalchost.h"
+#include "minicalc/minirules.h"
+
+namespace {
+
+const QString kDisplayHint = QStringLiteral("Hit 'I, O, P(D)' to use previous calculation.");
+const QString kZeroDigits = QStringLiteral("00000000");
+constexpr int kClientWidth = 145;
+constexpr int kClientHeight = 197;
+constexpr QRect kDisplayPlace(36, 4, 89, 24);
+constexpr int kReleaseInterval = 100; // ms
+
+bool IsEnterKey(char key)
+{
+    return key == '\r' || key == '=';
+}
+
+// The four keys that the frame display passes on as operators ("~" is not one of them there).
+bool IsFrameArithmeticKey(char key)
+{
+    return key == '*' || key == '+' || key == '-' || key == '/';
+}
+
+// The field selector: a panel showing the caption of the field the display edits; a click switches
+// between the first and the second field.
+class SelectorPanel : public QAbstractButton {
+public:
+    explicit SelectorPanel(QWidget *parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+} // namespace
+
+struct MiniCalc::Private : QObject {
+    Private(MiniCalc &window, EntryRow &row, MiniCalcHost &windowHost)
+        : q(window), entry(row), host(windowHost)
+    {
+    }
+
+    MiniCalc &q;
+    EntryRow &entry;
+    MiniCalcHost &host;
+    const LogDragReader *dragReader = nullptr;
+    SelectorPanel *selector = nullptr; // Panel1
+    TimecodeEdit *display = nullptr;   // MaskEdit1
+    NumberEdit *frames = nullptr;      // FrameMini
+    QLabel *indicator = nullptr;       // Panel2
+    std::vector<KeypadButton *> keys;  // in the order of kKeypad
+    KeypadButton *heldKey = nullptr;   // held down by the mouse: the timer leaves it alone
+    CalculateImages *calculate = nullptr;
+    QTimer *releaseTimer = nullptr; // Timer1
+    std::array<QString, 3> captions{QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Dur")};
+    Field field = Field::Second; // the caption "In" of the default label set
+    bool frameMode = false;
+    bool doubleZeroActive = false;
+    bool buttonPressed = false;
+    bool framesFromOutside = false;
+
+    void build();
+    void fitDisplayType();
+
+    void setSelector(Field to);
+    void setSign(const QString &sign) { indicator->setText(sign); }
+    // The display's text into the entry row's place that the selector names.
+    void writeDisplayToRow() { entry.setTimecodeText(field, display->text()); }
+    // The frame display set here: its change reaches the entry row like a typed one.
+    void setFrames(const QString &text) { frames->setText(text); }
+    // The frame display set from the row's own fields: nothing goes back.
+    void showFrames(const QString &text);
+    void framesChanged(const QString &text);
+    void selectWithFocus();
+    void enterTimecode(const QString &text);
+    void takeResult();
+    bool runCalculation();
+
+    void typeKey(char key);
+    void operatorKey(char key);
+    void enterKey();
+    bool frameKey(char key);
+    void typeFrameZero();
+    void doubleZero();
+    void calculateClicked();
+    void clearClicked();
+    void selectorClicked();
+    void keypadPressed(const KeypadKey &key);
+    void pressButtonDown(char key);
+    void releaseButtons();
+    KeypadButton *buttonOf(const KeypadKey &key) const
+    {
+        return keys[static_cast<std::size_t>(&key - kKeypad.data())];
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool accepts(QObject *target, const QDropEvent &event) const;
+    void drop(QObject *target, const QDropEvent &event);
+};
+
+MiniCalc::MiniCalc(EntryRow &entry, MiniCalcHost &host, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<Private>(*this, entry, host))
+{
+    d->build();
+}
+
+MiniCalc::~MiniCalc() = default;
+
+void MiniCalc::Private::build()
+{
+    q.setObjectName(QStringLiteral("CalcMini"));
+    q.setWindowTitle(QStringLiteral("Mini Calc"));
+    q.setAccessibleName(QStringLiteral("Mini Calc"));
+    // A small window of its own beside the main window: a fixed border, a system menu, a minimise box.
+    q.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    q.setFixedSize(kClientWidth, kClientHeight);
+    q.setMouseTracking(true);
+    q.setFocusPolicy(Qt::StrongFocus);
+
+    QFont bold = q.font();
+    bold.setBold(true);
+    QPalette navy = q.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        navy.setColor(role, QColor(0, 0, 128));
+
+    selector = new SelectorPanel(&q);
+    selector->setObjectName(QStringLiteral("Panel1"));
+    selector->setAccessibleName(QStringLiteral("Field"));
+    selector->setToolTip(QStringLiteral("Click to Change"));
+    selector->setGeometry(0, 4, 33, 24);
+
+    display = new TimecodeEdit(&q);
+    display->setObjectName(QStringLiteral("MaskEdit1"));
+    display->setAccessibleName(QStringLiteral("Mini timecode"));
+    display->setGeometry(kDisplayPlace);
+    display->setFieldSeparator(entry.fieldSeparator());
+
+    frames = new NumberEdit(kMiniFrameLimit, &q);
+    frames->setObjectName(QStringLiteral("FrameMini"));
+    frames->setAccessibleName(QStringLiteral("Mini frames"));
+    frames->setGeometry(kDisplayPlace);
+    frames->hide();
+
+    indicator = new QLabel(&q);
+    indicator->setObjectName(QStringLiteral("Panel2"));
+    indicator->setAccessibleDescription(QStringLiteral("Operator sign"));
+    indicator->setAlignment(Qt::AlignCenter);
+    indicator->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    indicator->setGeometry(128, 4, 17, 24);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{selector, display, frames, indicator}) {
+        w->setFont(bold);
+        w->setPalette(navy);
+    }
+    fitDisplayType();
+    setSelector(field);
+
+    for (const KeypadKey &key : kKeypad) {
+        auto *button = new KeypadButton(key, &q);
+        keys.push_back(button);
+        connect(button, &QAbstractButton::clicked, this, [this, &key] { keypadPressed(key); });
+        connect(button, &QAbstractButton::pressed, this, [this, button] { heldKey = button; });
+        connect(button, &QAbstractButton::released, this, [this] { heldKey = nullptr; });
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+
+    calculate = new CalculateImages(&q);
+    calculate->setObjectName(QStringLiteral("CalculateBtn"));
+    calculate->move(47, 162);
+
+    releaseTimer = new QTimer(&q);
+    releaseTimer->setObjectName(QStringLiteral("Timer1"));
+    releaseTimer->setInterval(kReleaseInterval);
+
+    connect(selector, &QAbstractButton::clicked, this, [this] { selectorClicked(); });
+    connect(display, &TimecodeEdit::keyTyped, this, [this](char key) { typeKey(key); });
+    connect(frames, &QLineEdit::textChanged, this, [this](const QString &text) { framesChanged(text); });
+    connect(calculate, &CalculateImages::clicked, this, [this] { calculateClicked(); });
+    connect(calculate, &CalculateImages::hovered, this, [this] {
+        Q_EMIT q.statusText(QStringLiteral("Total Calculations: ") +
+                            QString::number(host.calculationCount()));
+    });
+    connect(releaseTimer, &QTimer::timeout, this, [this] { releaseButtons(); });
+
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{display, frames}) {
+        edit->setMouseTracking(true);
+        edit->setAcceptDrops(true);
+        edit->installEventFilter(this);
+    }
+}
+
+// The display keeps the window's width: its type gets smaller until the timecode fits.
+void MiniCalc::Private::fitDisplayType()
+{
+    QFont font = display->font();
+    const int frame = display->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, display);
+    const int room = kDisplayPlace.width() - 2 * frame - 2 * 2 - 2;
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(QStringLiteral("00:00:00:00")) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    display->setFont(font);
+    frames->setFont(font);
+}
+
+// --- What the main window sets and reads ------------------------------------------------------------
+
+void MiniCalc::showTimecode(const QString &text)
+{
+    d->display->setText(text);
+}
+
+QString MiniCalc::timecodeText() const
+{
+    return d->display->text();
+}
+
+void MiniCalc::enterTimecode(const QString &text)
+{
+    d->enterTimecode(text);
+}
+
+void MiniCalc::Private::enterTimecode(const QString &text)
+{
+    if (field == Field::Result) {
+        setSelector(Field::First);
+        setSign(QString());
+    }
+    display->setText(text);
+    writeDisplayToRow();
+    display->selectAll();
+}
+
+void MiniCalc::showFrames(const QString &text)
+{
+    d->showFrames(text);
+}
+
+void MiniCalc::Private::showFrames(const QString &text)
+{
+    framesFromOutside = true;
+    frames->setText(text);
+    framesFromOutside = false;
+}
+
+QString MiniCalc::framesText() const
+{
+    return d->frames->text();
+}
+
+bool MiniCalc::timecodeDisplayHasFocus() const
+{
+    return d->display->hasFocus();
+}
+
+void MiniCalc::selectTimecode()
+{
+    d->display->selectAll();
+}
+
+MiniCalc::Field MiniCalc::field() const
+{
+    return d->field;
+}
+
+void MiniCalc::setField(Field field)
+{
+    d->setSelector(field);
+}
+
+void MiniCalc::Private::setSelector(Field to)
+{
+    field = to;
+    const QString &caption = captions[static_cast<std::size_t>(to)];
+    selector->setText(caption);
+    selector->setAccessibleDescription(caption);
+}
+
+QString MiniCalc::fieldCaption() const
+{
+    return d->selector->text();
+}
+
+bool MiniCalc::setFieldCaption(const QString &caption)
+{
+    for (std::size_t i = 0; i < d->captions.size(); ++i) {
+        if (d->captions[i] == caption) {
+            d->setSelector(static_cast<Field>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void MiniCalc::setFieldCaptions(const std::array<QString, 3> &captions)
+{
+    d->captions = captions;
+    d->setSelector(d->field);
+}
+
+QString MiniCalc::operatorSign() const
+{
+    return d->indicator->text();
+}
+
+void MiniCalc::setOperatorSign(const QString &sign)
+{
+    d->setSign(sign);
+}
+
+void MiniCalc::setFieldSeparator(char separator)
+{
+    d->display->setFieldSeparator(separator);
+}
+
+void MiniCalc::setFrameMode(bool on)
+{
+    d->frameMode = on;
+    // The frame display covers the timecode display, which then can take no focus.
+    d->frames->setVisible(on);
+    d->display->setVisible(!on);
+}
+
+bool MiniCalc::frameMode() const
+{
+    return d->frameMode;
+}
+
+void MiniCalc::setDragReader(const LogDragReader *reader)
+{
+    d->dragReader = reader;
+}
+
+void MiniCalc::open()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+// --- Activation and close ----------------------------------------------------------------------------
+
+void MiniCalc::activate()
+{
+    d->doubleZeroActive = false;
+    d->selectWithFocus();
+    d->buttonPressed = false;
+    // The keypad has no "%": the row leaves percentage entry.
+    d->entry.leavePercentage();
+}
+
+bool MiniCalc::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        activate();
+    return handled;
+}
+
+void MiniCalc::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+}
+
+void MiniCalc::setVisible(bool visible)
+{
+    const bool wasActive = !visible && isActiveWindow();
+    QWidget::setVisible(visible);
+    // Hidden, it hands the keyboard back to the main window, with a window manager or without one.
+    if (wasActive && parentWidget())
+        parentWidget()->window()->activateWindow();
+}
+
+// The window takes the focus, then the display in use, with its whole text selected.
+void MiniCalc::Private::selectWithFocus()
+{
+    if (q.isVisible() && !q.isActiveWindow())
+        q.activateWindow();
+    QLineEdit *target = frameMode ? static_cast<QLineEdit *>(frames) : display;
+    target->setFocus(Qt::OtherFocusReason);
+    target->selectAll();
+}
+
+// --- Keys ----------------------------------------------------------------------------------------------
+
+void MiniCalc::keyPressEvent(QKeyEvent *event)
+{
+    if (const auto key = TypedCharacter(*event)) {
+        event->accept();
+        d->typeKey(*key);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MiniCalc::Private::keypadPressed(const KeypadKey &key)
+{
+    if (key.key == kClearKey)
+        clearClicked();
+    else if (key.key == '.')
+        doubleZero();
+    else
+        typeKey(key.key);
+}
+
+// A key typed into the timecode display or the window, or a digit or operator of the keypad.
+void MiniCalc::Private::typeKey(char key)
+{
+    const bool isOperator = IsMiniOperatorKey(key);
+    if (frameMode) {
+        const QString text = frames->text();
+        const bool whole = !text.isEmpty() && frames->selectedText() == text;
+        setFrames(FrameDisplayAfterKey(text, whole, key));
+        frames->end(false);
+    }
+    pressButtonDown(key);
+    // After a result every key but an operator starts a new first value.
+    if (field == Field::Result && !isOperator) {
+        setSelector(Field::First);
+        setSign(QString());
+        display->selectAll();
+    }
+    // "." is the "00" key, whose zeros meet the display as it stands (a whole selection included).
+    if (key != '.') {
+        display->setEntryField(KeyProgram(display->entryField(), key));
+        if (IsDigit(key) || key == '\b')
+            writeDisplayToRow();
+    }
+    if (isOperator) {
+        operatorKey(key);
+    } else if (IsEnterKey(key)) {
+        enterKey();
+    } else if (key == '.') {
+        doubleZero();
+    } else if (IsRecallKey(key) && key != 'T' && key != 't' && host.calculationCount() > 0) {
+        // The recalled value goes into the field the display edits, as typed digits do.
+        if (const auto text = entry.recalledTimecode(key)) {
+            display->setText(*text);
+            writeDisplayToRow();
+        }
+        selectWithFocus();
+    }
+    buttonPressed = true;
+}
+
+void MiniCalc::Private::operatorKey(char key)
+{
+    const Operator op = *OperatorKey(key);
+    switch (field) {
+    case Field::First:
+        entry.selectOperator(op);
+        setSelector(Field::Second);
+        setSign(IndicatorText(key));
+        display->selectAll();
+        frames->selectAll();
+        entry.setFrameText(Field::First, frames->text());
+        return;
+    case Field::Second:
+        // A chained calculation with the operator in force; its result becomes the first value. A
+        // rejected one leaves the operands as they are, to be typed again.
+        if (!runCalculation()) {
+            selectWithFocus();
+            return;
+        }
+        entry.selectOperator(op);
+        takeResult();
+        entry.setTimecodeText(Field::First, entry.timecodeText(Field::Result));
+        entry.setFrameText(Field::First, entry.frameText(Field::Result));
+        break;
+    case Field::Result:
+        // The result goes on as the first value.
+        entry.selectOperator(op);
+        entry.setTimecodeText(Field::First, display->text());
+        entry.setFrameText(Field::First, frames->text());
+        break;
+    }
+    selectWithFocus();
+    setSelector(Field::Second);
+    setSign(IndicatorText(key));
+}
+
+void MiniCalc::Private::enterKey()
+{
+    if (field != Field::Result) {
+        entry.setTimecodeText(field, display->text());
+        entry.setFrameText(field, frames->text());
+    }
+    runCalculation();
+    takeResult();
+    setSelector(Field::Result);
+    setSign(QStringLiteral("="));
+    selectWithFocus();
+}
+
+// A key typed into the frame display. True when the key goes on to the display's own editing.
+bool MiniCalc::Private::frameKey(char key)
+{
+    entry.setFrameText(Field::Result, QStringLiteral("0"));
+    pressButtonDown(key);
+    if (field == Field::Result && !IsFrameArithmeticKey(key)) {
+        setSelector(Field::First);
+        setSign(QString());
+    }
+    if (key == ' ' || IsFrameArithmeticKey(key)) {
+        typeKey(key);
+    } else if (IsEnterKey(key)) {
+        calculateClicked();
+    } else if (key == '.') {
+        if (frames->text().size() < 8)
+            doubleZero();
+        else
+            typeFrameZero();
+    } else if (IsRecallKey(key) && host.calculationCount() > 0) {
+        if (const auto text = entry.recalledNumber(key))
+            setFrames(*text);
+        frames->selectAll();
+    }
+    buttonPressed = true;
+    return IsDigit(key) || key == '\b';
+}
+
+// A "." that finds no room for two zeros types one.
+void MiniCalc::Private::typeFrameZero()
+{
+    if (frames->text().size() - frames->selectedText().size() < kMiniFrameLimit)
+        frames->insert(QStringLiteral("0"));
+}
+
+void MiniCalc::Private::doubleZero()
+{
+    doubleZeroActive = true;
+    typeKey('0');
+    typeKey('0');
+    doubleZeroActive = false;
+}
+
+// --- Calculate, Clear, the selector -------------------------------------------------------------
+
+bool MiniCalc::Private::runCalculation()
+{
+    if (frames->text().isEmpty())
+        showFrames(QStringLiteral("0"));
+    return entry.calculate();
+}
+
+// The display and the frame display show the row's result.
+void MiniCalc::Private::takeResult()
+{
+    display->setText(entry.timecodeText(Field::Result));
+    showFrames(entry.frameText(Field::Result));
+}
+
+void MiniCalc::Private::calculateClicked()
+{
+    // From a result nothing is copied: the row repeats its calculation with the fields as they stand.
+    if (field != Field::Result) {
+        entry.setFrameText(field, frames->text());
+        entry.setTimecodeText(field, display->text());
+    }
+    runCalculation();
+    if (q.isVisible())
+        q.activateWindow();
+    setSelector(Field::Result);
+    setSign(QStringLiteral("="));
+    takeResult();
+    selectWithFocus();
+    releaseButtons();
+}
+
+void MiniCalc::Private::clearClicked()
+{
+    host.clearCommand();
+    setSelector(Field::First);
+    setSign(QString());
+    display->setText(kZeroDigits);
+    writeDisplayToRow();
+    q.activate();
+}
+
+void MiniCalc::Private::selectorClicked()
+{
+    if (field == Field::First) {
+        setSelector(Field::Second);
+        setSign(entry.operatorText());
+    } else if (field == Field::Second) {
+        setSelector(Field::First);
+        setSign(QString());
+    }
+}
+
+// Every change of the frame display made here reaches the field the selector names.
+void MiniCalc::Private::framesChanged(const QString &text)
+{
+    if (framesFromOutside || field == Field::Result)
+        return;
+    entry.setFrameText(field, text);
+}
+
+// --- Key animation ----------------------------------------------------------------------------------
+
+void MiniCalc::Private::pressButtonDown(char key)
+{
+    bool shown = false;
+    if (IsEnterKey(key)) {
+        calculate->showPressed();
+        shown = true;
+    } else if (const KeypadKey *pressed = KeyShownPressed(key);
+               pressed && !(key == '0' && doubleZeroActive)) {
+        buttonOf(*pressed)->setDown(true);
+        shown = true;
+    }
+    buttonPressed = true;
+    // The timer runs only while a key is shown pressed; its tick releases it and stops it.
+    if (shown)
+        releaseTimer->start();
+}
+
+void MiniCalc::Private::releaseButtons()
+{
+    for (KeypadButton *button : keys) {
+        if (button->key().key != kClearKey && button != heldKey)
+            button->setDown(false);
+    }
+    if (buttonPressed) {
+        calculate->showNormal();
+        buttonPressed = false;
+    }
+    releaseTimer->stop();
+}
+
+void MiniCalc::mouseMoveEvent(QMouseEvent *event)
+{
+    d->calculate->showNormal();
+    QWidget::mouseMoveEvent(event);
+}
+
+// --- Events of the controls and drops --------------------------------------------------------------
+
+bool MiniCalc::Private::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == frames) {
+            const auto key = TypedCharacter(*static_cast<QKeyEvent *>(event));
+            return key && !frameKey(*key);
+        }
+        return false;
+    case QEvent::FocusIn:
+        if (watched == frames)
+            frames->selectAll();
+        return false;
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        if (watched == display)
+            Q_EMIT q.statusText(kDisplayHint);
+        else if (watched != frames)
+            calculate->showNormal();
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (accepts(watched, *drag))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *dropped = static_cast<QDropEvent *>(event);
+        if (accepts(watched, *dropped)) {
+            dropped->acceptProposedAction();
+            drop(watched, *dropped);
+        } else {
+            dropped->ignore();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool MiniCalc::Private::accepts(QObject *target, const QDropEvent &event) const
+{
+    const std::optional<LogDrag> drag = dragReader ? dragReader->logDrag(event) : std::nullopt;
+    if (!drag)
+        return false;
+    if (target == display)
+        return TimecodeDisplayAccepts(*drag, host.calculationCount());
+    return target == frames && FrameDisplayAccepts(*drag);
+}
+
+void MiniCalc::Private::drop(QObject *target, const QDropEvent &event)
+{
+    const LogDrag drag = *dragReader->logDrag(event);
+    if (target == frames) {
+        setFrames(drag.value);
+        return;
+    }
+    enterTimecode(drag.value.isEmpty() ? QStringLiteral("00:00:00:00") : drag.value);
+    display->setFocus(Qt::OtherFocusReason);
+}

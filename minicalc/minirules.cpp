@@ -1,0 +1,37 @@
+// The mini calculator's rules that need no window.
+#include "minicalc/minirules.h"
+
+#include "engine/timecode.h"
+#include "entry/entrykeys.h"
+
+QString FrameDisplayAfterKey(const QString &text, bool wholeSelected, char key)
+{
+    QString result = wholeSelected && !IsMiniOperatorKey(key) ? QStringLiteral("0") : text;
+    if (!IsDigit(key))
+        return result;
+    if (result == QLatin1String("0"))
+        return QString(QLatin1Char(key));
+    if (result.size() < kMiniFrameLimit)
+        result += QLatin1Char(key);
+    return result;
+}
+
+bool IsMiniOperatorKey(char key)
+{
+    return OperatorKey(key).has_value();
+}
+
+QString IndicatorText(char key)
+{
+    return key == '*' ? QStringLiteral("x") : QString(QLatin1Char(key));
+}
+
+bool TimecodeDisplayAccepts(const LogDrag &drag, std::int64_t calculationCount)
+{
+    return !drag.fromFramesLog && !drag.isNumber && drag.fromValueCell && calculationCount > 0;
+}
+
+bool FrameDisplayAccepts(const LogDrag &drag)
+{
+    return drag.isNumber;
+}

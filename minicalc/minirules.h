@@ -1,0 +1,25 @@
+// The mini calculator's rules that need no window: the frame display's typing, the operator
+// indicator, and which drags its displays accept.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "minicalc/minicalchost.h"
+
+// The frame display holds at most this many characters.
+inline constexpr int kMiniFrameLimit = 9;
+
+// The frame display after a keypad key: a whole selection makes way for "0" unless the key is an
+// operator; a digit is appended (replacing a lone "0"), up to the limit.
+QString FrameDisplayAfterKey(const QString &text, bool wholeSelected, char key);
+
+// The operator keys of the mini calculator: "+", "-", "*", "/", "~" and the grave accent.
+bool IsMiniOperatorKey(char key);
+// What the operator indicator shows for an operator key: the key itself, "x" for "*".
+QString IndicatorText(char key);
+
+// The timecode display takes a timecode from a timecode log's value cell, while calculations exist.
+bool TimecodeDisplayAccepts(const LogDrag &drag, std::int64_t calculationCount);
+// The frame display takes a plain number.
+bool FrameDisplayAccepts(const LogDrag &drag);

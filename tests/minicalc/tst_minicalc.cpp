@@ -1,0 +1,643 @@
+// The mini calculator driven by its keys and keypad: digit entry, "00", calculations with Enter,
+// chained operators, the operator signs, Frame Mode, recall, Clear, the field selector and its
+// transitions, the key-release timer, and its command, position and names. Every case runs the
+// main window's real entry row and logs.
+#include <QAccessible>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "logs/logmodel.h"
+#include "tests/minicalc/minifixture.h"
+
+namespace {
+
+const QString kZero = QStringLiteral("00:00:00:00");
+
+QStringList rowOf(const LogModel *log, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < 5; ++column)
+        cells << log->cell(row, column);
+    return cells;
+}
+
+// The mouse moving over a control with no button held.
+void hover(QWidget *control, QPoint position)
+{
+    QMouseEvent move(QEvent::MouseMove, position, control->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
+}
+
+// The selector's states, by the captions of the default label set.
+const QString kFirst = QStringLiteral("Out");
+const QString kSecond = QStringLiteral("In");
+const QString kResult = QStringLiteral("Dur");
+
+} // namespace
+
+class TestMiniCalc : public QObject {
+    Q_OBJECT
+
+private slots:
+    void digitsEnterFromTheRight_data();
+    void digitsEnterFromTheRight();
+    void doubleZero_data();
+    void doubleZero();
+    void enterCalculatesAndRepeats();
+    void chainedOperator();
+    void operatorSigns_data();
+    void operatorSigns();
+    void dropFrameSeparator();
+    void frameModeChain();
+    void frameDisplayDot_data();
+    void frameDisplayDot();
+    void recallLetters_data();
+    void recallLetters();
+    void clearKey();
+    void selectorTransitions_data();
+    void selectorTransitions();
+    void rangeFailureShowsTheResultField();
+    void rejectedChainKeepsTheOperands();
+    void activationLeavesPercentageEntry();
+    void releaseTimerRunsOnlyWhileAKeyIsDown_data();
+    void releaseTimerRunsOnlyWhileAKeyIsDown();
+    void calculateImagesFollowTheMouse();
+    void commandShowsAndHides();
+    void closeBoxStoresThePosition();
+    void storedPositionIsApplied();
+    void accessibleNames();
+};
+
+void TestMiniCalc::digitsEnterFromTheRight_data()
+{
+    QTest::addColumn<bool>("keypad");
+    QTest::newRow("keypad") << true;
+    QTest::newRow("keyboard") << false;
+}
+
+void TestMiniCalc::digitsEnterFromTheRight()
+{
+    QFETCH(bool, keypad);
+    MiniFixture f;
+    QVERIFY(f.open());
+    QCOMPARE(f.selector()->text(), kFirst);
+    QCOMPARE(QApplication::focusWidget(), f.display());
+
+    const char *buttons[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"};
+    const QStringList shown{"00:00:00:01", "00:00:00:12", "00:00:01:23", "00:00:12:34"};
+    for (int i = 0; i < 4; ++i) {
+        if (keypad)
+            f.click(buttons[i]);
+        else
+            f.type(QString::number(i + 1));
+        QCOMPARE(f.display()->text(), shown[i]);
+        QCOMPARE(f.entry().firstField->text(), shown[i]);
+    }
+    // Backspace at the end takes the last digit away.
+    f.type(QStringLiteral("\b"));
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:01:23"));
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:01:23"));
+    QCOMPARE(f.window->calcCount(), 0);
+}
+
+void TestMiniCalc::doubleZero_data()
+{
+    QTest::addColumn<bool>("keypad");
+    QTest::newRow("00 key") << true;
+    QTest::newRow("period key") << false;
+}
+
+void TestMiniCalc::doubleZero()
+{
+    QFETCH(bool, keypad);
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.type(QStringLiteral("12"));
+    f.releaseTimer()->stop();
+    for (const KeypadKey &key : kKeypad)
+        f.key(key.objectName)->setDown(false);
+
+    if (keypad)
+        f.click("DoubleZeroBtn");
+    else
+        f.type(QStringLiteral("."));
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:12:00"));
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:12:00"));
+    // Only the "00" key shows pressed: its zeros are not the 0 key's.
+    QVERIFY(!f.key("SpeedButton10")->isDown());
+    if (!keypad)
+        QVERIFY(f.key("DoubleZeroBtn")->isDown());
+
+    // The two zeros of "." also start a new value over a whole selection, as the "00" key does.
+    f.display()->selectAll();
+    f.type(QStringLiteral("."));
+    QCOMPARE(f.display()->text(), kZero);
+}
+
+void TestMiniCalc::enterCalculatesAndRepeats()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.type(QStringLiteral("10+5\r"));
+
+    QCOMPARE(f.window->calcCount(), 1);
+    QCOMPARE(rowOf(f.log(0), 0), QStringList({"00:00:00:10", "+", "00:00:00:05", "=", "00:00:00:15"}));
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:00:15"));
+    QCOMPARE(f.indicator()->text(), QStringLiteral("="));
+    QCOMPARE(f.selector()->text(), kResult);
+    QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 1"));
+    // The display waits, selected, for the next key.
+    QCOMPARE(QApplication::focusWidget(), f.display());
+    QCOMPARE(f.display()->selectedText(), f.display()->text());
+
+    // Enter again: the result is the first value of the same operation.
+    f.type(QStringLiteral("\r"));
+    QCOMPARE(f.window->calcCount(), 2);
+    QCOMPARE(rowOf(f.log(0), 1), QStringList({"00:00:00:15", "+", "00:00:00:05", "=", "00:00:00:20"}));
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:00:20"));
+    QCOMPARE(f.selector()->text(), kResult);
+}
+
+void TestMiniCalc::chainedOperator()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.type(QStringLiteral("10+5+"));
+
+    QCOMPARE(f.window->calcCount(), 1);
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:00:15"));
+    QCOMPARE(f.selector()->text(), kSecond);
+    QCOMPARE(f.indicator()->text(), QStringLiteral("+"));
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:00:15"));
+
+    f.type(QStringLiteral("2\r"));
+    QCOMPARE(f.window->calcCount(), 2);
+    QCOMPARE(rowOf(f.log(0), 1), QStringList({"00:00:00:15", "+", "00:00:00:02", "=", "00:00:00:17"}));
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:00:17"));
+}
+
+void TestMiniCalc::operatorSigns_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<int>("operatorIndex");
+    QTest::newRow("plus") << "+" << QByteArray("PlusBtn") << "+" << 0;
+    QTest::newRow("minus") << "-" << QByteArray("MinusBtn") << "-" << 1;
+    QTest::newRow("star shows x") << "*" << QByteArray("MultiplyBtn") << "x" << 2;
+    QTest::newRow("divide") << "/" << QByteArray("DivideBtn") << "/" << 3;
+    QTest::newRow("tilde") << "~" << QByteArray("TildBtn") << "~" << 5;
+    QTest::newRow("grave accent") << "`" << QByteArray() << "`" << 5;
+}
+
+void TestMiniCalc::operatorSigns()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, sign);
+    QFETCH(int, operatorIndex);
+    for (bool keypad : {false, true}) {
+        if (keypad && button.isEmpty())
+            continue;
+        MiniFixture f;
+        QVERIFY(f.open());
+        f.type(QStringLiteral("3"));
+        if (keypad)
+            f.click(button.constData());
+        else
+            f.type(typed);
+        QCOMPARE(f.entry().operatorBox->currentIndex(), operatorIndex);
+        QCOMPARE(f.indicator()->text(), sign);
+        QCOMPARE(f.selector()->text(), kSecond);
+        // The typed key shows its button pressed (the grave accent the tilde's).
+        QVERIFY(f.key(operatorIndex == 5 ? "TildBtn" : button.constData())->isDown());
+    }
+}
+
+void TestMiniCalc::dropFrameSeparator()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.selectTab(1);
+    QCOMPARE(f.display()->text(), QStringLiteral("00;00;00;00"));
+    QVERIFY(f.miniActive());
+    f.mini()->activate();
+    f.type(QStringLiteral("1"));
+    QCOMPARE(f.display()->text(), QStringLiteral("00;00;00;01"));
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00;00;00;01"));
+    f.type(QStringLiteral("+2\r"));
+    QCOMPARE(f.log(1)->cell(0, 4), QStringLiteral("00;00;00;03"));
+    QCOMPARE(f.display()->text(), QStringLiteral("00;00;00;03"));
+    // Back on a non-drop tab the display shows the last result with colons.
+    f.selectTab(0);
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:00:03"));
+}
+
+void TestMiniCalc::frameModeChain()
+{
+    MiniFixture f;
+    QVERIFY(f.start());
+    f.action("FrameMode1")->trigger();
+    f.action("MiniCalc1")->trigger();
+    QVERIFY(f.miniActive());
+    QVERIFY(f.frames()->isVisible());
+    QVERIFY(!f.display()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.frames());
+
+    f.type(QStringLiteral("100+"));
+    QCOMPARE(f.entry().frameIn->text(), QStringLiteral("100"));
+    f.type(QStringLiteral("40"));
+    QCOMPARE(f.entry().frameOut->text(), QStringLiteral("40"));
+    f.type(QStringLiteral("+"));
+    QCOMPARE(f.window->calcCount(), 1);
+    QCOMPARE(f.log(5)->cell(0, 4), QStringLiteral("140"));
+    // The chained calculation's result count is the frame display's and the next first value.
+    QCOMPARE(f.frames()->text(), QStringLiteral("140"));
+    QCOMPARE(f.entry().frameIn->text(), QStringLiteral("140"));
+    QCOMPARE(f.selector()->text(), kSecond);
+    QCOMPARE(f.indicator()->text(), QStringLiteral("+"));
+
+    f.type(QStringLiteral("5\r"));
+    QCOMPARE(f.window->calcCount(), 2);
+    QCOMPARE(rowOf(f.log(5), 1), QStringList({"140", "+", "5", "=", "145"}));
+    QCOMPARE(f.frames()->text(), QStringLiteral("145"));
+    QCOMPARE(f.selector()->text(), kResult);
+
+    // Frame Mode off: the timecode display is back.
+    f.action("FrameMode1")->trigger();
+    QVERIFY(!f.frames()->isVisible());
+    QVERIFY(f.display()->isVisible());
+}
+
+void TestMiniCalc::frameDisplayDot_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("room for two zeros") << "1234567"
+                                        << "123456700";
+    QTest::newRow("eight characters take one zero") << "12345678"
+                                                    << "123456780";
+    QTest::newRow("full") << "123456789"
+                          << "123456789";
+}
+
+void TestMiniCalc::frameDisplayDot()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MiniFixture f;
+    QVERIFY(f.start());
+    f.action("FrameMode1")->trigger();
+    f.action("MiniCalc1")->trigger();
+    QVERIFY(f.miniActive());
+    f.type(before);
+    QCOMPARE(f.frames()->text(), before);
+    f.type(QStringLiteral("."));
+    QCOMPARE(f.frames()->text(), after);
+    QCOMPARE(f.entry().frameIn->text(), after);
+}
+
+void TestMiniCalc::recallLetters_data()
+{
+    QTest::addColumn<bool>("frameMode");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("recalled");
+    // After 00:00:10:00 + 00:00:05:00 with the label set "Out - In - Duration".
+    QTest::newRow("T in the frame display") << true << "t"
+                                            << "450" << true;
+    QTest::newRow("I in the frame display") << true << "I"
+                                            << "150" << true;
+    QTest::newRow("O in the frame display") << true << "o"
+                                            << "300" << true;
+    QTest::newRow("T in the timecode display recalls nothing") << false << "T"
+                                                               << "00:00:15:00" << false;
+    QTest::newRow("D in the timecode display") << false << "d"
+                                               << "00:00:15:00" << true;
+    QTest::newRow("I in the timecode display") << false << "i"
+                                               << "00:00:05:00" << true;
+    QTest::newRow("O in the timecode display") << false << "O"
+                                               << "00:00:10:00" << true;
+}
+
+void TestMiniCalc::recallLetters()
+{
+    QFETCH(bool, frameMode);
+    QFETCH(QString, letter);
+    QFETCH(QString, shown);
+    QFETCH(bool, recalled);
+    MiniFixture f;
+    QVERIFY(f.open());
+    // Without a calculation a letter recalls nothing.
+    f.type(letter);
+    QCOMPARE(f.display()->text(), kZero);
+
+    f.mini()->activate();
+    f.type(QStringLiteral("1000+500\r"));
+    if (frameMode) {
+        f.action("FrameMode1")->trigger();
+        QVERIFY(f.miniActive());
+        f.mini()->activate();
+    }
+    f.type(letter);
+    QLineEdit *shownIn = frameMode ? f.frames() : f.display();
+    QCOMPARE(shownIn->text(), shown);
+    QCOMPARE(f.selector()->text(), kFirst);
+    if (!recalled)
+        return;
+    QCOMPARE(shownIn->selectedText(), shown);
+    // The recalled value is the new first value in the main window too.
+    if (frameMode)
+        QCOMPARE(f.entry().frameIn->text(), shown);
+    else
+        QCOMPARE(f.entry().firstField->text(), shown);
+}
+
+void TestMiniCalc::clearKey()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.type(QStringLiteral("1000+500\r"));
+    QCOMPARE(f.selector()->text(), kResult);
+    f.click("ClearBtn");
+    for (QLineEdit *field :
+         {static_cast<QLineEdit *>(f.entry().firstField), static_cast<QLineEdit *>(f.entry().secondField),
+          static_cast<QLineEdit *>(f.entry().resultField), f.display()})
+        QCOMPARE(field->text(), kZero);
+    QCOMPARE(f.frames()->text(), QStringLiteral("0"));
+    QCOMPARE(f.selector()->text(), kFirst);
+    QCOMPARE(f.indicator()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), f.display());
+    QCOMPARE(f.display()->selectedText(), kZero);
+    // The logs keep their calculation.
+    QCOMPARE(f.window->calcCount(), 1);
+}
+
+void TestMiniCalc::selectorTransitions_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("calculations"); // made by the event
+
+    const QStringList states{"first", "second", "result"};
+    struct Row {
+        const char *event;
+        const char *to[3];
+        int calculations[3];
+    };
+    const Row table[] = {
+        {"digit", {"first", "second", "first"}, {0, 0, 0}},
+        {"operator", {"second", "second", "second"}, {0, 1, 0}},
+        {"enter", {"result", "result", "result"}, {1, 1, 1}},
+        {"calculate button", {"result", "result", "result"}, {1, 1, 1}},
+        {"selector click", {"second", "first", "result"}, {0, 0, 0}},
+        {"clear", {"first", "first", "first"}, {0, 0, 0}},
+        {"drop on the display", {"first", "second", "first"}, {0, 0, 0}},
+    };
+    for (const Row &row : table) {
+        for (int s = 0; s < 3; ++s)
+            QTest::addRow("%s from %s", row.event, qPrintable(states[s]))
+                << states[s] << row.event << row.to[s] << row.calculations[s];
+    }
+}
+
+void TestMiniCalc::selectorTransitions()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, event);
+    QFETCH(QString, to);
+    QFETCH(int, calculations);
+    MiniFixture f;
+    FakeDragReader drags;
+    drags.drag = LogDrag{QStringLiteral("00:00:07:00"), false, false, true};
+    f.mini()->setDragReader(&drags);
+    QVERIFY(f.open());
+
+    // A calculation first, so that the display can be dropped on; it leaves the selector at "result".
+    f.type(QStringLiteral("5+6\r"));
+    if (from != QLatin1String("result"))
+        f.type(QStringLiteral("1"));
+    if (from == QLatin1String("second"))
+        f.type(QStringLiteral("+2"));
+    const QMap<QString, QString> captions{{"first", kFirst}, {"second", kSecond}, {"result", kResult}};
+    QCOMPARE(f.selector()->text(), captions[from]);
+    const qint64 before = f.window->calcCount();
+
+    if (event == QLatin1String("digit"))
+        f.type(QStringLiteral("3"));
+    else if (event == QLatin1String("operator"))
+        f.type(QStringLiteral("-"));
+    else if (event == QLatin1String("enter"))
+        f.type(QStringLiteral("\r"));
+    else if (event == QLatin1String("calculate button"))
+        QTest::mouseClick(f.calculateImages(), Qt::LeftButton);
+    else if (event == QLatin1String("selector click"))
+        QTest::mouseClick(f.selector(), Qt::LeftButton);
+    else if (event == QLatin1String("clear"))
+        f.click("ClearBtn");
+    else if (event == QLatin1String("drop on the display"))
+        QVERIFY(MiniFixture::dragAndDrop(f.display()));
+
+    QCOMPARE(f.selector()->text(), captions[to]);
+    QCOMPARE(f.window->calcCount() - before, calculations);
+    // The indicator goes with the state: empty for the first field, "=" for the result.
+    if (to == QLatin1String("first"))
+        QCOMPARE(f.indicator()->text(), QString());
+    else if (to == QLatin1String("result"))
+        QCOMPARE(f.indicator()->text(), QStringLiteral("="));
+    else
+        QCOMPARE(f.indicator()->text(), f.entry().operatorBox->currentText());
+}
+
+void TestMiniCalc::rangeFailureShowsTheResultField()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.type(QStringLiteral("1+2\r"));
+    f.selectTab(2); // PAL: 25 frames to the second
+    QVERIFY(f.miniActive());
+    f.mini()->activate();
+    f.dialogs.expectError();
+    f.type(QStringLiteral("25+1\r"));
+    QCOMPARE(f.dialogs.errors, QStringList({"Out - 00:00:00:25 is not valid timecode!"}));
+    QCOMPARE(f.window->calcCount(), 1);
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:00:25"));
+    // The display shows what the result field holds: the last result.
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:00:03"));
+    QCOMPARE(f.selector()->text(), kResult);
+}
+
+void TestMiniCalc::rejectedChainKeepsTheOperands()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.selectTab(2);
+    QVERIFY(f.miniActive());
+    f.mini()->activate();
+    f.dialogs.expectError();
+    f.type(QStringLiteral("10+30+"));
+    QCOMPARE(f.dialogs.errors, QStringList({"In - 00:00:00:30 is not valid timecode!"}));
+    QCOMPARE(f.window->calcCount(), 0);
+    // The operands stay as typed, the operator as it was, and the display waits for the second again.
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:00:10"));
+    QCOMPARE(f.entry().secondField->text(), QStringLiteral("00:00:00:30"));
+    QCOMPARE(f.entry().operatorBox->currentIndex(), 0);
+    QCOMPARE(f.selector()->text(), kSecond);
+    QVERIFY(f.miniActive());
+    f.type(QStringLiteral("20\r"));
+    QCOMPARE(f.window->calcCount(), 1);
+    QCOMPARE(f.log(2)->cell(0, 4), QStringLiteral("00:00:01:05"));
+}
+
+void TestMiniCalc::activationLeavesPercentageEntry()
+{
+    MiniFixture f;
+    QVERIFY(f.start());
+    QTest::keyClick(f.entry().firstField, '%');
+    QVERIFY(f.entry().percentField->isVisible());
+    f.action("MiniCalc1")->trigger();
+    QVERIFY(f.miniActive());
+    QCOMPARE(f.entry().operatorBox->currentIndex(), 0);
+    QVERIFY(f.entry().percentField->isHidden());
+}
+
+void TestMiniCalc::releaseTimerRunsOnlyWhileAKeyIsDown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("shownDown"); // empty: the Calculate image
+    QTest::newRow("digit") << "7" << QByteArray("SpeedButton7");
+    QTest::newRow("zero") << "0" << QByteArray("SpeedButton10");
+    QTest::newRow("operator") << "*" << QByteArray("MultiplyBtn");
+    QTest::newRow("enter") << "\r" << QByteArray();
+}
+
+void TestMiniCalc::releaseTimerRunsOnlyWhileAKeyIsDown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, shownDown);
+    MiniFixture f;
+    QVERIFY(f.open());
+    QTimer *timer = f.releaseTimer();
+    QCOMPARE(timer->interval(), 100);
+    QVERIFY(!timer->isActive());
+    // A key that shows nothing pressed starts no timer.
+    f.type(QStringLiteral("q"));
+    QVERIFY(!timer->isActive());
+
+    f.type(typed);
+    QVERIFY(timer->isActive());
+    if (shownDown.isEmpty())
+        QCOMPARE(f.calculateImages()->image(), CalculateImages::Image::Down);
+    else
+        QVERIFY(f.key(shownDown.constData())->isDown());
+    // The tick releases the key and stops: an idle keypad wakes nobody up.
+    QTRY_VERIFY(!timer->isActive());
+    for (const KeypadKey &key : kKeypad)
+        QVERIFY2(!f.key(key.objectName)->isDown(), key.objectName);
+    QCOMPARE(f.calculateImages()->image(), CalculateImages::Image::Normal);
+    QTest::qWait(250);
+    QVERIFY(!timer->isActive());
+}
+
+void TestMiniCalc::calculateImagesFollowTheMouse()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.type(QStringLiteral("4+4\r"));
+    QTRY_VERIFY(!f.releaseTimer()->isActive());
+    CalculateImages *images = f.calculateImages();
+    hover(images, QPoint(20, 10));
+    QCOMPARE(images->image(), CalculateImages::Image::Over);
+    QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 1"));
+    QTest::mousePress(images, Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(images->image(), CalculateImages::Image::Down);
+    QTest::mouseRelease(images, Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(f.window->calcCount(), 2);
+    QCOMPARE(images->image(), CalculateImages::Image::Over);
+    // Over a keypad key the normal image again; over the display the recall hint.
+    hover(f.key("SpeedButton5"), QPoint(5, 5));
+    QCOMPARE(images->image(), CalculateImages::Image::Normal);
+    hover(f.display(), QPoint(10, 10));
+    QCOMPARE(f.statusText(), QStringLiteral("Hit 'I, O, P(D)' to use previous calculation."));
+}
+
+void TestMiniCalc::commandShowsAndHides()
+{
+    MiniFixture f;
+    QVERIFY(f.start());
+    QAction *command = f.action("MiniCalc1");
+    QVERIFY(command->isEnabled());
+    QVERIFY(!f.mini()->isVisible());
+    QCOMPARE(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    QTest::keyClick(f.window.get(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(f.mini()->isVisible());
+    QVERIFY(command->isChecked());
+    QVERIFY(f.miniActive());
+    // Its key works from the mini calculator too; twice leaves the window hidden and unticked.
+    QTest::keyClick(f.display(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(!f.mini()->isVisible());
+    QVERIFY(!command->isChecked());
+    // Hidden, it hands the keyboard back to the main window.
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == f.window.get(); }));
+    // The toolbar button runs the same command.
+    QTest::mouseClick(f.button("MiniBtn"), Qt::LeftButton);
+    QVERIFY(f.mini()->isVisible());
+    QVERIFY(command->isChecked());
+}
+
+void TestMiniCalc::closeBoxStoresThePosition()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.mini()->move(321, 234);
+    const QPoint at = f.mini()->pos();
+    QVERIFY(f.mini()->close());
+    QVERIFY(!f.mini()->isVisible());
+    QVERIFY(!f.action("MiniCalc1")->isChecked());
+    QCOMPARE(MiniFixture::stored(QStringLiteral("Postion/CalcMiniLeft")), QString::number(at.x()));
+    QCOMPARE(MiniFixture::stored(QStringLiteral("Postion/CalcMiniTop")), QString::number(at.y()));
+    // The layout save at exit stores the hidden window's position as well.
+    f.mini()->move(at + QPoint(40, 30));
+    const QPoint moved = f.mini()->pos();
+    QVERIFY(moved != at);
+    QVERIFY(f.window->close());
+    QCOMPARE(MiniFixture::stored(QStringLiteral("Postion/CalcMiniLeft")), QString::number(f.mini()->x()));
+    QCOMPARE(MiniFixture::stored(QStringLiteral("Postion/CalcMiniTop")), QString::number(f.mini()->y()));
+    QVERIFY(MiniFixture::stored(QStringLiteral("Postion/CalcMiniLeft")) != QString::number(at.x()));
+}
+
+void TestMiniCalc::storedPositionIsApplied()
+{
+    MiniFixture f({{QStringLiteral("Postion/CalcMiniLeft"), QStringLiteral("310")},
+                   {QStringLiteral("Postion/CalcMiniTop"), QStringLiteral("220")}});
+    QVERIFY(f.start());
+    QCOMPARE(f.mini()->pos(), QPoint(310, 220));
+}
+
+void TestMiniCalc::accessibleNames()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    QStringList names;
+    for (const KeypadKey &key : kKeypad)
+        names << f.key(key.objectName)->accessibleName();
+    QCOMPARE(names, QStringList({"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", "double zero", "divide",
+                                 "multiply", "minus", "plus", "tilde", "clear"}));
+    QCOMPARE(f.calculateImages()->accessibleName(), QStringLiteral("Calculate"));
+    QCOMPARE(f.display()->accessibleName(), QStringLiteral("Mini timecode"));
+    QCOMPARE(f.frames()->accessibleName(), QStringLiteral("Mini frames"));
+    QCOMPARE(f.selector()->accessibleName(), QStringLiteral("Field"));
+    QCOMPARE(f.mini()->windowTitle(), QStringLiteral("Mini Calc"));
+    // A screen reader hears the caption and the operator sign that a sighted user sees.
+    f.type(QStringLiteral("1+"));
+    QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(f.selector());
+    QCOMPARE(selector->text(QAccessible::Description), kSecond);
+    QAccessibleInterface *sign = QAccessible::queryAccessibleInterface(f.indicator());
+    QCOMPARE(sign->text(QAccessible::Name), QStringLiteral("+"));
+}
+
+QTEST_MAIN(TestMiniCalc)
+#include "tst_minicalc.moc"

@@ -116,6 +116,37 @@ void LogModel::setRows(const LogRows &rows)
     endResetModel();
 }
 
+bool LogModel::reorder(const std::vector<std::int64_t> &permutation)
+{
+    const std::size_t size = m_rows.size();
+    if (permutation.size() != size)
+        return false;
+    // Where each old row goes; a row named twice or out of range leaves the log as it is.
+    std::vector<int> newRowOf(size, -1);
+    for (std::size_t position = 0; position < size; ++position) {
+        const std::int64_t old = permutation[position];
+        if (old < 0 || static_cast<std::size_t>(old) >= size || newRowOf[static_cast<std::size_t>(old)] >= 0)
+            return false;
+        newRowOf[static_cast<std::size_t>(old)] = static_cast<int>(position);
+    }
+    if (size == 0)
+        return true;
+
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::deque<LogRow> ordered;
+    for (const std::int64_t old : permutation)
+        ordered.push_back(std::move(m_rows[static_cast<std::size_t>(old)]));
+    m_rows.swap(ordered);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after << this->index(newRowOf[static_cast<std::size_t>(index.row())], index.column());
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
+}
+
 LogRows LogModel::rows() const
 {
     return LogRows(m_rows.begin(), m_rows.end());

@@ -133,10 +133,24 @@ bool LogModel::reorder(const std::vector<std::int64_t> &permutation)
         return true;
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::deque<LogRow> ordered;
-    for (const std::int64_t old : permutation)
-        ordered.push_back(std::move(m_rows[static_cast<std::size_t>(old)]));
-    m_rows.swap(ordered);
+    // In place, one cycle of the permutation at a time: no row is copied and nothing is allocated.
+    std::vector<bool> placed(size, false);
+    for (std::size_t start = 0; start < size; ++start) {
+        if (placed[start])
+            continue;
+        LogRow held = std::move(m_rows[start]);
+        std::size_t position = start;
+        for (;;) {
+            placed[position] = true;
+            const auto source = static_cast<std::size_t>(permutation[position]);
+            if (source == start) {
+                m_rows[position] = std::move(held);
+                break;
+            }
+            m_rows[position] = std::move(m_rows[source]);
+            position = source;
+        }
+    }
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

@@ -12,12 +12,15 @@
 #include "documents/document.h"
 #include "engine/calculation.h"
 #include "entry/entryrow.h"
+#include "logs/findwalk.h"
 #include "logs/logheader.h"
+#include "logs/sortorder.h"
 
 class AboutBox;
 class CalculateButton;
 class EntryRow;
 class ExportDialog;
+class FindWindow;
 class HintSwitch;
 class LogArea;
 class LogModel;
@@ -28,6 +31,7 @@ class QProgressBar;
 class QToolBar;
 class QToolButton;
 class SettingsModel;
+class SortCommand;
 class StatusHelp;
 struct WindowWidths;
 
@@ -82,6 +86,12 @@ public Q_SLOTS:
     void toggleFrameMode();
     void toggleRangeChecking();
     void toggleBalloonHelp();
+    // Edit: Sort steps the sort state (off, ascending, descending); a click on a header then sorts
+    // all six logs by that column of its log. Find shows the find window; Find Next searches the
+    // active log from the find position.
+    void stepSort();
+    void showFindWindow();
+    void findNext();
     // Help.
     void showAbout();
 
@@ -191,6 +201,14 @@ private:
     void applyWindowWidths(const WindowWidths &widths);
     void fitWindowHeight();
 
+    // Sort and find (sortfind.cpp).
+    void createSortAndFind();
+    void onHeaderClicked(int mode, int section);
+    // False when a key was not a number and nothing was sorted.
+    bool sortLogs(int mode, int column, SortDirection direction);
+    void selectFound(int mode, int column, std::int64_t row);
+    void resetFindPosition();
+
     Actions m_actions;
     Parts m_parts;
     // Commands whose work is not built yet (see createActions).
@@ -201,6 +219,10 @@ private:
     ExportDialog *m_exportDialog = nullptr;
     QPointer<AboutBox> m_aboutBox;
     StatusHelp *m_statusHelp = nullptr;
+    SortCommand *m_sortCommand = nullptr;
+    FindWindow *m_findWindow = nullptr;
+    // The find position: the next cell Find Next tests in the active log.
+    FindWalk m_findWalk;
     HintSwitch *m_hints = nullptr;
     // The status bar's figures of the last logged row; empty when they are not numbers.
     std::optional<StatusFigures> m_lastFigures;

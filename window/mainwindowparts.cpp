@@ -118,10 +118,11 @@ void MainWindow::createActions()
 
     // Commands whose work is not built yet: disabled whatever the calculations. The work that builds
     // one takes it out of this list.
-    m_notBuiltYet = {m_actions.copy,         m_actions.paste,        m_actions.copyDuration,
-                     m_actions.sort,         m_actions.find,         m_actions.print,
-                     m_actions.printPreview, m_actions.printerSetup, m_actions.miniCalc,
-                     m_actions.contents,     m_actions.index,        m_actions.programFunctionKey};
+    m_notBuiltYet = {m_actions.copy,         m_actions.paste,
+                     m_actions.copyDuration, m_actions.print,
+                     m_actions.printPreview, m_actions.printerSetup,
+                     m_actions.miniCalc,     m_actions.contents,
+                     m_actions.index,        m_actions.programFunctionKey};
     for (QAction *key : m_actions.functionKeys)
         m_notBuiltYet.insert(key);
     for (QAction *action : std::as_const(m_notBuiltYet))
@@ -376,11 +377,10 @@ void MainWindow::connectCommands()
             [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
     connect(m_parts.logs, &LogArea::cellEdited, this, [this] { m_state.WorkChanged = true; });
     connect(m_parts.logs, &LogArea::sectionTrack, this, &MainWindow::onSectionTrack);
-    connect(m_parts.logs, &LogArea::sectionClicked, this, [this](int section) {
-        // The last, narrow section switches the descriptions; the others sort (armed by Sort).
-        if (section == 7)
-            m_actions.descriptions->trigger();
-    });
+    // The last, narrow section switches the descriptions; the others sort (armed by Sort).
+    connect(m_parts.logs, &LogArea::headerClicked, this, &MainWindow::onHeaderClicked);
+    connect(m_actions.sort, &QAction::triggered, this, &MainWindow::stepSort);
+    connect(m_actions.find, &QAction::triggered, this, &MainWindow::showFindWindow);
     connect(m_parts.entry, &EntryRow::statusText, this, &MainWindow::showStatusText);
 }
 

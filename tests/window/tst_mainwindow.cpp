@@ -138,8 +138,8 @@ void TestMainWindow::commandsNotBuiltYetStayDisabled()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    QStringList names{"Copy1",         "Paste1",        "CopyDuration1", "Sort1",     "Find1",  "Print1",
-                      "PrintPreview1", "PrinterSetup1", "MiniCalc1",     "Contents1", "Index1", "ProgF"};
+    QStringList names{"Copy1",         "Paste1",    "CopyDuration1", "Print1", "PrintPreview1",
+                      "PrinterSetup1", "MiniCalc1", "Contents1",     "Index1", "ProgF"};
     for (int n = 1; n <= 12; ++n)
         names << QStringLiteral("F%1Btn").arg(n);
     auto checkDisabled = [&](const char *when) {

@@ -25,7 +25,8 @@ bool MatchCell(QStringView cell, const FindQuery &query)
     if (query.wholeWord) {
         if (cell.size() != text.size())
             return false;
-        return query.matchCase ? cell == text : std::equal(cell.begin(), cell.end(), text.begin(), SameRaised);
+        return query.matchCase ? cell == text
+                               : std::equal(cell.begin(), cell.end(), text.begin(), SameRaised);
     }
     if (text.isEmpty())
         return false;

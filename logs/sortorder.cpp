@@ -38,7 +38,8 @@ std::uint64_t LeadingBytes(const std::string &text)
 // Rows with equal keys keep their order whichever the direction: the row decides last. With that
 // rule any sort is stable, and an unstable one is the faster.
 template <typename CompareRest>
-std::vector<std::int64_t> OrderOf(std::vector<Entry> &entries, SortDirection direction, CompareRest compareRest)
+std::vector<std::int64_t> OrderOf(std::vector<Entry> &entries, SortDirection direction,
+                                  CompareRest compareRest)
 {
     const bool ascending = direction == SortDirection::Ascending;
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
@@ -86,9 +87,8 @@ std::optional<std::int64_t> FrameCountKey(QStringView text)
     QStringView digits = text.trimmed();
     if (!digits.isEmpty() && (digits.front() == u'-' || digits.front() == u'+'))
         digits = digits.mid(1);
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        }))
+    if (digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     bool ok = false;
     const qlonglong value = text.trimmed().toLongLong(&ok, 10);

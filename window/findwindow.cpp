@@ -30,7 +30,8 @@ FindWindow::FindWindow(QWidget *parent)
     m_next->setAccessibleName(QStringLiteral("Find Next"));
     // Enter anywhere in the window is Find Next, and does nothing while there is nothing to find.
     m_next->setDefault(true);
-    m_cancel = new QPushButton(QIcon(QStringLiteral(":/icons/close-window.svg")), QStringLiteral("Cancel"), this);
+    m_cancel =
+        new QPushButton(QIcon(QStringLiteral(":/icons/close-window.svg")), QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("BitBtn2"));
     m_cancel->setAccessibleName(QStringLiteral("Cancel"));
     m_cancel->setAutoDefault(false);
@@ -74,7 +75,7 @@ void FindWindow::showAndActivate()
         m_placed = true;
         adjustSize();
         const QScreen *screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
-                                                                            : QGuiApplication::primaryScreen();
+                                                                           : QGuiApplication::primaryScreen();
         if (screen)
             move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }

@@ -96,7 +96,8 @@ bool MainWindow::sortLogs(int mode, int column, SortDirection direction)
         // The last row is another calculation now: the status bar's figures come from it.
         const LogModel &frames = log(static_cast<int>(TimecodeMode::Frames));
         const std::int64_t last = frames.count() - 1;
-        m_lastFigures = StatusFiguresOfCells(frames.cell(last, 0).toStdString(), frames.cell(last, 2).toStdString());
+        m_lastFigures =
+            StatusFiguresOfCells(frames.cell(last, 0).toStdString(), frames.cell(last, 2).toStdString());
         // The rows the search had passed are elsewhere now: the next search starts from the top.
         resetFindPosition();
     }
@@ -116,13 +117,14 @@ void MainWindow::findNext()
     const int mode = activeMode();
     const LogModel &active = log(mode);
     const FindQuery query = m_findWindow->query();
-    const FindWalk::Outcome outcome =
-        m_findWalk.next(m_state.CalcCount, [&active](std::int64_t row, int column) { return active.cell(row, column); },
-                        query);
+    const FindWalk::Outcome outcome = m_findWalk.next(
+        m_state.CalcCount, [&active](std::int64_t row, int column) { return active.cell(row, column); },
+        query);
     if (outcome == FindWalk::Outcome::Found)
         selectFound(mode, m_findWalk.foundColumn(), m_findWalk.foundRow());
     else if (outcome == FindWalk::Outcome::EndReached)
-        Dialogs::current().error(m_findWindow, QStringLiteral("'") + query.text + QStringLiteral("' not found"));
+        Dialogs::current().error(m_findWindow,
+                                 QStringLiteral("'") + query.text + QStringLiteral("' not found"));
 }
 
 void MainWindow::selectFound(int mode, int column, std::int64_t row)

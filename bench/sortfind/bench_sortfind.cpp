@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -64,8 +64,8 @@ std::string timecode(std::int64_t frames, int rate, char separator)
 {
     const std::int64_t seconds = frames / rate;
     const std::string s(1, separator);
-    return twoDigits(seconds / 3600 % 24) + s + twoDigits(seconds / 60 % 60) + s + twoDigits(seconds % 60) + s +
-           twoDigits(frames % rate);
+    return twoDigits(seconds / 3600 % 24) + s + twoDigits(seconds / 60 % 60) + s + twoDigits(seconds % 60) +
+           s + twoDigits(frames % rate);
 }
 
 // How the rows stand before the sort, by their first value.
@@ -112,16 +112,21 @@ std::array<LogRows, kModeCount> makeLogs(Start start)
     for (int i = 0; i < kRows; ++i) {
         const std::int64_t first = firsts[static_cast<std::size_t>(i)];
         const std::int64_t duration = random.bounded(10 * 60 * 30);
-        const std::string description =
-            "Scene " + std::to_string(random.bounded(1, 400)) + " take " + std::to_string(random.bounded(1, 12));
+        const std::string description = "Scene " + std::to_string(random.bounded(1, 400)) + " take " +
+                                        std::to_string(random.bounded(1, 12));
         for (int mode = 0; mode < kModeCount; ++mode) {
             const int rate = rates[static_cast<std::size_t>(mode)];
             const std::int64_t in = first * rate / 30;
             const std::int64_t length = duration * rate / 30;
             LogRow row;
             if (mode == 5) {
-                row = {std::to_string(first), "+", std::to_string(duration), "=", std::to_string(first + duration),
-                       "", description};
+                row = {std::to_string(first),
+                       "+",
+                       std::to_string(duration),
+                       "=",
+                       std::to_string(first + duration),
+                       "",
+                       description};
             } else {
                 const char separator = mode == 1 ? ';' : ':';
                 row = {timecode(in, rate, separator),
@@ -204,9 +209,10 @@ SortTiming timeSort(Window &w, Start start, int mode, int column, bool descendin
         for (std::int64_t row = 1; row < key.count() && checked; ++row) {
             const QString before = key.cell(row - 1, column);
             const QString after = key.cell(row, column);
-            const bool inOrder = mode == 5 && column != 6 ? (descending ? before.toLongLong() >= after.toLongLong()
-                                                                        : before.toLongLong() <= after.toLongLong())
-                                                          : (descending ? before >= after : before <= after);
+            const bool inOrder = mode == 5 && column != 6
+                                     ? (descending ? before.toLongLong() >= after.toLongLong()
+                                                   : before.toLongLong() <= after.toLongLong())
+                                     : (descending ? before >= after : before <= after);
             checked = inOrder;
         }
     }
@@ -282,8 +288,10 @@ int main(int argc, char *argv[])
     main.toggleDescriptions();
     QCoreApplication::processEvents();
 
-    Window w{main, main.findChild<QAction *>(QStringLiteral("Sort1")),
-             main.findChild<QTabWidget *>(QStringLiteral("PageControl1")), {}};
+    Window w{main,
+             main.findChild<QAction *>(QStringLiteral("Sort1")),
+             main.findChild<QTabWidget *>(QStringLiteral("PageControl1")),
+             {}};
     for (int mode = 0; mode < kModeCount; ++mode)
         w.headers[static_cast<std::size_t>(mode)] =
             main.findChild<LogHeader *>(QStringLiteral("HeaderControl%1").arg(mode + 1));
@@ -310,13 +318,14 @@ int main(int argc, char *argv[])
         {Start::OrganPipe, 5, 0, false, "Frames In, numbers"},
         {Start::AllEqual, 5, 0, true, "Frames In, numbers, descending"},
     };
-    std::printf("sorting %d calculations (Sort, then a header click; medians and worst of %d):\n", kRows, kSamples);
+    std::printf("sorting %d calculations (Sort, then a header click; medians and worst of %d):\n", kRows,
+                kSamples);
     for (const SortCase &c : sorts) {
         const SortTiming t = timeSort(w, c.start, c.mode, c.column, c.descending);
         std::printf("  %-15s %-38s %6.1f ms (worst %6.1f, processor %6.1f), with the repaint %6.1f ms (worst "
                     "%6.1f)%s\n",
-                    startName(c.start), c.what, t.handler.median, t.handler.worst, t.cpu.median, t.painted.median,
-                    t.painted.worst, t.checked ? "" : "  NOT IN ORDER");
+                    startName(c.start), c.what, t.handler.median, t.handler.worst, t.cpu.median,
+                    t.painted.median, t.painted.worst, t.checked ? "" : "  NOT IN ORDER");
     }
 
     main.setLogs(makeLogs(Start::Random));
@@ -334,9 +343,11 @@ int main(int argc, char *argv[])
     for (const FindCase &c : finds) {
         int found = 0;
         const FindTiming t = timeFind(w, c, dialogs, found);
-        std::printf("  %-34s %6.1f ms (worst %6.1f, processor %6.1f)  %s\n", c.name, t.wall.median, t.wall.worst,
-                    t.cpu.median,
-                    found == kSamples ? "found" : found == 0 ? "not found, the whole log searched" : "mixed");
+        std::printf("  %-34s %6.1f ms (worst %6.1f, processor %6.1f)  %s\n", c.name, t.wall.median,
+                    t.wall.worst, t.cpu.median,
+                    found == kSamples ? "found"
+                    : found == 0      ? "not found, the whole log searched"
+                                      : "mixed");
     }
     Dialogs::install(nullptr);
     return dialogs.errors == 0 ? 0 : 1;

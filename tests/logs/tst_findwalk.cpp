@@ -20,7 +20,7 @@ struct Log {
 
 QStringList logRow(const char *first, const char *second, const char *result, const char *description)
 {
-    return {QLatin1String(first),  QStringLiteral("+"), QLatin1String(second), QStringLiteral("="),
+    return {QLatin1String(first),  QStringLiteral("+"), QLatin1String(second),         QStringLiteral("="),
             QLatin1String(result), QString(),           QString::fromUtf8(description)};
 }
 
@@ -67,13 +67,13 @@ void TestFindWalk::matchCell_data()
     QTest::newRow("whole cell, case differs") << scene4 << QStringLiteral("SCENE 4") << true << true << false;
     QTest::newRow("whole cell, exact") << scene4 << scene4 << true << true << true;
     QTest::newRow("sign") << QStringLiteral("=") << QStringLiteral("=") << false << false << true;
-    QTest::newRow("timecode part") << QStringLiteral("00:00:15:00") << QStringLiteral("15:00") << false << true
-                                   << true;
-    QTest::newRow("drop-frame separators") << QStringLiteral("00;00;15;00") << QStringLiteral("00:15")
-                                           << false << false << false;
+    QTest::newRow("timecode part") << QStringLiteral("00:00:15:00") << QStringLiteral("15:00") << false
+                                   << true << true;
+    QTest::newRow("drop-frame separators")
+        << QStringLiteral("00;00;15;00") << QStringLiteral("00:15") << false << false << false;
     // Only a to z match their capitals: other letters keep their case.
-    QTest::newRow("accented, any case") << QStringLiteral("\u00c9tude") << QStringLiteral("\u00e9tude") << false
-                                        << false << false;
+    QTest::newRow("accented, any case")
+        << QStringLiteral("\u00c9tude") << QStringLiteral("\u00e9tude") << false << false << false;
     QTest::newRow("accented, same") << QStringLiteral("\u00c9tude") << QStringLiteral("\u00c9TUDE") << false
                                     << false << true;
     QTest::newRow("empty text, part") << scene4 << QString() << false << false << false;

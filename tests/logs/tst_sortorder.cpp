@@ -109,7 +109,8 @@ void TestSortOrder::textOrder_data()
     QTest::newRow("minus before digit") << QStringLiteral("-00:00:05:00") << QStringLiteral("00:00:05:00");
     QTest::newRow("capital before small") << QStringLiteral("Scene") << QStringLiteral("scene");
     QTest::newRow("digit by digit") << QStringLiteral("10") << QStringLiteral("9");
-    QTest::newRow("timecodes in time order") << QStringLiteral("00:59:59:29") << QStringLiteral("01:00:00:00");
+    QTest::newRow("timecodes in time order")
+        << QStringLiteral("00:59:59:29") << QStringLiteral("01:00:00:00");
     QTest::newRow("accented after plain") << QStringLiteral("Szene") << QStringLiteral("\u00c9tude");
     // By code point: a character beyond U+FFFF comes after U+FFFD, which UTF-16 units put before it.
     QTest::newRow("beyond the basic plane") << QStringLiteral("\ufffd") << QString::fromUcs4(U"\U0001F3AC");
@@ -129,7 +130,8 @@ void TestSortOrder::stableOrders_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<SortDirection>("direction");
     QTest::addColumn<Order>("order");
-    const QStringList repeated{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")};
+    const QStringList repeated{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b"),
+                               QStringLiteral("a")};
     // Equal keys keep their order in either direction.
     QTest::newRow("ascending, equal keys") << repeated << SortDirection::Ascending << Order{1, 3, 0, 2};
     QTest::newRow("descending, equal keys") << repeated << SortDirection::Descending << Order{0, 2, 1, 3};

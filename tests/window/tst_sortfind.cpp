@@ -413,11 +413,12 @@ void TestSortFind::progressShowsWhileSorting()
     QCOMPARE(progress->maximum(), 100);
     QVERIFY(!progress->isVisible());
     QList<std::pair<int, bool>> shown;
-    connect(progress, &QProgressBar::valueChanged, progress,
-            [&shown, progress](int value) { shown << std::pair{value, progress->isVisible()}; });
+    connect(progress, &QProgressBar::valueChanged, progress, [&shown, progress](int value) {
+        shown << std::pair{value, progress->isVisible()};
+    });
     f.action("Sort1")->trigger();
     Q_EMIT f.header(0)->sectionClicked(4);
-    const QList<std::pair<int, bool>> expected{{0, true},  {40, true}, {50, true},  {60, true},
+    const QList<std::pair<int, bool>> expected{{0, true},  {40, true}, {50, true}, {60, true},
                                                {70, true}, {80, true}, {90, true}, {100, true}};
     QCOMPARE(shown, expected);
     QVERIFY(!progress->isVisible());

@@ -88,6 +88,8 @@ LogArea::LogArea(QWidget *parent) : QWidget(parent), m_tabs(new QTabWidget(this)
         connect(m_views[m], &LogView::hovered, this, &LogArea::logHovered);
         connect(m_headers[m], &LogHeader::sectionTrack, this, &LogArea::sectionTrack);
         connect(m_headers[m], &QHeaderView::sectionClicked, this, &LogArea::sectionClicked);
+        connect(m_headers[m], &QHeaderView::sectionClicked, this,
+                [this, mode](int section) { Q_EMIT headerClicked(mode, section); });
         connect(m_logs[m], &LogModel::cellEdited, this,
                 [this, mode](int row, int column) { Q_EMIT cellEdited(mode, row, column); });
     }
@@ -191,6 +193,39 @@ void LogArea::removeRow(int row)
 {
     for (LogModel *log : m_logs)
         log->removeRow(row);
+}
+
+bool LogArea::reorderRows(const std::vector<std::int64_t> &permutation,
+                          const std::function<void(int mode)> &logDone)
+{
+    // Checked against every log first, so that the logs never end up in different orders.
+    for (const LogModel *log : m_logs) {
+        if (log->count() != static_cast<std::int64_t>(permutation.size()))
+            return false;
+    }
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        if (!m_logs[static_cast<std::size_t>(mode)]->reorder(permutation))
+            return false;
+        if (logDone)
+            logDone(mode);
+    }
+    return true;
+}
+
+void LogArea::showFoundCell(int mode, int column, int row)
+{
+    const auto m = static_cast<std::size_t>(mode);
+    LogView *view = m_views[m];
+    const QModelIndex cell = m_logs[m]->index(row, column);
+    // Selected even where a person cannot select (drag mode): the view shows it all the same.
+    view->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    view->setTopRow(row < 4 ? 0 : row - 3);
+}
+
+void LogArea::setSortCursor(bool hand)
+{
+    for (LogHeader *header : m_headers)
+        header->setSortCursor(hand);
 }
 
 void LogArea::setColumnWidth(int column, int width)

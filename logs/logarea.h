@@ -4,6 +4,9 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/logrow.h"
 #include "engine/timecode.h"
@@ -42,6 +45,15 @@ public:
     void removeRow(int row);
     // The view of a mode's log.
     LogView *view(int mode) const { return m_views[static_cast<std::size_t>(mode)]; }
+    // Puts the rows of all six logs in one new order, one log at a time (new row i is old row
+    // permutation[i]); `logDone` hears of each log done. False, and nothing moves, when the order does
+    // not fit the logs.
+    bool reorderRows(const std::vector<std::int64_t> &permutation,
+                     const std::function<void(int mode)> &logDone = {});
+    // Selects one cell of one log (a found cell) and scrolls so that up to three rows above it show.
+    void showFoundCell(int mode, int column, int row);
+    // The pointer over every header: a hand while sorting is armed.
+    void setSortCursor(bool hand);
 
     // Column widths shared by the six logs (column 6 keeps its width while hidden).
     int columnWidth(int column) const { return m_columnWidths[static_cast<std::size_t>(column)]; }
@@ -77,6 +89,8 @@ Q_SIGNALS:
     // A header divider is being dragged (see LogHeader::sectionTrack); a header section was clicked.
     void sectionTrack(int section, int width, LogHeader::TrackState state);
     void sectionClicked(int section);
+    // A section of the header of a mode's log was clicked.
+    void headerClicked(int mode, int section);
 
 private:
     // Shows the last five rows of a log when it has more than five.

@@ -101,3 +101,24 @@ void LogHeader::onSectionResized(int section, int, int newSize)
     m_trackedWidth = newSize;
     Q_EMIT sectionTrack(section, newSize, TrackState::Move);
 }
+
+void LogHeader::setSortCursor(bool hand)
+{
+    m_sortCursor = hand;
+    if (hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void LogHeader::mouseMoveEvent(QMouseEvent *event)
+{
+    // Qt's header puts the divider cursor up over a divider only when no cursor of the header's own
+    // is set, and takes any such cursor away elsewhere: the hand goes back after it has chosen.
+    const bool hovering = m_sortCursor && event->buttons() == Qt::NoButton;
+    if (hovering)
+        unsetCursor();
+    QHeaderView::mouseMoveEvent(event);
+    if (hovering && !testAttribute(Qt::WA_SetCursor))
+        setCursor(Qt::PointingHandCursor);
+}

@@ -17,6 +17,9 @@ public:
     QString sectionText(int section) const;
     // Texts and widths of every section taken from another header.
     void copySectionsFrom(const LogHeader &other);
+    // While sorting is armed the pointer over the sections is a hand (the dividers keep theirs).
+    void setSortCursor(bool hand);
+    bool sortCursor() const { return m_sortCursor; }
 
 Q_SIGNALS:
     // A divider is being dragged: the section's new width (within its limits) and the stage.
@@ -25,6 +28,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void onSectionResized(int section, int oldSize, int newSize);
@@ -33,4 +37,5 @@ private:
     bool m_pressed = false;
     int m_trackedSection = -1;
     int m_trackedWidth = 0;
+    bool m_sortCursor = false;
 };

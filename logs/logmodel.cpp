@@ -139,6 +139,51 @@ void LogModel::setRows(const LogRows &rows)
     endResetModel();
 }
 
+bool LogModel::reorder(const std::vector<std::int64_t> &permutation)
+{
+    const std::size_t size = m_rows.size();
+    if (permutation.size() != size)
+        return false;
+    // Where each old row goes; a row named twice or out of range leaves the log as it is.
+    std::vector<int> newRowOf(size, -1);
+    for (std::size_t position = 0; position < size; ++position) {
+        const std::int64_t old = permutation[position];
+        if (old < 0 || static_cast<std::size_t>(old) >= size || newRowOf[static_cast<std::size_t>(old)] >= 0)
+            return false;
+        newRowOf[static_cast<std::size_t>(old)] = static_cast<int>(position);
+    }
+    if (size == 0)
+        return true;
+
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // In place, one cycle of the permutation at a time: no row is copied and nothing is allocated.
+    std::vector<bool> placed(size, false);
+    for (std::size_t start = 0; start < size; ++start) {
+        if (placed[start])
+            continue;
+        LogRow held = std::move(m_rows[start]);
+        std::size_t position = start;
+        for (;;) {
+            placed[position] = true;
+            const auto source = static_cast<std::size_t>(permutation[position]);
+            if (source == start) {
+                m_rows[position] = std::move(held);
+                break;
+            }
+            m_rows[position] = std::move(m_rows[source]);
+            position = source;
+        }
+    }
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after << this->index(newRowOf[static_cast<std::size_t>(index.row())], index.column());
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
+}
+
 LogRows LogModel::rows() const
 {
     return LogRows(m_rows.begin(), m_rows.end());

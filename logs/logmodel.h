@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "engine/logrow.h"
 
@@ -44,6 +45,10 @@ public:
     // Replaces every row at once (a document being opened).
     void setRows(const LogRows &rows);
     LogRows rows() const;
+    // Puts the rows in a new order in one step: new row i is old row permutation[i]. Views keep
+    // their selection on the rows that moved. False, and nothing moves, unless `permutation` names
+    // every row exactly once.
+    bool reorder(const std::vector<std::int64_t> &permutation);
 
     // Cells of logged rows can be edited in place only while description editing is on; the
     // auxiliary cell never is.

@@ -31,6 +31,8 @@ CalcOutcome MainWindow::runCalculation(const CalcRequest &request)
     m_drag.row = m_state.CalcCount + 1;
     m_parts.logs->appendRows(outcome.rows);
     m_lastFigures = outcome.figures;
+    // As after a change of tab, the next search starts from the top.
+    resetFindPosition();
     colourEntryFields();
     showStatusFigures(request.op);
     return outcome;
@@ -92,6 +94,7 @@ void MainWindow::disableDocumentCommands()
 
 void MainWindow::onTabChanged()
 {
+    resetFindPosition();
     const int tab = activeMode();
     m_parts.entry->setMode(tab);
     // Every log holds the same operator: the first log's tells the calculation's.

@@ -13,6 +13,7 @@
 #include "minicalc/minicalc.h"
 #include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
+#include "window/sortcommand.h"
 #include "window/statushelp.h"
 
 namespace {
@@ -51,6 +52,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new Se
     createPanels();
     createStatusBar();
     createStatusHelp();
+    createSortAndFind();
     connectCommands();
     createFunctionKeys();
     createFieldMenus();
@@ -109,6 +111,8 @@ void MainWindow::setLogs(const std::array<LogRows, kModeCount> &rows)
     // The figures of the new last row, which no calculation of this run made.
     const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
     m_lastFigures = frames ? StatusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
+    // Other rows: a search starts from the top.
+    resetFindPosition();
 }
 
 // The creation set-up, run again by New: the display's column extras, no calculation, the commands
@@ -121,6 +125,8 @@ void MainWindow::startAfresh()
     m_droppedFile.clear();
     m_state.CalcCount = 0;
     m_lastFigures.reset();
+    m_sortCommand->reset();
+    resetFindPosition();
     disableDocumentCommands();
     m_parts.entry->selectOperator(Operator::Add);
     // "Program Function Key" comes up.

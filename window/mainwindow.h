@@ -12,8 +12,10 @@
 #include "documents/document.h"
 #include "engine/calculation.h"
 #include "entry/entryrow.h"
+#include "logs/findwalk.h"
 #include "logs/logdrag.h"
 #include "logs/logheader.h"
+#include "logs/sortorder.h"
 #include "minicalc/minicalchost.h"
 #include "window/memories.h"
 
@@ -21,6 +23,7 @@ class AboutBox;
 class CalculateButton;
 class EntryRow;
 class ExportDialog;
+class FindWindow;
 class HintSwitch;
 class LogArea;
 class LogModel;
@@ -34,6 +37,7 @@ class QProgressBar;
 class QToolBar;
 class QToolButton;
 class SettingsModel;
+class SortCommand;
 class StatusHelp;
 struct WindowWidths;
 
@@ -98,6 +102,12 @@ public Q_SLOTS:
     void toggleFrameMode();
     void toggleRangeChecking();
     void toggleBalloonHelp();
+    // Edit: Sort steps the sort state (off, ascending, descending); a click on a header then sorts
+    // all six logs by that column of its log. Find shows the find window; Find Next searches the
+    // active log from the find position.
+    void stepSort();
+    void showFindWindow();
+    void findNext();
     // Help.
     void showAbout();
     // Help > Contents and Help > Index: the manual at its contents or its index page
@@ -256,6 +266,13 @@ private:
     struct LogDrags final : LogDragReader {
         std::optional<LogDrag> logDrag(const QDropEvent &event) const override;
     };
+    // Sort and find (sortfind.cpp).
+    void createSortAndFind();
+    void onHeaderClicked(int mode, int section);
+    // False when a key was not a number and nothing was sorted.
+    bool sortLogs(int mode, int column, SortDirection direction);
+    void selectFound(int mode, int column, std::int64_t row);
+    void resetFindPosition();
 
     Actions m_actions;
     Parts m_parts;
@@ -270,6 +287,10 @@ private:
     MiniCalc *m_miniCalc = nullptr;
     LogDrags m_logDrags;
     StatusHelp *m_statusHelp = nullptr;
+    SortCommand *m_sortCommand = nullptr;
+    FindWindow *m_findWindow = nullptr;
+    // The find position: the next cell Find Next tests in the active log.
+    FindWalk m_findWalk;
     HintSwitch *m_hints = nullptr;
     // The status bar's figures of the last logged row; empty when they are not numbers.
     std::optional<StatusFigures> m_lastFigures;

@@ -118,7 +118,7 @@ void MainWindow::createActions()
 
     // Commands whose work is not built yet: disabled whatever the calculations. The work that builds
     // one takes it out of this list.
-    m_notBuiltYet = {m_actions.sort, m_actions.find};
+    m_notBuiltYet = {};
     for (QAction *action : std::as_const(m_notBuiltYet))
         action->setEnabled(false);
 }
@@ -384,11 +384,10 @@ void MainWindow::connectCommands()
             [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
     connect(m_parts.logs, &LogArea::cellEdited, this, [this] { m_state.WorkChanged = true; });
     connect(m_parts.logs, &LogArea::sectionTrack, this, &MainWindow::onSectionTrack);
-    connect(m_parts.logs, &LogArea::sectionClicked, this, [this](int section) {
-        // The last, narrow section switches the descriptions; the others sort (armed by Sort).
-        if (section == 7)
-            m_actions.descriptions->trigger();
-    });
+    // The last, narrow section switches the descriptions; the others sort (armed by Sort).
+    connect(m_parts.logs, &LogArea::headerClicked, this, &MainWindow::onHeaderClicked);
+    connect(m_actions.sort, &QAction::triggered, this, &MainWindow::stepSort);
+    connect(m_actions.find, &QAction::triggered, this, &MainWindow::showFindWindow);
     connect(m_parts.entry, &EntryRow::statusText, this, &MainWindow::showStatusText);
 }
 

@@ -138,7 +138,7 @@ void TestMainWindow::commandsNotBuiltYetStayDisabled()
 {
     WindowFixture f;
     QVERIFY(f.start());
-    const QStringList names{"Sort1", "Find1"};
+    const QStringList names;
     auto checkDisabled = [&](const char *when) {
         for (const QString &name : names) {
             QAction *command = f.action(name.toLatin1().constData());

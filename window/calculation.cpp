@@ -69,16 +69,11 @@ void MainWindow::showStatusText(const QString &text)
     m_parts.statusText->setText(text);
 }
 
-void MainWindow::setCommandEnabled(QAction *action, bool enabled)
-{
-    action->setEnabled(enabled && !m_notBuiltYet.contains(action));
-}
-
 void MainWindow::enableDocumentCommands()
 {
     for (QAction *action : {m_actions.save, m_actions.exportLog, m_actions.printPreview, m_actions.print,
                             m_actions.newDocument, m_actions.sort, m_actions.find})
-        setCommandEnabled(action, true);
+        action->setEnabled(true);
     m_parts.editDescriptions->setEnabled(true);
 }
 
@@ -86,7 +81,7 @@ void MainWindow::disableDocumentCommands()
 {
     for (QAction *action : {m_actions.save, m_actions.exportLog, m_actions.newDocument, m_actions.sort,
                             m_actions.find, m_actions.print, m_actions.printPreview})
-        setCommandEnabled(action, false);
+        action->setEnabled(false);
     m_parts.editDescriptions->setEnabled(false);
     m_state.WorkChanged = false;
     m_parts.logs->clearSelections();

@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
 #include <array>
 #include <memory>
 #include <optional>
@@ -199,7 +198,6 @@ private:
     void moveToStoredPosition(int left, int top);
 
     // Command states (calculation.cpp).
-    void setCommandEnabled(QAction *action, bool enabled);
     void enableDocumentCommands();
     void disableDocumentCommands();
     // Tabs and the status bar (calculation.cpp).
@@ -276,8 +274,6 @@ private:
 
     Actions m_actions;
     Parts m_parts;
-    // Commands whose work is not built yet (see createActions).
-    QSet<QAction *> m_notBuiltYet;
     CalcState m_state;
     SettingsModel *m_settings = nullptr;
     PreferencesDialog *m_preferences = nullptr;

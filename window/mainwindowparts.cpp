@@ -115,12 +115,6 @@ void MainWindow::createActions()
                                QStringLiteral("00:00:00:00"));
         m_actions.functionKeys[static_cast<std::size_t>(n - 1)] = key;
     }
-
-    // Commands whose work is not built yet: disabled whatever the calculations. The work that builds
-    // one takes it out of this list.
-    m_notBuiltYet = {};
-    for (QAction *action : std::as_const(m_notBuiltYet))
-        action->setEnabled(false);
 }
 
 void MainWindow::createMenus()

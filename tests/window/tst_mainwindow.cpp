@@ -64,7 +64,6 @@ class TestMainWindow : public QObject {
 
 private slots:
     void firstCalculationFromTheKeyboard();
-    void commandsNotBuiltYetStayDisabled();
     void logsScrollToTheirLastFiveRows();
     void rangeFailure_data();
     void rangeFailure();
@@ -132,29 +131,6 @@ void TestMainWindow::firstCalculationFromTheKeyboard()
         QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
     QVERIFY(f.button("EditBtn")->isEnabled());
     QVERIFY(f.button("SaveBtn")->isEnabled());
-}
-
-void TestMainWindow::commandsNotBuiltYetStayDisabled()
-{
-    WindowFixture f;
-    QVERIFY(f.start());
-    const QStringList names;
-    auto checkDisabled = [&](const char *when) {
-        for (const QString &name : names) {
-            QAction *command = f.action(name.toLatin1().constData());
-            QVERIFY2(!command->isEnabled(), qPrintable(name + QLatin1String(" ") + QLatin1String(when)));
-            if (QToolButton *button = f.button(command))
-                QVERIFY2(!button->isEnabled(),
-                         qPrintable(name + QLatin1String(" button ") + QLatin1String(when)));
-        }
-    };
-    checkDisabled("at start");
-    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
-    QVERIFY(f.action("Save1")->isEnabled());
-    checkDisabled("after a calculation");
-    f.dialogs.expectQuestion(Dialogs::Answer::Yes);
-    f.window->newDocument();
-    checkDisabled("after New");
 }
 
 void TestMainWindow::logsScrollToTheirLastFiveRows()

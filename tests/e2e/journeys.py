@@ -25,7 +25,7 @@ from gi.repository import Atspi  # noqa: E402
 
 POLL = 0.05
 # How long one awaited change may take; generous for the sanitized build on a busy machine.
-STEP = 15.0
+STEP = 30.0
 
 # The captions of the log columns with the default label set, in column order.
 COLUMN_NAMES = ["Out", "Operator", "In", "Equals", "Duration", "Auxiliary", "Descriptions"]
@@ -592,7 +592,7 @@ def main():
     parser.add_argument("journey", choices=sorted(JOURNEYS))
     parser.add_argument("--program", required=True)
     parser.add_argument("--workdir", required=True)
-    parser.add_argument("--limit", type=float, default=60.0)
+    parser.add_argument("--limit", type=float, default=120.0)
     parser.add_argument("--artifacts", default="")
     options = parser.parse_args()
     tool = TOOLS.get(options.journey)

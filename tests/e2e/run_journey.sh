@@ -5,13 +5,13 @@
 #   run_journey.sh PROGRAM JOURNEY [--window-manager]
 #
 # Everything it starts lives in a temporary folder (HOME, XDG_CONFIG_HOME, the buses' sockets) and is
-# ended when the journey ends, fails, or outlasts CORVANE_E2E_LIMIT seconds (60 by default).
+# ended when the journey ends, fails, or outlasts CORVANE_E2E_LIMIT seconds (120 by default).
 # Exits 77 (skipped) when a tool of the desktop is missing.
 set -u
 
 readonly skip=77
 readonly here="$(cd "$(dirname "$0")" && pwd)"
-readonly limit="${CORVANE_E2E_LIMIT:-60}"
+readonly limit="${CORVANE_E2E_LIMIT:-120}"
 readonly python=/usr/bin/python3
 readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 

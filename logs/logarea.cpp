@@ -148,6 +148,14 @@ void LogArea::appendRows(const std::array<LogRow, kModeCount> &rows)
     }
 }
 
+void LogArea::takeRows(std::array<LogStore, kModeCount> &&rows)
+{
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        m_logs[static_cast<std::size_t>(mode)]->takeRows(std::move(rows[static_cast<std::size_t>(mode)]));
+        scrollToEnd(mode);
+    }
+}
+
 void LogArea::setRows(const std::array<LogRows, kModeCount> &rows)
 {
     for (int mode = 0; mode < kModeCount; ++mode) {

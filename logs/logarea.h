@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/logrow.h"
+#include "engine/logstore.h"
 #include "engine/timecode.h"
 #include "logs/columnlayout.h"
 #include "logs/logheader.h"
@@ -35,7 +36,9 @@ public:
 
     // One calculation: the new row of every log, and the last five rows brought into view.
     void appendRows(const std::array<LogRow, kModeCount> &rows);
-    // Replaces the rows of all six logs at once (an opened document); each shows its last rows.
+    // Replaces the rows of all six logs at once (an opened document); each shows its last rows. The
+    // compact logs are taken, not copied.
+    void takeRows(std::array<LogStore, kModeCount> &&rows);
     void setRows(const std::array<LogRows, kModeCount> &rows);
     void eraseAll();
 

@@ -57,12 +57,10 @@ bool LogModel::setData(const QModelIndex &index, const QVariant &value, int role
         return false;
     if (!cellEditable(index))
         return false;
-    std::string &target =
-        m_rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
     const std::string text = value.toString().toStdString();
-    if (text == target)
+    if (m_rows.cell(index.row(), index.column()) == text)
         return true;
-    target = text;
+    m_rows.setCell(index.row(), index.column(), text);
     Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     Q_EMIT cellEdited(index.row(), index.column());
     return true;
@@ -72,33 +70,38 @@ bool LogModel::cellEditable(const QModelIndex &index) const
 {
     // The auxiliary cell is not kept by a saved document (reading one empties it), so nothing typed
     // there may be lost: it is not edited in place.
-    return m_editable && index.column() != kAuxiliaryColumn &&
-           static_cast<std::size_t>(index.row()) < m_rows.size();
+    return m_editable && index.column() != kAuxiliaryColumn && index.row() < m_rows.size();
 }
 
 const LogRow *LogModel::lastRow() const
 {
-    return m_rows.empty() ? nullptr : &m_rows.back();
+    if (m_rows.empty())
+        return nullptr;
+    // Made again only when the rows changed, so that a row given out stays as it was until then.
+    if (m_lastRowRevision != m_rows.revision()) {
+        m_rows.copyRow(m_rows.size() - 1, m_lastRow);
+        m_lastRowRevision = m_rows.revision();
+    }
+    return &m_lastRow;
 }
 
 QString LogModel::cell(std::int64_t row, int column) const
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size() || column < 0 || column >= kLogColumns)
-        return {};
-    return QString::fromStdString(m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    const std::string_view text = m_rows.cell(row, column);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void LogModel::appendRow(LogRow row)
+void LogModel::appendRow(const LogRow &row)
 {
     if (m_rows.empty()) {
         // The empty row on show becomes the first logged row: no row is added to the view.
-        m_rows.push_back(std::move(row));
+        m_rows.append(row);
         Q_EMIT dataChanged(index(0, 0), index(0, kLogColumns - 1), {Qt::DisplayRole, Qt::EditRole});
         return;
     }
     const int position = static_cast<int>(m_rows.size());
     beginInsertRows(QModelIndex(), position, position);
-    m_rows.push_back(std::move(row));
+    m_rows.append(row);
     endInsertRows();
 }
 
@@ -109,16 +112,16 @@ void LogModel::clear()
     endResetModel();
 }
 
-void LogModel::setRows(const LogRows &rows)
+void LogModel::takeRows(LogStore rows)
 {
     beginResetModel();
-    m_rows.assign(rows.begin(), rows.end());
+    m_rows = std::move(rows);
     endResetModel();
 }
 
-LogRows LogModel::rows() const
+void LogModel::setRows(const LogRows &rows)
 {
-    return LogRows(m_rows.begin(), m_rows.end());
+    takeRows(LogStore(rows));
 }
 
 void LogModel::setEditable(bool editable)

@@ -96,9 +96,20 @@ void MainWindow::setAboutBox(AboutBox *box)
         box->setVersionText(versionText());
 }
 
+void MainWindow::setLogs(std::array<LogStore, kModeCount> &&rows)
+{
+    m_parts.logs->takeRows(std::move(rows));
+    logsReplaced();
+}
+
 void MainWindow::setLogs(const std::array<LogRows, kModeCount> &rows)
 {
     m_parts.logs->setRows(rows);
+    logsReplaced();
+}
+
+void MainWindow::logsReplaced()
+{
     m_state.CalcCount = log(0).count();
     // The figures of the new last row, which no calculation of this run made.
     const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();

@@ -47,7 +47,9 @@ public:
     // What a save, an export or a printout is made from: the six logs as they stand and the rates.
     DocumentLogs documentLogs() const;
     // Replaces the rows of all six logs at once (an opened document): CalcCount becomes their
-    // count and each log shows its last rows. Command states and WorkChanged are the caller's.
+    // count and each log shows its last rows. Command states and WorkChanged are the caller's. The
+    // compact logs are taken, not copied.
+    void setLogs(std::array<LogStore, kModeCount> &&rows);
     void setLogs(const std::array<LogRows, kModeCount> &rows);
     // The settings the window runs on.
     SettingsModel &settings() const { return *m_settings; }
@@ -160,6 +162,7 @@ private:
     void onActivated();
     void saveLayout();
     void moveToStoredPosition(int left, int top);
+    void logsReplaced();
 
     // Command states (calculation.cpp).
     void setCommandEnabled(QAction *action, bool enabled);

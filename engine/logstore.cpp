@@ -219,7 +219,8 @@ bool LogStore::reorder(const std::vector<std::int64_t> &order)
         return false;
     std::vector<bool> seen(order.size(), false);
     for (const std::int64_t from : order) {
-        if (from < 0 || static_cast<std::size_t>(from) >= order.size() || seen[static_cast<std::size_t>(from)])
+        if (from < 0 || static_cast<std::size_t>(from) >= order.size() ||
+            seen[static_cast<std::size_t>(from)])
             return false;
         seen[static_cast<std::size_t>(from)] = true;
     }

@@ -44,10 +44,7 @@ public:
     {
         return fileName;
     }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QFont> font(QWidget *, const QFont &) override { return std::nullopt; }
 };
 
@@ -194,7 +191,8 @@ int measure(int argc, char *argv[], const Scenario &scenario, const QString &fil
     std::printf("  opened %lld of %lld calculations in %.2f s\n", static_cast<long long>(window.calcCount()),
                 static_cast<long long>(scenario.count), seconds);
     for (const QString &error : std::as_const(dialogs.errors))
-        std::printf("  message: %s\n", qPrintable(QString(error).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        std::printf("  message: %s\n",
+                    qPrintable(QString(error).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     std::printf("  resident before %.0f MB; peak %.0f MB (+%.0f); kept %.0f MB (+%.0f), %.0f MB once freed "
                 "memory is returned (+%.0f)\n",
                 before, peak, peak - before, kept, kept - before, keptTrimmed, keptTrimmed - before);
@@ -228,7 +226,8 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     int failures = 0;
     for (const Scenario *scenario : chosen) {
-        const QString fileName = folder.filePath(QString::fromLatin1(scenario->name) + QStringLiteral(".cvf"));
+        const QString fileName =
+            folder.filePath(QString::fromLatin1(scenario->name) + QStringLiteral(".cvf"));
         // Made in a child of its own, so that the measuring child starts without its memory.
         inChild([&] {
             QFile file(fileName);
@@ -236,11 +235,13 @@ int main(int argc, char *argv[])
                 scenario->empty ? emptyRowsDocument(scenario->count) : normalDocument(scenario->count);
             return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
         });
-        std::printf("%s: %s, %.1f MB%s\n", scenario->name, scenario->what,
-                    static_cast<double>(QFile(fileName).size()) / 1e6,
-                    limitMegabytes > 0 ? qPrintable(QStringLiteral(", address space limited to %1 MB more than the window takes")
-                                                        .arg(limitMegabytes))
-                                       : "");
+        std::printf(
+            "%s: %s, %.1f MB%s\n", scenario->name, scenario->what,
+            static_cast<double>(QFile(fileName).size()) / 1e6,
+            limitMegabytes > 0
+                ? qPrintable(QStringLiteral(", address space limited to %1 MB more than the window takes")
+                                 .arg(limitMegabytes))
+                : "");
         if (!inChild([&] { return measure(argc, argv, *scenario, fileName, limitMegabytes); }))
             ++failures;
         QFile::remove(fileName);

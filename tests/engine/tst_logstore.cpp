@@ -13,7 +13,12 @@ namespace {
 
 LogRow Row(std::int64_t n)
 {
-    return {"00:00:10:00", "+", "00:00:05:" + std::to_string(10 + n % 20), "=", std::to_string(n), "",
+    return {"00:00:10:00",
+            "+",
+            "00:00:05:" + std::to_string(10 + n % 20),
+            "=",
+            std::to_string(n),
+            "",
             "Scene " + std::to_string(n)};
 }
 
@@ -66,8 +71,9 @@ void TestLogStore::readsBackWhatWasAppended_data()
     QTest::newRow("every cell empty") << LogRow{};
     QTest::newRow("percent row") << LogRow{"50", "%", "00:00:10:00", "=", "00:00:05:00", "", ""};
     // The lengths of the cells take one byte below 128 bytes, two below 16,384, three beyond.
-    QTest::newRow("length edges") << LogRow{std::string(127, 'a'), std::string(128, 'b'),   std::string(16383, 'c'),
-                                            std::string(16384, 'd'), std::string(70000, 'e'), "x",
+    QTest::newRow("length edges") << LogRow{std::string(127, 'a'),   std::string(128, 'b'),
+                                            std::string(16383, 'c'), std::string(16384, 'd'),
+                                            std::string(70000, 'e'), "x",
                                             std::string(1, '\0')};
     QTest::newRow("UTF-8 description")
         << LogRow{"1", "+", "2", "=", "3", "", "Caf\xC3\xA9 \xE2\x82\xAC 5 \xF0\x9F\x8E\xAC take 2  "};

@@ -119,6 +119,8 @@ private slots:
     void malformedDocumentChangesNothing_data();
     void malformedDocumentChangesNothing();
     void documentTooLargeForMemoryChangesNothing();
+    void openedFiguresShowAPercentageOnlyWhenFinite_data();
+    void openedFiguresShowAPercentageOnlyWhenFinite();
     void openingEnablesCommandsAndScrolls();
     void openingAnEmptyDocument();
     void closeAfterAFailedSaveStaysOpen();
@@ -362,6 +364,39 @@ void TestDocumentCommands::documentTooLargeForMemoryChangesNothing()
              "the open did not say there was not enough memory");
     QVERIFY2(WEXITSTATUS(status) != 3, "the logs changed");
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void TestDocumentCommands::openedFiguresShowAPercentageOnlyWhenFinite_data()
+{
+    QTest::addColumn<QByteArray>("framesRow");
+    QTest::addColumn<QString>("percentage");
+    QTest::newRow("ordinary") << QByteArray("300 + 150 = 450   ") << QStringLiteral("50.00%");
+    QTest::newRow("tiny first, huge second") << QByteArray("1e-300 + 1e308 = 0   ") << QString();
+    QTest::newRow("first below the smallest double") << QByteArray("1e-4000 + 150 = 0   ") << QString();
+}
+
+// A calculation that fails its range check restates the percentage of the last row, here one of an
+// opened document whose Frames cells are any decimal numbers: one that is no finite number shows
+// nothing, never "inf%".
+void TestDocumentCommands::openedFiguresShowAPercentageOnlyWhenFinite()
+{
+    QFETCH(QByteArray, framesRow);
+    QFETCH(QString, percentage);
+    WindowFixture f;
+    QVERIFY(f.start());
+    const QByteArrayList timecodeRow{"00:00:10:00 + 00:00:05:00 = 00:00:15:00   "};
+    QList<QByteArrayList> sections(kModeCount - 1, timecodeRow);
+    sections << QByteArrayList{framesRow};
+    const QString path = WriteFile(f.storeDir, QStringLiteral("figures.cvf"),
+                                   SectionsDocument({"CorvaneFile", "1"}, sections));
+    f.dialogs.expectOpenFile(path);
+    f.action("Open1")->trigger();
+    QCOMPARE(f.window->calcCount(), 1);
+
+    f.dialogs.expectError();
+    f.calculate(QStringLiteral("00:00:00:30"), 0, QStringLiteral("00:00:00:00"));
+    QCOMPARE(f.window->calcCount(), 1);
+    QCOMPARE(f.percentText(), percentage);
 }
 
 void TestDocumentCommands::openingEnablesCommandsAndScrolls()

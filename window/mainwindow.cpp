@@ -10,6 +10,7 @@
 #include "documents/exportdialog.h"
 #include "logs/logarea.h"
 #include "logs/logmodel.h"
+#include "settings/placement.h"
 #include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
 #include "window/statushelp.h"
@@ -195,10 +196,18 @@ void MainWindow::saveLayout()
 
 void MainWindow::moveToStoredPosition(int left, int top)
 {
-    // A position on a display that is no longer there would put the window out of reach.
-    const QPoint titleBar(left + 40, top + 10);
-    if (QGuiApplication::screenAt(titleBar))
-        move(left, top);
+    // Placed once the settings have laid the window out (its width follows the columns).
+    m_storedPosition = QPoint(left, top);
+}
+
+void MainWindow::placeAtStoredPosition()
+{
+    if (!m_storedPosition)
+        return;
+    // A position on a display that is no longer there, or made on a larger or differently scaled one,
+    // would put the window out of reach: it goes inside the nearest screen, all of it.
+    move(PlacedOnScreen(*m_storedPosition, frameGeometry().size()));
+    m_storedPosition.reset();
 }
 
 void MainWindow::showAbout()

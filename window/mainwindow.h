@@ -162,6 +162,7 @@ private:
     void onActivated();
     void saveLayout();
     void moveToStoredPosition(int left, int top);
+    void placeAtStoredPosition();
     void logsReplaced();
 
     // Command states (calculation.cpp).
@@ -209,6 +210,8 @@ private:
     std::optional<StatusFigures> m_lastFigures;
     std::array<QString, 3> m_fieldCaptions{QStringLiteral("Out"), QStringLiteral("In"),
                                            QStringLiteral("Dur")};
+    // A window position read from the store, until the window is laid out and placed there.
+    std::optional<QPoint> m_storedPosition;
     QString m_commandLineDocument;
     QString m_droppedFile;
     int m_labelSet = 1;

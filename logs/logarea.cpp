@@ -272,6 +272,14 @@ void LogArea::selectCell(int column, int row)
     }
 }
 
+void LogArea::focusCell(int column, int row)
+{
+    selectCell(column, row);
+    LogView *view = m_views[static_cast<std::size_t>(activeTab())];
+    view->scrollTo(view->currentIndex());
+    view->setFocus(Qt::OtherFocusReason);
+}
+
 void LogArea::setLogFont(int mode, const QFont &font, const QColor &textColour)
 {
     LogView *view = m_views[static_cast<std::size_t>(mode)];

@@ -60,6 +60,9 @@ public:
     void clearSelections();
     // The one cell (column, row) selected in every log.
     void selectCell(int column, int row);
+    // That cell selected in every log, and the keyboard given to the active log at it: in edit mode a
+    // key typed then starts editing the cell.
+    void focusCell(int column, int row);
     // The label set's texts over the first value, the second value and the result, in every header.
     void setHeaderTexts(const QString &first, const QString &second, const QString &result);
 

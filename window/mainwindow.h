@@ -189,7 +189,7 @@ private:
     void layOutColumns();
     void onSectionTrack(int section, int width, LogHeader::TrackState state);
     void resizeColumn(int index, int width, int allowance);
-    void onEditDescriptionsClicked();
+    void onEditDescriptionsToggled(bool on);
     void enterEditMode();
     void enterDragMode();
     void applyWindowWidths(const WindowWidths &widths);

@@ -21,9 +21,12 @@ void TestPlacement::placeInside_data()
     QTest::addColumn<QRect>("placed");
     const QRect screen(0, 0, 1280, 994); // below a task bar of 30
     QTest::newRow("inside stays") << QRect(200, 100, 363, 430) << screen << QRect(200, 100, 363, 430);
-    QTest::newRow("touching the corner stays") << QRect(917, 564, 363, 430) << screen << QRect(917, 564, 363, 430);
-    QTest::newRow("partly off the right edge") << QRect(1100, 100, 363, 430) << screen << QRect(917, 100, 363, 430);
-    QTest::newRow("partly under the task bar") << QRect(200, 800, 363, 430) << screen << QRect(200, 564, 363, 430);
+    QTest::newRow("touching the corner stays")
+        << QRect(917, 564, 363, 430) << screen << QRect(917, 564, 363, 430);
+    QTest::newRow("partly off the right edge")
+        << QRect(1100, 100, 363, 430) << screen << QRect(917, 100, 363, 430);
+    QTest::newRow("partly under the task bar")
+        << QRect(200, 800, 363, 430) << screen << QRect(200, 564, 363, 430);
     QTest::newRow("off the top left") << QRect(-5000, -20, 363, 430) << screen << QRect(0, 0, 363, 430);
     QTest::newRow("far off on a monitor that is gone")
         << QRect(32767, 32767, 363, 430) << screen << QRect(917, 564, 363, 430);
@@ -33,7 +36,8 @@ void TestPlacement::placeInside_data()
         << QRect(100, -300, 363, 1200) << screen << QRect(100, 0, 363, 1200);
     QTest::newRow("screen left of the primary one")
         << QRect(-100, 50, 363, 430) << QRect(-1920, 0, 1920, 1080) << QRect(-363, 50, 363, 430);
-    QTest::newRow("no screen: left as it is") << QRect(50, 60, 363, 430) << QRect() << QRect(50, 60, 363, 430);
+    QTest::newRow("no screen: left as it is")
+        << QRect(50, 60, 363, 430) << QRect() << QRect(50, 60, 363, 430);
 }
 
 void TestPlacement::placeInside()

@@ -63,8 +63,7 @@ void TestStoredLayout::damagedWidthsKeepTheWindowUsable_data()
         << StoredValues{{QStringLiteral("Grid/1G"), QStringLiteral("5000")}};
     QTest::newRow("description 100,000 wide")
         << StoredValues{{QStringLiteral("Grid/1G"), QStringLiteral("100000")}};
-    QTest::newRow("first value 0 wide")
-        << StoredValues{{QStringLiteral("Grid/1A"), QStringLiteral("0")}};
+    QTest::newRow("first value 0 wide") << StoredValues{{QStringLiteral("Grid/1A"), QStringLiteral("0")}};
 }
 
 void TestStoredLayout::damagedWidthsKeepTheWindowUsable()
@@ -87,9 +86,8 @@ void TestStoredLayout::damagedWidthsKeepTheWindowUsable()
     const QRect available = Available(w);
     const QRect fileMenu(w.menuBar()->mapToGlobal(QPoint(0, 0)),
                          w.menuBar()->actionGeometry(w.menuBar()->actions().first()).size());
-    QVERIFY2(available.contains(fileMenu), qPrintable(QStringLiteral("File menu at %1,%2")
-                                                          .arg(fileMenu.x())
-                                                          .arg(fileMenu.y())));
+    QVERIFY2(available.contains(fileMenu),
+             qPrintable(QStringLiteral("File menu at %1,%2").arg(fileMenu.x()).arg(fileMenu.y())));
 
     // What is written back at exit is as sane: the next start is no worse.
     QVERIFY(w.close());
@@ -140,8 +138,10 @@ void TestStoredLayout::storedPositionIsBroughtOnScreen()
     const auto expected = [](Edge edge, int stored, int start, int end, int length) {
         return edge == Edge::Kept ? stored : edge == Edge::Start ? start : end - length + 1;
     };
-    QCOMPARE(frame.left(), expected(horizontal, left.toInt(), available.left(), available.right(), frame.width()));
-    QCOMPARE(frame.top(), expected(vertical, top.toInt(), available.top(), available.bottom(), frame.height()));
+    QCOMPARE(frame.left(),
+             expected(horizontal, left.toInt(), available.left(), available.right(), frame.width()));
+    QCOMPARE(frame.top(),
+             expected(vertical, top.toInt(), available.top(), available.bottom(), frame.height()));
     QVERIFY(available.contains(frame));
 
     // The place it was put is the place stored at exit.

@@ -342,26 +342,32 @@ void TestDocumentCommands::documentTooLargeForMemoryChangesNothing()
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        f.dialogs.expectQuestion(Answer::No); // "Save Current Work?"
-        f.dialogs.expectOpenFile(path);
-        f.dialogs.expectError();
-        const rlim_t bytes = AddressSpaceInUse() + (rlim_t(48) << 20);
-        const rlimit limit{bytes, bytes};
-        setrlimit(RLIMIT_AS, &limit);
-        w.openDocument();
-        const bool told = f.dialogs.errors.size() == 1 &&
-                          f.dialogs.errors.first().contains(QStringLiteral("not enough memory"));
-        const bool unchanged = w.calcCount() == 2 && WindowCells(w) == before && w.workChanged();
-        if (!told)
-            std::fprintf(stderr, "messages: %s\n", qPrintable(f.dialogs.errors.join(QStringLiteral(" / "))));
-        _exit(!told ? 2 : !unchanged ? 3 : 0);
+        // The child ends here whatever happens: an exception must not reach the test's own handler,
+        // which would go on running the tests in the child.
+        int code = 0;
+        try {
+            f.dialogs.expectQuestion(Answer::No); // "Save Current Work?"
+            f.dialogs.expectOpenFile(path);
+            f.dialogs.expectError();
+            const rlim_t bytes = AddressSpaceInUse() + (rlim_t(48) << 20);
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+            w.openDocument();
+            const bool told = f.dialogs.errors.size() == 1 &&
+                              f.dialogs.errors.first().contains(QStringLiteral("not enough memory"));
+            const bool unchanged = w.calcCount() == 2 && WindowCells(w) == before && w.workChanged();
+            code = !told ? 2 : !unchanged ? 3 : 0;
+        } catch (...) {
+            code = 4;
+        }
+        _exit(code);
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY2(!WIFSIGNALED(status),
              qPrintable(QStringLiteral("the open ended the program on signal %1").arg(WTERMSIG(status))));
-    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) != 2,
-             "the open did not say there was not enough memory");
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) != 4, "the open let an exception through");
+    QVERIFY2(WEXITSTATUS(status) != 2, "the open did not say there was not enough memory");
     QVERIFY2(WEXITSTATUS(status) != 3, "the logs changed");
     QCOMPARE(WEXITSTATUS(status), 0);
 }

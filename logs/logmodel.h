@@ -65,7 +65,7 @@ Q_SIGNALS:
 private:
     bool cellEditable(const QModelIndex &index) const;
 
-    // The rows, held compactly: a log of 100,000 calculations takes some 7 MB.
+    // The rows, held compactly: a log of 100,000 calculations takes some 6 MB.
     LogStore m_rows;
     // The last row as lastRow() gives it, made from the store at one of its revisions.
     mutable LogRow m_lastRow;

@@ -64,6 +64,8 @@ running() {
 cleanup() {
     $cleaned && return
     cleaned=true
+    # The watchdog, woken by its sleep being ended here, must not report the journey as stopped.
+    trap '' USR1
     local pids=() pid
     for pid in "${started[@]}"; do
         pids+=($(descendants "$pid") "$pid")

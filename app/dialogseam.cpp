@@ -22,6 +22,13 @@ void GiveActivationBack(QWidget *parent)
         window->activateWindow();
 }
 
+// The program's filter texts already carry their patterns ("Corvane File (*.cvf)"), and Qt would
+// show the pattern it filters by after them a second time: the list shows each text as it is given.
+void ShowFiltersAsGiven(QFileDialog &dialog)
+{
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+}
+
 class QtDialogs final : public Dialogs {
 public:
     Answer question(QWidget *parent, const QString &text, Buttons buttons) override
@@ -55,6 +62,7 @@ public:
     {
         QFileDialog dialog(parent, title, QString(), QtFilterFromPipeFilter(filter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        ShowFiltersAsGiven(dialog);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(defaultSuffix);
         const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -67,6 +75,7 @@ public:
     {
         QFileDialog dialog(parent, title, QString(), QtFilterFromPipeFilter(filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        ShowFiltersAsGiven(dialog);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(defaultSuffix);
         const bool accepted = dialog.exec() == QDialog::Accepted;

@@ -41,5 +41,7 @@ public:
     static void install(Dialogs *dialogs);
 };
 
-// "Corvane File (*.cvf)|*.cvf|All Files (*.*)|*.*" -> "Corvane File (*.cvf) (*.cvf);;All Files (*.*) (*)".
+// "Corvane File (*.cvf)|*.cvf|All Files (*.*)|*.*" -> "Corvane File (*.cvf) (*.cvf);;All Files (*.*) (*)":
+// Qt filters by the last parenthesised patterns; the file dialogs hide them and show each
+// description as given ("Corvane File (*.cvf)", "All Files (*.*)").
 QString QtFilterFromPipeFilter(const QString &pipeFilter);

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QLocale>
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "documents/celltext.h"
@@ -84,6 +85,16 @@ public:
         return true;
     }
     std::int64_t lineNumber() const { return m_lineNumber; }
+    // Bytes of the next `count` lines (fewer at the end of the buffer), line ends included; reads none.
+    qsizetype bytesOfLines(std::int64_t count) const
+    {
+        qsizetype end = m_pos;
+        for (std::int64_t line = 0; line < count && end < m_data.size(); ++line) {
+            const qsizetype lf = m_data.indexOf('\n', end);
+            end = lf < 0 ? m_data.size() : lf + 1;
+        }
+        return end - m_pos;
+    }
 
 private:
     QByteArrayView m_data;
@@ -122,7 +133,7 @@ struct RowError {
 // One row line: `fields` space-terminated fields of at most 20 characters, then (with descriptions)
 // the rest of the line as the description, less the one space the writer puts after it.
 std::optional<RowError> ParseRow(QByteArrayView line, std::int64_t lineNumber, bool withDescriptions,
-                                 LogRow &row)
+                                 LogStore::Cells &row)
 {
     const int fields = withDescriptions ? 6 : 5;
     qsizetype pos = 0;
@@ -143,17 +154,18 @@ std::optional<RowError> ParseRow(QByteArrayView line, std::int64_t lineNumber, b
                                 .arg(Shown(text))
                                 .arg(kFieldMaxLength)};
         }
-        row[static_cast<std::size_t>(field)].assign(text.data(), static_cast<std::size_t>(text.size()));
+        row[static_cast<std::size_t>(field)] =
+            std::string_view(text.data(), static_cast<std::size_t>(text.size()));
         pos = space + 1;
     }
-    row[5].clear();
-    row[6].clear();
+    row[5] = {};
+    row[6] = {};
     if (withDescriptions) {
         QByteArrayView description = line.sliced(pos);
         if (description.endsWith(' '))
             description.chop(1);
         description = CutToUnits(description, kDescriptionMaxLength);
-        row[6].assign(description.data(), static_cast<std::size_t>(description.size()));
+        row[6] = std::string_view(description.data(), static_cast<std::size_t>(description.size()));
     }
     return std::nullopt;
 }
@@ -164,6 +176,18 @@ DocumentReadResult Failure(QString message)
 }
 
 } // namespace
+
+LogRowAt RowsOf(const LogStore &rows)
+{
+    // One row at a time is made from the compact cells, into a buffer that the next call reuses.
+    auto buffer = std::make_shared<LogRow>();
+    return [&rows, buffer](std::int64_t row) -> const LogRow * {
+        if (row < 0 || row >= rows.size())
+            return nullptr;
+        rows.copyRow(row, *buffer);
+        return buffer.get();
+    };
+}
 
 QString SectionHeader(int mode, std::int64_t userFps, double framesFps)
 {
@@ -281,14 +305,19 @@ DocumentReadResult ReadDocument(const QByteArray &bytes)
         if (!nextLine())
             return endedEarly(mode);
         // The header is for the reader's eye only.
-        LogRows &rows = document.logs[static_cast<std::size_t>(mode)];
-        rows.resize(static_cast<std::size_t>(*count));
-        for (LogRow &row : rows) {
+        LogStore &rows = document.logs[static_cast<std::size_t>(mode)];
+        // A row takes no more room than its line, and one byte for a long description's length: the
+        // section's room is taken once, and no more than the file holds.
+        rows.reserve(*count, static_cast<std::size_t>(lines.bytesOfLines(*count) + *count));
+        LogStore::Cells row{};
+        for (std::int64_t r = 0; r < *count; ++r) {
             if (!nextLine())
                 return endedEarly(mode);
             if (auto error = ParseRow(line, lines.lineNumber(), withDescriptions, row))
                 return Failure(error->message + QStringLiteral(" (in %1)").arg(SectionName(mode)));
+            rows.append(row);
         }
+        rows.shrinkToFit();
     }
     return DocumentReadResult{std::move(document), QString()};
 }

@@ -9,13 +9,15 @@
 #include <optional>
 
 #include "engine/logrow.h"
+#include "engine/logstore.h"
 #include "engine/timecode.h"
 
 inline constexpr char kDocumentSignature[] = "CorvaneFile";
 inline constexpr char kOlderDocumentSignature[] = "CorvaneSave"; // read, never written
 inline constexpr int kSignatureLength = 11;                      // only this much of line 1 counts
 
-// One log as the writer reads it: the row at an index, or nullptr past the rows the log has.
+// One log as the writer reads it: the row at an index, or nullptr past the rows the log has. The row
+// pointed to may be overwritten by the next call (a log held compactly makes each row on demand).
 using LogRowAt = std::function<const LogRow *(std::int64_t row)>;
 
 // A LogRowAt over a random-access container of rows (LogRows, a deque); `rows` must outlive it.
@@ -28,6 +30,9 @@ template <typename Container> LogRowAt RowsOf(const Container &rows)
     };
 }
 
+// A LogRowAt over a compact log; `rows` must outlive it.
+LogRowAt RowsOf(const LogStore &rows);
+
 // What a save is made from: the logs by mode and the calculator values written with them.
 // A log or row that is missing (fewer rows than CalcCount) saves as a row of empty cells.
 struct DocumentLogs {
@@ -38,9 +43,9 @@ struct DocumentLogs {
 };
 
 // A document as read: a complete new set of six logs of exactly CalcCount rows each (none for a
-// count of 0; the window shows its one empty row itself). Cell 5 is always empty.
+// count of 0; the window shows its one empty row itself), held compactly. Cell 5 is always empty.
 struct CalcDocument {
-    std::array<LogRows, kModeCount> logs;
+    std::array<LogStore, kModeCount> logs;
     std::int64_t CalcCount = 0;
     friend bool operator==(const CalcDocument &, const CalcDocument &) = default;
 };
@@ -67,7 +72,8 @@ QByteArray WriteDocument(const DocumentLogs &logs);
 
 // Checks the whole file and builds new logs only when all of it is sound. Reads valid UTF-8 as UTF-8 and
 // anything else as Windows-1252, and both signatures; never reads past `bytes`, and allocates rows
-// only for a count that the file's lines can hold.
+// only for a count that the file's lines can hold. The logs take about as much memory as the file.
+// Throws std::bad_alloc when there is not that much memory (nothing else is changed then).
 DocumentReadResult ReadDocument(const QByteArray &bytes);
 
 // Whether a file's first bytes carry either signature; lets a caller reject a foreign file before

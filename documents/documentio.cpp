@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <new>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -105,6 +106,12 @@ QString TooLarge(qint64 size)
     return QStringLiteral("At %1 MB it is larger than the largest document this program reads (%2 MB).")
         .arg(megabytes(size))
         .arg(megabytes(kLargestDocumentBytes));
+}
+
+QString NotEnoughMemory(qint64 size)
+{
+    return QStringLiteral("There is not enough memory to open this %1 MB document.")
+        .arg((size + (qint64(1) << 20) - 1) >> 20);
 }
 
 // Reads the whole of an open file, but never more than kLargestDocumentBytes and one byte: a file that
@@ -232,12 +239,23 @@ std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fil
         Dialogs::current().error(parent, kNotCorvaneFile);
         return std::nullopt;
     }
-    QByteArray bytes;
-    if (std::optional<QString> reason = ReadBounded(file, bytes)) {
-        Dialogs::current().error(parent, CannotOpen(fileName, *reason));
+    DocumentReadResult result;
+    // Reading takes about twice the file's size for a moment (the bytes and the logs made of them).
+    // Where that much memory cannot be had, the open stops with a message and the logs in the window
+    // stay as they were; the memory taken so far is given back before the message shows.
+    const qint64 size = file.size();
+    try {
+        QByteArray bytes;
+        if (std::optional<QString> reason = ReadBounded(file, bytes)) {
+            Dialogs::current().error(parent, CannotOpen(fileName, *reason));
+            return std::nullopt;
+        }
+        file.close();
+        result = ReadDocument(bytes);
+    } catch (const std::bad_alloc &) {
+        Dialogs::current().error(parent, CannotOpen(fileName, NotEnoughMemory(size)));
         return std::nullopt;
     }
-    DocumentReadResult result = ReadDocument(bytes);
     if (!result.document) {
         Dialogs::current().error(
             parent, result.error == kNotCorvaneFile

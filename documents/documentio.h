@@ -22,7 +22,7 @@ inline const QString kDocumentExtension = QStringLiteral("cvf");
 inline const QString kSaveCurrentWork = QStringLiteral("Save Current Work?");
 
 // The largest file read as a document: 256 MB, some 850,000 calculations, far more than anyone keeps
-// in one log. A larger file is refused before it is read, as reading it would take gigabytes of memory.
+// in one log. A larger file is refused before it is read.
 inline constexpr qint64 kLargestDocumentBytes = qint64(256) << 20;
 
 // A limit on the size of files (ulimit -f) would end the program with SIGXFSZ in the middle of a save
@@ -49,8 +49,9 @@ bool OfferToSaveWork(QWidget *parent, bool unsavedWork, const std::function<bool
 QString CommandLineFileName(const QStringList &arguments);
 
 // Reads and checks the whole file. Any failure (missing, unreadable, not a regular file, larger than
-// kLargestDocumentBytes, not a Corvane file, malformed) is shown in an error box and returns nothing,
-// so the caller's logs stay as they were. A named pipe or a device is never opened.
+// kLargestDocumentBytes, not a Corvane file, malformed, more than the memory there is can hold) is
+// shown in an error box and returns nothing, so the caller's logs stay as they were. A named pipe or a
+// device is never opened.
 std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fileName);
 
 // Open1Click after its question: reads `fileName` (a dropped file or the command line's name), or, when

@@ -2,6 +2,7 @@
 #include "engine/calculation.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -298,6 +299,9 @@ std::optional<StatusFigures> StatusFiguresOfCells(std::string_view cell0, std::s
 
 std::string FormatPercentage(double value)
 {
+    // Figures read from a document can be as far apart as 1e-300 and 1e308: their quotient is no number.
+    if (!std::isfinite(value))
+        return {};
     char buffer[400];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     if (ec != std::errc())

@@ -103,5 +103,6 @@ double StatusPercentage(const StatusFigures &figures, bool dropFrameTabActive);
 // The figures of a Frames log row from its cells 0 and 2 (a row that no calculation of this run
 // made, such as an opened document's); empty when either text is not a number.
 std::optional<StatusFigures> StatusFiguresOfCells(std::string_view cell0, std::string_view cell2);
-// "1,234.50%": thousands separators and exactly two decimals.
+// "1,234.50%": thousands separators and exactly two decimals; empty when the value is not finite
+// (the status bar then shows no percentage).
 std::string FormatPercentage(double value);

@@ -150,6 +150,14 @@ void LogArea::appendRows(const std::array<LogRow, kModeCount> &rows)
     }
 }
 
+void LogArea::takeRows(std::array<LogStore, kModeCount> &&rows)
+{
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        m_logs[static_cast<std::size_t>(mode)]->takeRows(std::move(rows[static_cast<std::size_t>(mode)]));
+        scrollToEnd(mode);
+    }
+}
+
 void LogArea::setRows(const std::array<LogRows, kModeCount> &rows)
 {
     for (int mode = 0; mode < kModeCount; ++mode) {
@@ -303,6 +311,14 @@ void LogArea::selectCell(int column, int row)
         // A cell past the last row selects nothing, as the log has no such row.
         m_views[m]->setCurrentIndex(cell);
     }
+}
+
+void LogArea::focusCell(int column, int row)
+{
+    selectCell(column, row);
+    LogView *view = m_views[static_cast<std::size_t>(activeTab())];
+    view->scrollTo(view->currentIndex());
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void LogArea::setLogFont(int mode, const QFont &font, const QColor &textColour)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/logrow.h"
+#include "engine/logstore.h"
 #include "engine/timecode.h"
 #include "logs/columnlayout.h"
 #include "logs/logheader.h"
@@ -38,7 +39,9 @@ public:
 
     // One calculation: the new row of every log, and the last five rows brought into view.
     void appendRows(const std::array<LogRow, kModeCount> &rows);
-    // Replaces the rows of all six logs at once (an opened document); each shows its last rows.
+    // Replaces the rows of all six logs at once (an opened document); each shows its last rows. The
+    // compact logs are taken, not copied.
+    void takeRows(std::array<LogStore, kModeCount> &&rows);
     void setRows(const std::array<LogRows, kModeCount> &rows);
     void eraseAll();
     // Takes one logged row out of all six logs.
@@ -73,6 +76,9 @@ public:
     void clearSelections();
     // The one cell (column, row) selected in every log.
     void selectCell(int column, int row);
+    // That cell selected in every log, and the keyboard given to the active log at it: in edit mode a
+    // key typed then starts editing the cell.
+    void focusCell(int column, int row);
     // The label set's texts over the first value, the second value and the result, in every header.
     void setHeaderTexts(const QString &first, const QString &second, const QString &result);
 

@@ -57,12 +57,10 @@ bool LogModel::setData(const QModelIndex &index, const QVariant &value, int role
         return false;
     if (!cellEditable(index))
         return false;
-    std::string &target =
-        m_rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
     const std::string text = value.toString().toStdString();
-    if (text == target)
+    if (m_rows.cell(index.row(), index.column()) == text)
         return true;
-    target = text;
+    m_rows.setCell(index.row(), index.column(), text);
     Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     Q_EMIT cellEdited(index.row(), index.column());
     return true;
@@ -72,33 +70,38 @@ bool LogModel::cellEditable(const QModelIndex &index) const
 {
     // The auxiliary cell is not kept by a saved document (reading one empties it), so nothing typed
     // there may be lost: it is not edited in place.
-    return m_editable && index.column() != kAuxiliaryColumn &&
-           static_cast<std::size_t>(index.row()) < m_rows.size();
+    return m_editable && index.column() != kAuxiliaryColumn && index.row() < m_rows.size();
 }
 
 const LogRow *LogModel::lastRow() const
 {
-    return m_rows.empty() ? nullptr : &m_rows.back();
+    if (m_rows.empty())
+        return nullptr;
+    // Made again only when the rows changed, so that a row given out stays as it was until then.
+    if (m_lastRowRevision != m_rows.revision()) {
+        m_rows.copyRow(m_rows.size() - 1, m_lastRow);
+        m_lastRowRevision = m_rows.revision();
+    }
+    return &m_lastRow;
 }
 
 QString LogModel::cell(std::int64_t row, int column) const
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size() || column < 0 || column >= kLogColumns)
-        return {};
-    return QString::fromStdString(m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+    const std::string_view text = m_rows.cell(row, column);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void LogModel::appendRow(LogRow row)
+void LogModel::appendRow(const LogRow &row)
 {
     if (m_rows.empty()) {
         // The empty row on show becomes the first logged row: no row is added to the view.
-        m_rows.push_back(std::move(row));
+        m_rows.append(row);
         Q_EMIT dataChanged(index(0, 0), index(0, kLogColumns - 1), {Qt::DisplayRole, Qt::EditRole});
         return;
     }
     const int position = static_cast<int>(m_rows.size());
     beginInsertRows(QModelIndex(), position, position);
-    m_rows.push_back(std::move(row));
+    m_rows.append(row);
     endInsertRows();
 }
 
@@ -111,20 +114,21 @@ void LogModel::clear()
 
 bool LogModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    if (parent.isValid() || row < 0 || count <= 0 ||
-        static_cast<std::size_t>(row) + static_cast<std::size_t>(count) > m_rows.size())
+    const std::int64_t size = m_rows.size();
+    if (parent.isValid() || row < 0 || count <= 0 || static_cast<std::int64_t>(row) + count > size)
         return false;
-    const auto first = m_rows.begin() + row;
-    if (static_cast<std::size_t>(count) < m_rows.size()) {
+    if (count < size) {
         beginRemoveRows(QModelIndex(), row, row + count - 1);
-        m_rows.erase(first, first + count);
+        for (int i = 0; i < count; ++i)
+            m_rows.erase(row);
         endRemoveRows();
         return true;
     }
     // Every row goes: the view keeps showing one row, now empty.
     if (count > 1) {
         beginRemoveRows(QModelIndex(), 1, count - 1);
-        m_rows.erase(m_rows.begin() + 1, m_rows.end());
+        for (int i = 1; i < count; ++i)
+            m_rows.erase(1);
         endRemoveRows();
     }
     m_rows.clear();
@@ -132,23 +136,23 @@ bool LogModel::removeRows(int row, int count, const QModelIndex &parent)
     return true;
 }
 
-void LogModel::setRows(const LogRows &rows)
+void LogModel::takeRows(LogStore rows)
 {
     beginResetModel();
-    m_rows.assign(rows.begin(), rows.end());
+    m_rows = std::move(rows);
     endResetModel();
 }
 
 bool LogModel::reorder(const std::vector<std::int64_t> &permutation)
 {
-    const std::size_t size = m_rows.size();
-    if (permutation.size() != size)
+    const std::int64_t size = m_rows.size();
+    if (static_cast<std::int64_t>(permutation.size()) != size)
         return false;
     // Where each old row goes; a row named twice or out of range leaves the log as it is.
-    std::vector<int> newRowOf(size, -1);
-    for (std::size_t position = 0; position < size; ++position) {
+    std::vector<int> newRowOf(static_cast<std::size_t>(size), -1);
+    for (std::size_t position = 0; position < permutation.size(); ++position) {
         const std::int64_t old = permutation[position];
-        if (old < 0 || static_cast<std::size_t>(old) >= size || newRowOf[static_cast<std::size_t>(old)] >= 0)
+        if (old < 0 || old >= size || newRowOf[static_cast<std::size_t>(old)] >= 0)
             return false;
         newRowOf[static_cast<std::size_t>(old)] = static_cast<int>(position);
     }
@@ -156,24 +160,7 @@ bool LogModel::reorder(const std::vector<std::int64_t> &permutation)
         return true;
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // In place, one cycle of the permutation at a time: no row is copied and nothing is allocated.
-    std::vector<bool> placed(size, false);
-    for (std::size_t start = 0; start < size; ++start) {
-        if (placed[start])
-            continue;
-        LogRow held = std::move(m_rows[start]);
-        std::size_t position = start;
-        for (;;) {
-            placed[position] = true;
-            const auto source = static_cast<std::size_t>(permutation[position]);
-            if (source == start) {
-                m_rows[position] = std::move(held);
-                break;
-            }
-            m_rows[position] = std::move(m_rows[source]);
-            position = source;
-        }
-    }
+    m_rows.reorder(permutation);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -184,9 +171,9 @@ bool LogModel::reorder(const std::vector<std::int64_t> &permutation)
     return true;
 }
 
-LogRows LogModel::rows() const
+void LogModel::setRows(const LogRows &rows)
 {
-    return LogRows(m_rows.begin(), m_rows.end());
+    takeRows(LogStore(rows));
 }
 
 void LogModel::setEditable(bool editable)

@@ -4,10 +4,12 @@
 #include <QAbstractTableModel>
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/logrow.h"
+#include "engine/logstore.h"
 
 // The auxiliary cell, which a calculation leaves empty.
 inline constexpr int kAuxiliaryColumn = 5;
@@ -29,22 +31,30 @@ public:
     void setValueCaptions(const QString &first, const QString &second, const QString &result);
 
     // Logged rows; the view shows one empty row while there are none.
-    std::int64_t count() const { return static_cast<std::int64_t>(m_rows.size()); }
-    // The last logged row, nullptr while the log is empty.
+    std::int64_t count() const { return m_rows.size(); }
+    // The last logged row, nullptr while the log is empty. The row stays as it is until the log
+    // changes.
     const LogRow *lastRow() const;
     // A cell's text; empty outside the logged rows.
     QString cell(std::int64_t row, int column) const;
-    const LogRow &row(std::int64_t row) const { return m_rows.at(static_cast<std::size_t>(row)); }
+    // A cell's UTF-8 text, without a conversion; valid until the log changes.
+    std::string_view cellText(std::int64_t row, int column) const { return m_rows.cell(row, column); }
+    // A copy of a logged row (empty cells outside the rows).
+    LogRow row(std::int64_t row) const { return m_rows.row(row); }
+    // The rows as they are held.
+    const LogStore &store() const { return m_rows; }
 
-    // Appends one row at the end; costs the same however long the log is.
-    void appendRow(LogRow row);
+    // Appends one row at the end; amortised constant time however long the log is.
+    void appendRow(const LogRow &row);
     // Empties the log (it still shows one empty row).
     void clear();
     // Takes logged rows out; the rows below move up. Removing every row leaves the one empty row.
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
-    // Replaces every row at once (a document being opened).
+    // Replaces every row at once (a document being opened): takeRows takes the compact rows without
+    // a copy, setRows copies them.
+    void takeRows(LogStore rows);
     void setRows(const LogRows &rows);
-    LogRows rows() const;
+    LogRows rows() const { return m_rows.rows(); }
     // Puts the rows in a new order in one step: new row i is old row permutation[i]. Views keep
     // their selection on the rows that moved. False, and nothing moves, unless `permutation` names
     // every row exactly once.
@@ -62,7 +72,11 @@ Q_SIGNALS:
 private:
     bool cellEditable(const QModelIndex &index) const;
 
-    std::deque<LogRow> m_rows;
+    // The rows, held compactly: a log of 100,000 calculations takes some 6 MB.
+    LogStore m_rows;
+    // The last row as lastRow() gives it, made from the store at one of its revisions.
+    mutable LogRow m_lastRow;
+    mutable std::optional<std::uint64_t> m_lastRowRevision;
     std::array<QString, kLogColumns> m_captions{QStringLiteral("Out"),         QStringLiteral("Operator"),
                                                 QStringLiteral("In"),          QStringLiteral("Equals"),
                                                 QStringLiteral("Duration"),    QStringLiteral("Auxiliary"),

@@ -6,7 +6,10 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
+
+#include "logs/columnlayout.h"
 
 namespace {
 
@@ -139,7 +142,7 @@ std::int64_t storedColour(std::int64_t value)
     return static_cast<std::int32_t>(bits);
 }
 
-FontSetting readFont(const Reader &reader, const QString &prefix, const FontSetting &fallback)
+FontSetting readFont(const Reader &reader, const QString &prefix, const FontSetting &fallback, IntRange sizes)
 {
     FontSetting font;
     font.name = reader.text(prefix + QStringLiteral("FontName"), fallback.name);
@@ -148,7 +151,7 @@ FontSetting readFont(const Reader &reader, const QString &prefix, const FontSett
         reader.integer64(prefix + QStringLiteral("FontColor"), fallback.color,
                          std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::uint32_t>::max());
     font.color = static_cast<std::uint32_t>(colour);
-    font.size = reader.integer(prefix + QStringLiteral("FontSize"), fallback.size);
+    font.size = sizes.clamp(reader.integer(prefix + QStringLiteral("FontSize"), fallback.size));
     font.style = reader.integer(prefix + QStringLiteral("FontStyle"), fallback.style);
     return font;
 }
@@ -253,6 +256,15 @@ QColor systemColour(std::int64_t index)
 }
 
 } // namespace
+
+IntRange ColumnBaseWidthRange(int column)
+{
+    const auto c = static_cast<std::size_t>(column);
+    if (column < 0 || c >= kSectionAllowance.size())
+        return {0, 0};
+    const int least = kSectionLimits[c].min - kSectionAllowance[c];
+    return {std::min(least, kDefaultColumnBaseWidth[c]), kSectionLimits[c].max - kSectionAllowance[c]};
+}
 
 Settings::Settings()
 {
@@ -419,25 +431,32 @@ Settings ReadSettings(QSettings &store)
     }
     {
         const Reader reader(store, kGrid);
-        for (std::size_t i = 0; i < kGridNames.size(); ++i)
-            settings.columnBaseWidth[i] = reader.integer(kGridNames[i], defaults.columnBaseWidth[i]);
+        for (std::size_t i = 0; i < kGridNames.size(); ++i) {
+            settings.columnBaseWidth[i] =
+                ColumnBaseWidthRange(static_cast<int>(i))
+                    .clamp(reader.integer(kGridNames[i], defaults.columnBaseWidth[i]));
+        }
     }
     {
         const Reader reader(store, kPosition);
-        settings.mainLeft = reader.integer(QStringLiteral("MainLeft"), defaults.mainLeft);
-        settings.mainTop = reader.integer(QStringLiteral("MainTop"), defaults.mainTop);
-        settings.calcMiniLeft = reader.integer(QStringLiteral("CalcMiniLeft"), defaults.calcMiniLeft);
-        settings.calcMiniTop = reader.integer(QStringLiteral("CalcMiniTop"), defaults.calcMiniTop);
+        const auto position = [&reader](const char *name, int fallback) {
+            return kPositionRange.clamp(reader.integer(QLatin1String(name), fallback));
+        };
+        settings.mainLeft = position("MainLeft", defaults.mainLeft);
+        settings.mainTop = position("MainTop", defaults.mainTop);
+        settings.calcMiniLeft = position("CalcMiniLeft", defaults.calcMiniLeft);
+        settings.calcMiniTop = position("CalcMiniTop", defaults.calcMiniTop);
     }
     {
         const Reader reader(store, kFont);
         for (std::size_t mode = 0; mode < settings.modeFonts.size(); ++mode) {
             const QString &prefix = ModeFontPrefixes()[mode];
-            settings.modeFonts[mode] = readFont(reader, prefix, defaults.modeFonts[mode]);
+            settings.modeFonts[mode] = readFont(reader, prefix, defaults.modeFonts[mode], kLogFontSizeRange);
             settings.gridColors[mode] =
                 reader.text(prefix + QStringLiteral("GridColor"), defaults.gridColors[mode]);
         }
-        settings.printFont = readFont(reader, QStringLiteral("Print"), defaults.printFont);
+        settings.printFont =
+            readFont(reader, QStringLiteral("Print"), defaults.printFont, kPrintFontSizeRange);
     }
     {
         const Reader reader(store, kFunction);

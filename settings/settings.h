@@ -43,6 +43,28 @@ struct ExportSettings {
 
 inline constexpr std::array<int, 7> kDefaultColumnBaseWidth{85, 12, 85, 12, 85, 16, 100};
 
+// The ranges that stored layout values are kept within when they are read, so that a damaged or
+// hand-edited store can never make the window unusable (a column wider than any screen, a window
+// out of reach, type too large for its rows) nor overflow the sums of the column layout.
+struct IntRange {
+    int min;
+    int max;
+    int clamp(int value) const { return value < min ? min : value > max ? max : value; }
+};
+// A column's base width: the width limits of the header section over it less the section's
+// allowance, 16 to 196 for the first value, 4 to 29 for the operator, 18 to 298 for the description
+// (see logs/columnlayout.h). The auxiliary column's default of 16 is one pixel under its fixed
+// section less the allowance, and stays allowed (16 to 17).
+IntRange ColumnBaseWidthRange(int column);
+// Window positions (main window, mini calculator): the 16-bit coordinate space of the desktops; the
+// window is then placed inside the nearest screen when the position is put in force.
+inline constexpr IntRange kPositionRange{-32768, 32767};
+// Point sizes of the log fonts: what a font chooser offers; at 72 points the five rows still fit a
+// screen.
+inline constexpr IntRange kLogFontSizeRange{6, 72};
+// Point sizes of the print font, as printing takes them.
+inline constexpr IntRange kPrintFontSizeRange{1, 200};
+
 // The whole set, with every default of a fresh store.
 struct Settings {
     // "StartWith"
@@ -123,6 +145,7 @@ std::unique_ptr<QSettings> OpenSettingsStore();
 
 // Store access. Every value is text: strings unchanged, integers in decimal, booleans "1"/"0".
 // A missing value, or an integer or boolean whose text is not a decimal integer, reads as its default.
+// Column widths, window positions and font sizes are brought within their ranges above.
 Settings ReadSettings(QSettings &store);
 // Preferences OK: the "Font" section (six mode groups, then the print font), then "StartWith"
 // values in the stored order.

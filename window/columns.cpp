@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "documents/celltext.h"
+#include "entry/entryrow.h"
 #include "logs/columnlayout.h"
 #include "logs/logarea.h"
 #include "settings/settingsmodel.h"
@@ -47,13 +49,25 @@ void MainWindow::resizeColumn(int index, int width, int allowance)
     m_parts.logs->setSectionWidth(index, width);
 }
 
-void MainWindow::onEditDescriptionsClicked()
+void MainWindow::onEditDescriptionsToggled(bool on)
 {
-    m_parts.logs->selectCell(6, static_cast<int>(m_state.CalcCount));
-    if (m_parts.editDescriptions->isChecked())
+    // The window releases the button itself after it has left editing (an open, New, descriptions
+    // switched off): nothing more to do then.
+    if (on == m_parts.logs->editMode())
+        return;
+    if (on) {
         enterEditMode();
-    else
+        // The keyboard goes to the last row's description, so that what is typed next goes there and
+        // not into the entry fields, where it would make calculations.
+        if (m_state.CalcCount > 0)
+            m_parts.logs->focusCell(kDescriptionColumn, static_cast<int>(m_state.CalcCount - 1));
+    } else {
         enterDragMode();
+        if (m_actions.frameMode->isChecked())
+            m_parts.entry->focusFrameIn();
+        else
+            m_parts.entry->focusFirst();
+    }
     m_state.WorkChanged = true;
 }
 

@@ -5,8 +5,11 @@
 #include <QMimeData>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
+#include <new>
 #include <utility>
 
+#include "app/dialogseam.h"
 #include "documents/documentio.h"
 #include "documents/exportdialog.h"
 #include "logs/logarea.h"
@@ -33,17 +36,34 @@ void AnswerDrag(QDropEvent *event)
         event->ignore();
 }
 
+// Bytes the log views keep for each row they show (Qt's header keeps one section per row), with
+// room for its list to grow.
+constexpr std::size_t kViewBytesPerRow = 16;
+
+// Whether the views of six logs of `rows` rows can be had. The views take their memory while the
+// logs are put in place, where a failure could not be undone: it is asked for beforehand. Reading
+// the document took more than this and has given it back, so this fails only when the memory there
+// is runs out at that very moment.
+bool RoomForViews(std::int64_t rows)
+{
+    const auto bytes =
+        static_cast<std::size_t>(std::max<std::int64_t>(rows, 0)) * kModeCount * kViewBytesPerRow;
+    try {
+        void *probe = ::operator new(bytes);
+        ::operator delete(probe);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 DocumentLogs MainWindow::documentLogs() const
 {
     DocumentLogs logs;
-    for (int mode = 0; mode < kModeCount; ++mode) {
-        const LogModel *model = &log(mode);
-        logs.logs[static_cast<std::size_t>(mode)] = [model](std::int64_t r) -> const LogRow * {
-            return r >= 0 && r < model->count() ? &model->row(r) : nullptr;
-        };
-    }
+    for (int mode = 0; mode < kModeCount; ++mode)
+        logs.logs[static_cast<std::size_t>(mode)] = RowsOf(log(mode).store());
     logs.CalcCount = m_state.CalcCount;
     logs.UserFps = m_state.UserFps;
     logs.FramesFps = m_state.FramesFps;
@@ -74,9 +94,17 @@ void MainWindow::openDocument()
         fileName = dropped;
     else if (m_openFromCommandLine)
         fileName = m_commandLineDocument;
-    if (std::optional<CalcDocument> document = OpenDocumentCommand(this, fileName)) {
+    std::optional<CalcDocument> document = OpenDocumentCommand(this, fileName);
+    if (document && !RoomForViews(document->CalcCount)) {
+        const std::int64_t count = document->CalcCount;
+        document.reset();
+        Dialogs::current().error(
+            this, QStringLiteral("There is not enough memory to show the %1 calculations of this document.")
+                      .arg(count));
+    }
+    if (document) {
         // CalcCount becomes the document's count, the rows of every log.
-        setLogs(document->logs);
+        setLogs(std::move(document->logs));
         m_state.WorkChanged = false;
         enableDocumentCommands();
         // The count of the opened document, as after a calculation.

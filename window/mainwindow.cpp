@@ -11,6 +11,7 @@
 #include "logs/logarea.h"
 #include "logs/logmodel.h"
 #include "minicalc/minicalc.h"
+#include "settings/placement.h"
 #include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
 #include "window/sortcommand.h"
@@ -104,9 +105,20 @@ void MainWindow::setAboutBox(AboutBox *box)
         box->setVersionText(versionText());
 }
 
+void MainWindow::setLogs(std::array<LogStore, kModeCount> &&rows)
+{
+    m_parts.logs->takeRows(std::move(rows));
+    logsReplaced();
+}
+
 void MainWindow::setLogs(const std::array<LogRows, kModeCount> &rows)
 {
     m_parts.logs->setRows(rows);
+    logsReplaced();
+}
+
+void MainWindow::logsReplaced()
+{
     m_state.CalcCount = log(0).count();
     // The figures of the new last row, which no calculation of this run made.
     const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
@@ -200,10 +212,18 @@ void MainWindow::saveLayout()
 
 void MainWindow::moveToStoredPosition(int left, int top)
 {
-    // A position on a display that is no longer there would put the window out of reach.
-    const QPoint titleBar(left + 40, top + 10);
-    if (QGuiApplication::screenAt(titleBar))
-        move(left, top);
+    // Placed once the settings have laid the window out (its width follows the columns).
+    m_storedPosition = QPoint(left, top);
+}
+
+void MainWindow::placeAtStoredPosition()
+{
+    if (!m_storedPosition)
+        return;
+    // A position on a display that is no longer there, or made on a larger or differently scaled one,
+    // would put the window out of reach: it goes inside the nearest screen, all of it.
+    move(PlacedOnScreen(*m_storedPosition, frameGeometry().size()));
+    m_storedPosition.reset();
 }
 
 void MainWindow::showAbout()

@@ -56,7 +56,9 @@ public:
     // What a save, an export or a printout is made from: the six logs as they stand and the rates.
     DocumentLogs documentLogs() const;
     // Replaces the rows of all six logs at once (an opened document): CalcCount becomes their
-    // count and each log shows its last rows. Command states and WorkChanged are the caller's.
+    // count and each log shows its last rows. Command states and WorkChanged are the caller's. The
+    // compact logs are taken, not copied.
+    void setLogs(std::array<LogStore, kModeCount> &&rows);
     void setLogs(const std::array<LogRows, kModeCount> &rows);
     // The settings the window runs on.
     SettingsModel &settings() const { return *m_settings; }
@@ -196,6 +198,8 @@ private:
     void onActivated();
     void saveLayout();
     void moveToStoredPosition(int left, int top);
+    void placeAtStoredPosition();
+    void logsReplaced();
 
     // Command states (calculation.cpp).
     void enableDocumentCommands();
@@ -224,7 +228,7 @@ private:
     void layOutColumns();
     void onSectionTrack(int section, int width, LogHeader::TrackState state);
     void resizeColumn(int index, int width, int allowance);
-    void onEditDescriptionsClicked();
+    void onEditDescriptionsToggled(bool on);
     void enterEditMode();
     void enterDragMode();
     void applyWindowWidths(const WindowWidths &widths);
@@ -292,6 +296,8 @@ private:
     std::optional<StatusFigures> m_lastFigures;
     std::array<QString, 3> m_fieldCaptions{QStringLiteral("Out"), QStringLiteral("In"),
                                            QStringLiteral("Dur")};
+    // A window position read from the store, until the window is laid out and placed there.
+    std::optional<QPoint> m_storedPosition;
     QString m_commandLineDocument;
     QString m_droppedFile;
     int m_labelSet = 1;

@@ -55,6 +55,23 @@ QAction *toggle(QObject *parent, const char *objectName, const QString &text,
     return action;
 }
 
+// A checkable tool button is only a shade darker while it is down in most styles (Fusion among
+// them), which does not read as pressed: while checked it takes the selection colours.
+void ShowCheckedClearly(QToolButton *button)
+{
+    QObject::connect(button, &QToolButton::toggled, button, [button](bool on) {
+        if (!on) {
+            // An empty palette inherits every colour again.
+            button->setPalette(QPalette());
+            return;
+        }
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, palette.color(QPalette::Highlight));
+        palette.setColor(QPalette::ButtonText, palette.color(QPalette::HighlightedText));
+        button->setPalette(palette);
+    });
+}
+
 } // namespace
 
 void MainWindow::createActions()
@@ -225,6 +242,7 @@ void MainWindow::createPanels()
     edit->setIcon(artwork("edit-descriptions"));
     edit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     edit->setCheckable(true);
+    ShowCheckedClearly(edit);
     edit->setToolTip(QStringLiteral("Edit Descriptions"));
     edit->setAccessibleName(QStringLiteral("Edit Descriptions"));
     row->addWidget(edit, 0, Qt::AlignVCenter);
@@ -369,7 +387,8 @@ void MainWindow::connectCommands()
     connect(m_actions.frameMode, &QAction::triggered, m_settings, &SettingsModel::setFrameMode);
     connect(m_actions.rangeChecking, &QAction::triggered, m_settings, &SettingsModel::setValidity);
 
-    connect(m_parts.editDescriptions, &QToolButton::clicked, this, &MainWindow::onEditDescriptionsClicked);
+    // Toggled, not clicked: a screen reader toggles a checkable button without a click.
+    connect(m_parts.editDescriptions, &QToolButton::toggled, this, &MainWindow::onEditDescriptionsToggled);
     connect(m_parts.calculateButton, &CalculateButton::clicked, this, &MainWindow::calculate);
     connect(m_parts.calculateButton, &CalculateButton::hovered, this, &MainWindow::showCalculationCount);
 

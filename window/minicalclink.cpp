@@ -2,13 +2,12 @@
 // placed where it was left, and kept in step with the entry row (the timecodes the row loads, the
 // field that takes the focus, the frame fields, each calculation, the tab's separator), with Frame
 // Mode, the label set and Clear.
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include "entry/entryrow.h"
 #include "logs/logarea.h"
 #include "minicalc/minicalc.h"
+#include "settings/placement.h"
 #include "settings/settingsmodel.h"
 #include "window/mainwindow.h"
 
@@ -35,9 +34,8 @@ void MainWindow::createMiniCalc()
 
     // The settings in force: the stored position, the label set's captions, Frame Mode.
     connect(m_settings, &SettingsModel::positionsLoaded, mini, [this](int, int, int left, int top) {
-        // A position on a display that is no longer there would put the window out of reach.
-        if (QGuiApplication::screenAt(QPoint(left + 40, top + 10)))
-            m_miniCalc->move(left, top);
+        // Wholly on a screen of this desktop, whatever screens there were when it was stored.
+        m_miniCalc->move(PlacedOnScreen(QPoint(left, top), m_miniCalc->frameGeometry().size()));
     });
     connect(m_settings, &SettingsModel::changed, mini, [this] {
         m_miniCalc->setFieldCaptions(m_fieldCaptions);

@@ -61,6 +61,7 @@ void MainWindow::applySettings()
             m_parts.logs->setLogBackground(mode, colour);
     }
     fitWindowHeight();
+    placeAtStoredPosition();
 }
 
 void MainWindow::setTabCaptions()

@@ -19,10 +19,10 @@ namespace {
 
 void CheckCells(const CalcDocument &document)
 {
-    for (const LogRows &rows : document.logs) {
-        if (static_cast<std::int64_t>(rows.size()) != document.CalcCount)
+    for (const LogStore &log : document.logs) {
+        if (log.size() != document.CalcCount)
             Fault("a log's row count differs from CalcCount");
-        for (const LogRow &row : rows) {
+        for (const LogRow &row : log.rows()) {
             if (!row[5].empty())
                 Fault("cell 5 is not empty");
             for (int column = 0; column < kLogColumns; ++column) {
@@ -70,9 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // What was read saves and reads again unchanged, but for the trailing spaces the Frames log drops.
     CalcDocument expected = document;
-    for (LogRow &row : expected.logs[static_cast<std::size_t>(TimecodeMode::Frames)]) {
-        std::string &description = row[kDescriptionColumn];
+    LogStore &frames = expected.logs[static_cast<std::size_t>(TimecodeMode::Frames)];
+    for (std::int64_t row = 0; row < frames.size(); ++row) {
+        std::string description(frames.cell(row, kDescriptionColumn));
         description.erase(description.find_last_not_of(' ') + 1);
+        frames.setCell(row, kDescriptionColumn, description);
     }
     if (!(*second.document == expected))
         Fault("a document changed on its way through the writer and the reader");

@@ -1,6 +1,9 @@
 // The Qt dialogs behind the dialog seam, shown for real on the offscreen platform: once one closes,
 // the window it was shown over has the activation again, whoever closed it and however.
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -10,21 +13,25 @@
 #include <functional>
 
 #include "app/dialogseam.h"
+#include "documents/documentio.h"
+#include "documents/exportformat.h"
 
 namespace {
 
 enum class Kind { Question, Error, OpenFile, SaveFile, Font };
 
-// Closes the first modal dialog that opens, with Escape as a person would.
+// Closes the first modal dialog that opens, with Escape as a person would, after `look` has seen it.
 class DialogCloser : public QObject {
 public:
-    DialogCloser()
+    explicit DialogCloser(std::function<void(QWidget *)> look = {})
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this, look] {
             QWidget *dialog = QApplication::activeModalWidget();
             if (!dialog || !dialog->isVisible())
                 return;
             ++closed;
+            if (look)
+                look(dialog);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         m_timer.start(20);
@@ -46,6 +53,8 @@ private slots:
     void initTestCase();
     void closedDialogGivesTheActivationBack_data();
     void closedDialogGivesTheActivationBack();
+    void fileDialogsShowEachFilterOnce_data();
+    void fileDialogsShowEachFilterOnce();
 
 private:
     QTemporaryDir m_settings;
@@ -110,6 +119,63 @@ void TestDialogSeam::closedDialogGivesTheActivationBack()
     // The keyboard comes back to the window, to the field that had it.
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void TestDialogSeam::fileDialogsShowEachFilterOnce_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("patterns"); // what each filter lets through, in list order
+
+    QTest::newRow("save a document") << Kind::SaveFile << kDocumentSaveFilter
+                                     << QStringList{"Corvane File (*.cvf)", "Text File (.txt)",
+                                                    "All Files (*.*)"}
+                                     << QStringList{"*.cvf", "*.txt", "*"};
+    QTest::newRow("open a document") << Kind::OpenFile << kDocumentOpenFilter
+                                     << QStringList{"Corvane Files (*.cvf)", "Text File (*.txt)",
+                                                    "All Files (*.*)"}
+                                     << QStringList{"*.cvf", "*.txt", "*"};
+    QTest::newRow("export a log") << Kind::SaveFile << kExportFilter
+                                  << QStringList{"Text File (.txt)", "All Files (*.*)"}
+                                  << QStringList{"*.txt", "*"};
+}
+
+// The filter list shows each of the program's filter texts once, as given, and each filters by its
+// pattern. (Printing asks for no file: the printer dialog is the platform's.)
+void TestDialogSeam::fileDialogsShowEachFilterOnce()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, patterns);
+    Dialogs::install(nullptr);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList listed;
+    QStringList filtering;
+    DialogCloser closer([&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        if (!files || !types || !model)
+            return;
+        for (int i = 0; i < types->count(); ++i) {
+            listed << types->itemText(i);
+            files->selectNameFilter(files->nameFilters().value(i));
+            filtering << model->nameFilters().join(QLatin1Char(' '));
+        }
+    });
+    const QString chosen =
+        kind == Kind::OpenFile
+            ? Dialogs::current().openFileName(&window, kDocumentOpenTitle, filter, kDocumentExtension)
+            : Dialogs::current().saveFileName(&window, QString(), filter, kDocumentExtension);
+    QVERIFY(chosen.isEmpty());
+    QCOMPARE(closer.closed, 1);
+    QCOMPARE(listed, shown);
+    QCOMPARE(filtering, patterns);
 }
 
 QTEST_MAIN(TestDialogSeam)

@@ -56,7 +56,9 @@ inline QStringList Flatten(const CalcDocument &document)
 {
     QStringList out;
     for (int mode = 0; mode < kModeCount; ++mode) {
-        for (const LogRow &row : document.logs[static_cast<std::size_t>(mode)]) {
+        const LogStore &log = document.logs[static_cast<std::size_t>(mode)];
+        for (std::int64_t r = 0; r < log.size(); ++r) {
+            const LogRow row = log.row(r);
             QStringList cells;
             for (const std::string &cell : row)
                 cells << QString::fromStdString(cell);
@@ -77,11 +79,21 @@ inline QStringList InAllModes(const QStringList &rows)
     return out;
 }
 
-inline DocumentLogs LogsOf(const std::array<LogRows, kModeCount> &logs, std::int64_t count)
+// The logs as a save reads them; `logs` must outlive the result.
+template <typename Log> DocumentLogs LogsOf(const std::array<Log, kModeCount> &logs, std::int64_t count)
 {
     DocumentLogs out;
     for (std::size_t mode = 0; mode < out.logs.size(); ++mode)
         out.logs[mode] = RowsOf(logs[mode]);
     out.CalcCount = count;
+    return out;
+}
+
+// Six logs held as an opened document holds them.
+inline std::array<LogStore, kModeCount> Stores(const std::array<LogRows, kModeCount> &logs)
+{
+    std::array<LogStore, kModeCount> out;
+    for (std::size_t mode = 0; mode < out.size(); ++mode)
+        out[mode] = LogStore(logs[mode]);
     return out;
 }

@@ -11,6 +11,7 @@
 #include "documents/exportformat.h"
 #include "documents/systemtext.h"
 #include "tests/documents/documenttext.h"
+#include "tests/support/memoryuse.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ private slots:
     void framesHeaderUsesDecimalSeparator();
     void roundTrip_data();
     void roundTrip();
+    void keepsAboutTheFilesSize_data();
+    void keepsAboutTheFilesSize();
     void savedUnchanged_data();
     void savedUnchanged();
     void fileText_data();
@@ -386,7 +389,7 @@ void TestDocument::roundTrip()
     }
     expected[5][0][6] = framesDescription.toStdString();
     CalcDocument want;
-    want.logs = expected;
+    want.logs = Stores(expected);
     want.CalcCount = 3;
     QCOMPARE(Flatten(*result.document), Flatten(want));
 
@@ -395,6 +398,48 @@ void TestDocument::roundTrip()
     const DocumentReadResult again = ReadDocument(once);
     QVERIFY(again.document);
     QCOMPARE(WriteDocument(LogsOf(again.document->logs, 3)), once);
+}
+
+void TestDocument::keepsAboutTheFilesSize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<double>("mostPerFileByte"); // bytes of memory the logs may keep per byte of file
+
+    // 20,000 calculations with descriptions, as an editor saves them.
+    {
+        std::array<LogRows, kModeCount> logs;
+        for (int mode = 0; mode < kModeCount; ++mode) {
+            for (int n = 0; n < 20'000; ++n) {
+                const std::string description =
+                    "Scene " + std::to_string(n / 20 + 1) + "/" + std::to_string(n % 20);
+                logs[static_cast<std::size_t>(mode)].push_back(
+                    mode == 5
+                        ? LogRow{std::to_string(n * 30), "+", "150", "=", std::to_string(n * 30 + 150), "",
+                                 description}
+                        : LogRow{"01:02:03:04", "+", "00:00:05:00", "=", "01:02:08:04", "", description});
+            }
+        }
+        QTest::newRow("normal document") << WriteDocument(LogsOf(logs, 20'000)) << 1.5;
+    }
+    // A crafted document of 100,000 calculations whose rows are six spaces: every cell empty.
+    QByteArrayList empty(100'000, "      ");
+    QTest::newRow("crafted document of empty rows") << Document({"CorvaneFile", "100000"}, empty) << 2.5;
+}
+
+// The logs of a document read take about as much memory as its file, also when every row of it is
+// empty: seven strings a row took several times the file's size (46 times for empty rows).
+void TestDocument::keepsAboutTheFilesSize()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(double, mostPerFileByte);
+    if (CORVANE_SANITIZED_ALLOCATOR)
+        QSKIP("the sanitizer's allocator keeps the heap figures to itself");
+    const std::size_t before = HeapInUse();
+    const DocumentReadResult result = ReadDocument(bytes);
+    const std::size_t kept = HeapInUse() - before;
+    QVERIFY2(result.document, qPrintable(result.error));
+    QVERIFY2(static_cast<double>(kept) <= mostPerFileByte * static_cast<double>(bytes.size()),
+             qPrintable(QStringLiteral("%1 bytes kept for a file of %2").arg(kept).arg(bytes.size())));
 }
 
 void TestDocument::savedUnchanged_data()

@@ -571,6 +571,61 @@ def clipboard_and_drags(s):
     s.finish(question_answer="No")
 
 
+def edit_descriptions(s):
+    """Edit Descriptions pressed over the accessibility bus: the button reads as pressed, the keyboard
+    is at the last row's description, and what is typed next becomes that description (no
+    calculation); pressed again, the keyboard is back in the first timecode field."""
+    s.start()
+    frame = s.main_frame()
+    s.calculate(frame, "1000", "+", "500", "00:00:15:00", 1)
+    s.calculate(frame, "3000", "-", "1000", "00:00:20:00", 2)
+    # A checkable button: Qt tells it as a check box.
+    toggles = [b for role in (pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX)
+               for b in s.find_all(frame, role, "Edit Descriptions")]
+    if not toggles:
+        raise JourneyFailed("no toggle button named 'Edit Descriptions'")
+    button = toggles[0]
+
+    def pressed():
+        state = button.getState()
+        return state.contains(pyatspi.STATE_CHECKED) or state.contains(pyatspi.STATE_PRESSED)
+
+    s.step("press Edit Descriptions")
+    s.press(button)
+    s.wait("Edit Descriptions to read as pressed", pressed)
+    log = s.logs(frame)[0]
+
+    def description_cell():
+        return log.queryTable().getAccessibleAt(1, 6)
+
+    def where():
+        grid = log.queryTable()
+        return "the log %s, cells %r" % (
+            "has the keyboard" if s.is_focused(log) else "has not the keyboard",
+            [(r, c, [st.value_nick for st in grid.getAccessibleAt(r, c).getState().get_states()])
+             for r in range(grid.nRows) for c in range(grid.nColumns)])
+
+    s.wait(lambda: "the last row's description to have the keyboard; " + where(),
+           lambda: s.is_active(frame) and s.is_focused(log) and s.is_focused(description_cell()))
+
+    s.step("type a description")
+    s.type("Scene 4")
+    s.keys("Return")
+    s.wait(lambda: "the description to read 'Scene 4'; it reads %r" % description_cell().name,
+           lambda: description_cell().name == "Scene 4")
+    s.wait_status(frame, "Status", "Total Calculations: 2")
+    if not pressed():
+        raise JourneyFailed("Edit Descriptions came up while a description was typed")
+
+    s.step("press Edit Descriptions again")
+    s.press(button)
+    s.wait("Edit Descriptions to come up", lambda: not pressed())
+    s.focus_entry(frame)
+    s.finish(question_answer="No")
+
+
+
+
 # Journeys that need a desktop tool beyond those the runner checks; without it they are skipped.
 TOOLS = {
     "clipboard-and-drags": "xclip",
@@ -581,6 +636,7 @@ SKIP = 77
 JOURNEYS = {
     "first-calculation": first_calculation,
     "mini-calculator": mini_calculator,
+    "edit-descriptions": edit_descriptions,
     "bad-document": bad_document,
     "save-and-reopen": save_and_reopen,
     "clipboard-and-drags": clipboard_and_drags,

@@ -64,7 +64,7 @@ running() {
 cleanup() {
     $cleaned && return
     cleaned=true
-    # The watchdog is ended below: its last word must not turn a finished journey into a failure.
+    # The watchdog, woken by its sleep being ended here, must not report the journey as stopped.
     trap '' USR1
     local pids=() pid
     for pid in "${started[@]}"; do

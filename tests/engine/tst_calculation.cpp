@@ -71,6 +71,8 @@ private slots:
     void statusPercentage();
     void outcomeCarriesStatusFigures_data();
     void outcomeCarriesStatusFigures();
+    void percentageShownOnlyWhenFinite_data();
+    void percentageShownOnlyWhenFinite();
     void formatPercentage_data();
     void formatPercentage();
 };
@@ -860,6 +862,44 @@ void TestCalculation::statusPercentage()
         QCOMPARE(StatusPercentage(*figures, dropTab), percentage);
 }
 
+void TestCalculation::percentageShownOnlyWhenFinite_data()
+{
+    QTest::addColumn<QString>("cell0");
+    QTest::addColumn<QString>("cell2");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ordinary") << "300"
+                              << "150"
+                              << "50.00%";
+    QTest::newRow("tiny first, huge second") << "1e-300"
+                                             << "1e308"
+                                             << "";
+    QTest::newRow("quotient past the largest double") << "1e-300"
+                                                      << "1e10"
+                                                      << "";
+    QTest::newRow("first below the smallest double") << "1e-4000"
+                                                     << "150"
+                                                     << "";
+    QTest::newRow("second past the largest double") << "150"
+                                                    << "1e4000"
+                                                    << "";
+    QTest::newRow("huge first") << "1e308"
+                                << "1e-300"
+                                << "0.00%";
+}
+
+// The Frames cells of an opened document can be any decimal numbers: a percentage that is no finite
+// number shows nothing rather than "inf%".
+void TestCalculation::percentageShownOnlyWhenFinite()
+{
+    QFETCH(QString, cell0);
+    QFETCH(QString, cell2);
+    QFETCH(QString, shown);
+    const auto figures = StatusFiguresOfCells(s(cell0), s(cell2));
+    QVERIFY(figures);
+    for (const bool dropTab : {false, true})
+        QCOMPARE(q(FormatPercentage(StatusPercentage(*figures, dropTab))), shown);
+}
+
 void TestCalculation::outcomeCarriesStatusFigures_data()
 {
     QTest::addColumn<bool>("frameMode");
@@ -910,6 +950,18 @@ void TestCalculation::formatPercentage_data()
     QTest::newRow("millions") << 1234567.891 << "1,234,567.89%";
     QTest::newRow("exact thousand") << 100000.0 << "100,000.00%";
     QTest::newRow("negative") << -1234.5 << "-1,234.50%";
+    QTest::newRow("largest")
+        << std::numeric_limits<double>::max()
+        << QString::fromStdString(std::string(
+               "179,769,313,486,231,570,814,527,423,731,704,356,798,070,567,525,844,996,598,917,476,803,157,"
+               "260,"
+               "780,028,538,760,589,558,632,766,878,171,540,458,953,514,382,464,234,321,326,889,464,182,768,"
+               "467,546,703,537,516,986,049,910,576,551,282,076,245,490,090,389,328,944,075,868,508,455,133,"
+               "942,304,583,236,903,222,948,165,808,559,332,123,348,274,797,826,204,144,723,168,738,177,180,"
+               "919,299,881,250,404,026,184,124,858,368.00%"));
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "";
 }
 
 void TestCalculation::formatPercentage()

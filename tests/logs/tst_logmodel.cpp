@@ -29,6 +29,7 @@ private slots:
     void removesRows_data();
     void removesRows();
     void removingRowsBeyondTheLogFails();
+    void lastRowFollowsEveryChange();
     void editsOnlyInEditMode();
     void editingReportsTheCell();
     void auxiliaryCellIsNeverEdited();
@@ -171,6 +172,40 @@ void TestLogModel::removingRowsBeyondTheLogFails()
     QVERIFY(!model.removeRows(1, 2));
     QVERIFY(!model.removeRows(0, 1, model.index(0, 0)));
     QCOMPARE(model.count(), 2);
+}
+
+void TestLogModel::lastRowFollowsEveryChange()
+{
+    LogModel model;
+    watch(model);
+    model.appendRow(row("00:00:10:00", "00:00:15:00"));
+    model.appendRow(row("00:00:20:00", "00:00:25:00"));
+    const LogRow *last = model.lastRow();
+    QVERIFY(last);
+    QCOMPARE((*last)[0], std::string("00:00:20:00"));
+    // Asked again without a change, it is the same row.
+    QCOMPARE(model.lastRow(), last);
+    QCOMPARE((*last)[4], std::string("00:00:25:00"));
+
+    model.setEditable(true);
+    QVERIFY(model.setData(model.index(1, 6), QStringLiteral("Scene 4")));
+    QCOMPARE((*model.lastRow())[6], std::string("Scene 4"));
+    QVERIFY(model.setData(model.index(0, 6), QStringLiteral("Scene 3")));
+    QCOMPARE((*model.lastRow())[6], std::string("Scene 4"));
+
+    // An opened document's rows are taken as they were read.
+    LogStore opened(LogRows{row("01:00:00:00", "01:00:05:00"), row("02:00:00:00", "02:00:05:00"),
+                            row("03:00:00:00", "03:00:05:00")});
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.takeRows(std::move(opened));
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(model.count(), 3);
+    QCOMPARE(model.cell(1, 0), QStringLiteral("02:00:00:00"));
+    QCOMPARE((*model.lastRow())[0], std::string("03:00:00:00"));
+    model.appendRow(row("04:00:00:00", "04:00:05:00"));
+    QCOMPARE((*model.lastRow())[0], std::string("04:00:00:00"));
+    model.clear();
+    QVERIFY(model.lastRow() == nullptr);
 }
 
 void TestLogModel::editsOnlyInEditMode()

@@ -4,6 +4,8 @@
 // main window's real entry row and logs.
 #include <QAccessible>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,6 +69,7 @@ private slots:
     void commandShowsAndHides();
     void closeBoxStoresThePosition();
     void storedPositionIsApplied();
+    void storedPositionOffTheScreenComesInside();
     void accessibleNames();
 };
 
@@ -615,6 +618,17 @@ void TestMiniCalc::storedPositionIsApplied()
                    {QStringLiteral("Postion/CalcMiniTop"), QStringLiteral("220")}});
     QVERIFY(f.start());
     QCOMPARE(f.mini()->pos(), QPoint(310, 220));
+}
+
+void TestMiniCalc::storedPositionOffTheScreenComesInside()
+{
+    // Stored with most of the window past the right and bottom edges (another monitor, another scale).
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    MiniFixture f({{QStringLiteral("Postion/CalcMiniLeft"), QString::number(screen.right() - 60)},
+                   {QStringLiteral("Postion/CalcMiniTop"), QString::number(screen.bottom() - 20)}});
+    QVERIFY(f.start());
+    QVERIFY2(screen.contains(f.mini()->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2").arg(f.mini()->x()).arg(f.mini()->y())));
 }
 
 void TestMiniCalc::accessibleNames()

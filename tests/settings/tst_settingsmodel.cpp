@@ -158,11 +158,13 @@ void TestSettingsModel::layoutSaveTakesOffTheExtraWidths()
     QCOMPARE(stored.size(), 11);
     QCOMPARE(m_model->values().columnBaseWidth, (std::array<int, 7>{85, 12, 87, 12, 85, 16, 100}));
 
-    // Without the extra widths the widths go in as they are, and a load reads them back.
+    // Without the extra widths the widths go in as they are, and a load reads them back, each within
+    // its column's range (the auxiliary column's section is 19 wide, its column 16 or 17).
     m_model->setDisplayLayout(0, 0, false);
     m_model->storeLayout(15, 25, {105, 18, 107, 18, 105, 22, 120}, 300, 400);
+    QCOMPARE(m_store->values().value("Grid/1F"), QStringLiteral("22"));
     m_model->load();
-    QCOMPARE(m_model->values().columnBaseWidth, (std::array<int, 7>{105, 18, 107, 18, 105, 22, 120}));
+    QCOMPARE(m_model->values().columnBaseWidth, (std::array<int, 7>{105, 18, 107, 18, 105, 17, 120}));
 }
 
 void TestSettingsModel::otherWriters()

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 #include "settings/settings.h"
 #include "tests/settings/storefixture.h"
@@ -42,12 +43,22 @@ QString readBack(const Settings &s, const QString &key)
         return s.userFrames;
     if (key == QLatin1String("StartWith/Frames"))
         return s.frames;
-    if (key == QLatin1String("Grid/1A"))
-        return QString::number(s.columnBaseWidth[0]);
+    if (key.startsWith(QLatin1String("Grid/1")) && key.size() == 7)
+        return QString::number(s.columnBaseWidth.at(static_cast<std::size_t>(key.back().unicode() - u'A')));
     if (key == QLatin1String("Postion/MainLeft"))
         return QString::number(s.mainLeft);
+    if (key == QLatin1String("Postion/MainTop"))
+        return QString::number(s.mainTop);
+    if (key == QLatin1String("Postion/CalcMiniLeft"))
+        return QString::number(s.calcMiniLeft);
+    if (key == QLatin1String("Postion/CalcMiniTop"))
+        return QString::number(s.calcMiniTop);
     if (key == QLatin1String("Font/NDFontSize"))
         return QString::number(s.modeFonts[0].size);
+    if (key == QLatin1String("Font/FramesFontSize"))
+        return QString::number(s.modeFonts[5].size);
+    if (key == QLatin1String("Font/PrintFontSize"))
+        return QString::number(s.printFont.size);
     if (key == QLatin1String("Font/FramesFontColor"))
         return QString::number(s.modeFonts[5].color);
     if (key == QLatin1String("Font/PALGridColor"))
@@ -277,6 +288,34 @@ void TestSettingsStore::storedTexts_data()
     QTest::newRow("empty frames rate") << "StartWith/Frames"
                                        << ""
                                        << "30";
+
+    // Widths, positions and font sizes out of all reason (a damaged or hand-edited store) are brought
+    // within their ranges, so the window they lay out stays on the screen and usable.
+    const QList<std::tuple<const char *, const char *, const char *, const char *>> clamped{
+        {"widest first value", "Grid/1A", "2147483647", "196"},
+        {"narrowest first value", "Grid/1A", "-2147483648", "16"},
+        {"first value of 0", "Grid/1A", "0", "16"},
+        {"operator of 5000", "Grid/1B", "5000", "29"},
+        {"second value of 100000", "Grid/1C", "100000", "198"},
+        {"equals sign of 1", "Grid/1D", "1", "3"},
+        {"result of 2000", "Grid/1E", "2000", "197"},
+        {"auxiliary of 16 as it always was", "Grid/1F", "16", "16"},
+        {"auxiliary of 100000", "Grid/1F", "100000", "17"},
+        {"description of 5000", "Grid/1G", "5000", "298"},
+        {"description within range", "Grid/1G", "150", "150"},
+        {"left edge of 2^31 - 1", "Postion/MainLeft", "2147483647", "32767"},
+        {"top edge of -2^31", "Postion/MainTop", "-2147483648", "-32768"},
+        {"mini calculator far right", "Postion/CalcMiniLeft", "100000", "32767"},
+        {"mini calculator far up", "Postion/CalcMiniTop", "-40000", "-32768"},
+        {"log font of 100000 points", "Font/NDFontSize", "100000", "72"},
+        {"log font of 0 points", "Font/FramesFontSize", "0", "6"},
+        {"log font of -5 points", "Font/NDFontSize", "-5", "6"},
+        {"log font within range", "Font/NDFontSize", "14", "14"},
+        {"print font of 100000 points", "Font/PrintFontSize", "100000", "200"},
+        {"print font of 0 points", "Font/PrintFontSize", "0", "1"},
+    };
+    for (const auto &[tag, key, stored, read] : clamped)
+        QTest::newRow(tag) << key << stored << read;
 }
 
 void TestSettingsStore::storedTexts()

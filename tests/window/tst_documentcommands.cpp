@@ -13,6 +13,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "documents/documentio.h"
 #include "documents/exportdialog.h"
@@ -23,6 +27,7 @@
 #include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
 #include "tests/documents/documenttext.h"
+#include "tests/support/memoryuse.h"
 #include "tests/window/windowfixture.h"
 
 namespace {
@@ -113,6 +118,9 @@ private slots:
     void openAnswers();
     void malformedDocumentChangesNothing_data();
     void malformedDocumentChangesNothing();
+    void documentTooLargeForMemoryChangesNothing();
+    void openedFiguresShowAPercentageOnlyWhenFinite_data();
+    void openedFiguresShowAPercentageOnlyWhenFinite();
     void openingEnablesCommandsAndScrolls();
     void openingAnEmptyDocument();
     void closeAfterAFailedSaveStaysOpen();
@@ -294,6 +302,107 @@ void TestDocumentCommands::malformedDocumentChangesNothing()
     QVERIFY(w.workChanged());
     for (QAction *command : DocumentCommands(f))
         QVERIFY(command->isEnabled());
+}
+
+// The address space the program holds now, in bytes.
+rlim_t AddressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmSize:", 0) == 0)
+            return static_cast<rlim_t>(std::stoull(line.substr(7))) << 10;
+    }
+    return 0;
+}
+
+// A document that does not fit the memory left is refused with a message, and the logs stay as they
+// were. The open runs in a child process whose address space is limited to 48 MB more than it holds;
+// the document (600,000 calculations of empty rows, a 29 MB file) needs some 54 MB more for its logs.
+void TestDocumentCommands::documentTooLargeForMemoryChangesNothing()
+{
+    if (CORVANE_SANITIZED_ALLOCATOR)
+        QSKIP("the sanitizer's allocator ends the program where memory runs out");
+    WindowFixture f;
+    QVERIFY(f.start());
+    MainWindow &w = *f.window;
+    TwoCalculations(f);
+    const QStringList before = WindowCells(w);
+    const int count = 600'000;
+    const QString path = f.storeDir.filePath(QStringLiteral("large.cvf"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray rows = QByteArray("      \r\n").repeated(count);
+        file.write("CorvaneFile\r\n" + QByteArray::number(count) + "\r\n");
+        for (int mode = 0; mode < kModeCount; ++mode)
+            file.write("Section\r\n" + rows + "\r\n");
+    }
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // The child ends here whatever happens: an exception must not reach the test's own handler,
+        // which would go on running the tests in the child.
+        int code = 0;
+        try {
+            f.dialogs.expectQuestion(Answer::No); // "Save Current Work?"
+            f.dialogs.expectOpenFile(path);
+            f.dialogs.expectError();
+            const rlim_t bytes = AddressSpaceInUse() + (rlim_t(48) << 20);
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+            w.openDocument();
+            const bool told = f.dialogs.errors.size() == 1 &&
+                              f.dialogs.errors.first().contains(QStringLiteral("not enough memory"));
+            const bool unchanged = w.calcCount() == 2 && WindowCells(w) == before && w.workChanged();
+            code = !told ? 2 : !unchanged ? 3 : 0;
+        } catch (...) {
+            code = 4;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(!WIFSIGNALED(status),
+             qPrintable(QStringLiteral("the open ended the program on signal %1").arg(WTERMSIG(status))));
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) != 4, "the open let an exception through");
+    QVERIFY2(WEXITSTATUS(status) != 2, "the open did not say there was not enough memory");
+    QVERIFY2(WEXITSTATUS(status) != 3, "the logs changed");
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void TestDocumentCommands::openedFiguresShowAPercentageOnlyWhenFinite_data()
+{
+    QTest::addColumn<QByteArray>("framesRow");
+    QTest::addColumn<QString>("percentage");
+    QTest::newRow("ordinary") << QByteArray("300 + 150 = 450   ") << QStringLiteral("50.00%");
+    QTest::newRow("tiny first, huge second") << QByteArray("1e-300 + 1e308 = 0   ") << QString();
+    QTest::newRow("first below the smallest double") << QByteArray("1e-4000 + 150 = 0   ") << QString();
+}
+
+// A calculation that fails its range check restates the percentage of the last row, here one of an
+// opened document whose Frames cells are any decimal numbers: one that is no finite number shows
+// nothing, never "inf%".
+void TestDocumentCommands::openedFiguresShowAPercentageOnlyWhenFinite()
+{
+    QFETCH(QByteArray, framesRow);
+    QFETCH(QString, percentage);
+    WindowFixture f;
+    QVERIFY(f.start());
+    const QByteArrayList timecodeRow{"00:00:10:00 + 00:00:05:00 = 00:00:15:00   "};
+    QList<QByteArrayList> sections(kModeCount - 1, timecodeRow);
+    sections << QByteArrayList{framesRow};
+    const QString path = WriteFile(f.storeDir, QStringLiteral("figures.cvf"),
+                                   SectionsDocument({"CorvaneFile", "1"}, sections));
+    f.dialogs.expectOpenFile(path);
+    f.action("Open1")->trigger();
+    QCOMPARE(f.window->calcCount(), 1);
+
+    f.dialogs.expectError();
+    f.calculate(QStringLiteral("00:00:00:30"), 0, QStringLiteral("00:00:00:00"));
+    QCOMPARE(f.window->calcCount(), 1);
+    QCOMPARE(f.percentText(), percentage);
 }
 
 void TestDocumentCommands::openingEnablesCommandsAndScrolls()

@@ -832,9 +832,10 @@ void TestMainWindow::editModeEntersAndLeaves()
     // Editing descriptions shows them.
     QVERIFY(f.action("Descriptions1")->isChecked());
     QCOMPARE(WindowFixture::stored(QStringLiteral("StartWith/Descriptions")), QStringLiteral("1"));
+    // Every log is at the last row's description (see tst_descriptionediting for the keyboard).
     for (int mode = 0; mode < kModeCount; ++mode) {
         QVERIFY(f.log(mode)->isEditable());
-        QVERIFY(!f.logView(mode)->currentIndex().isValid());
+        QCOMPARE(f.logView(mode)->currentIndex(), f.log(mode)->index(0, 6));
     }
 
     QTest::mouseClick(f.button("EditBtn"), Qt::LeftButton);

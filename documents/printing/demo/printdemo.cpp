@@ -27,8 +27,10 @@ int main(int argc, char *argv[])
     SampleLogs sample = MakeSampleLogs(60);
     const QString document = CommandLineFileName(QApplication::arguments().mid(1));
     if (!document.isEmpty()) {
-        if (std::optional<CalcDocument> opened = ReadDocumentFile(&window, document))
-            sample.rows = opened->logs;
+        if (std::optional<CalcDocument> opened = ReadDocumentFile(&window, document)) {
+            for (std::size_t mode = 0; mode < sample.rows.size(); ++mode)
+                sample.rows[mode] = opened->logs[mode].rows();
+        }
     }
 
     const Settings stored = ReadSettings(*OpenSettingsStore());

@@ -32,8 +32,9 @@ void MainWindow::createTabKeys()
     connect(keys[0], &QAction::triggered, this, [this] { stepTab(1); });
     connect(keys[1], &QAction::triggered, this, [this] { stepTab(-1); });
     for (int tab = 0; tab < kModeCount; ++tab) {
-        QAction *key = tabKey(this, QStringLiteral("Tab%1").arg(tab + 1), QStringLiteral("Tab %1").arg(tab + 1),
-                              {QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + tab))});
+        QAction *key =
+            tabKey(this, QStringLiteral("Tab%1").arg(tab + 1), QStringLiteral("Tab %1").arg(tab + 1),
+                   {QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + tab))});
         connect(key, &QAction::triggered, this, [this, tab] { m_parts.logs->selectTab(tab); });
         keys << key;
     }

@@ -3,6 +3,7 @@
 // the status-bar help of the control under the mouse; the Calculate button's images; the multiply keys
 // "x" and "X"; the keys that choose a mode tab.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -153,6 +154,7 @@ private slots:
     void statusHelp();
     void calculateImages_data();
     void calculateImages();
+    void calculateButtonIsReadAsAButton();
     void multiplyKeys_data();
     void multiplyKeys();
     void tabKeys_data();
@@ -194,8 +196,8 @@ void TestMenus::menuItemsInOrder_data()
     QTest::newRow("View") << "&View"
                           << QStringList{"&Descriptions\tCtrl+D [ ]", "&Percentages [x]", "-",
                                          "Fr&ame Mode\tCtrl+Z [ ]"};
-    QTest::newRow("Help") << "&Help"
-                          << QStringList{"&Contents", "&Index", "-", "Show Balloon Help [x]", "-", "&About..."};
+    QTest::newRow("Help") << "&Help" << QStringList{"&Contents", "&Index",   "-", "Show Balloon Help [x]",
+                                                    "-",         "&About..."};
 }
 
 void TestMenus::menuItemsInOrder()
@@ -216,9 +218,10 @@ void TestMenus::menuIconsAreTheToolbarButtons()
     MiniFixture f;
     QVERIFY(f.start());
     const QList<std::pair<const char *, QString>> buttons{
-        {"NewBtn", "&New"},       {"OpenBtn", "&Open..."}, {"SaveBtn", "&Save.."}, {"ExportBtn", "&Export..."},
-        {"PrintBtn", "&Print..."}, {"ClearBtn", "C&lear"},  {"CopyBtn", "&Copy"},   {"PasteBtn", "&Paste"},
-        {"FindBtn", "&Find..."},  {"SortBtn", "Sor&t..."}, {"MiniBtn", "&Mini Calc"}, {"ExitBtn", "E&xit"},
+        {"NewBtn", "&New"},          {"OpenBtn", "&Open..."},   {"SaveBtn", "&Save.."},
+        {"ExportBtn", "&Export..."}, {"PrintBtn", "&Print..."}, {"ClearBtn", "C&lear"},
+        {"CopyBtn", "&Copy"},        {"PasteBtn", "&Paste"},    {"FindBtn", "&Find..."},
+        {"SortBtn", "Sor&t..."},     {"MiniBtn", "&Mini Calc"}, {"ExitBtn", "E&xit"},
     };
     QStringList withButtons;
     for (const auto &[name, text] : buttons) {
@@ -293,43 +296,34 @@ void TestMenus::shortcutReachesItsCommand_data()
                                  << QString() << Step([](MiniFixture &f) {
                                         QCOMPARE(f.dialogs.shown, QStringList{"Open Corvane File"});
                                     });
-    QTest::newRow("Ctrl+S Save") << int(Qt::Key_S) << true
-                                 << Step([](MiniFixture &f) { f.dialogs.expectSaveFile(QString()); })
-                                 << QString()
-                                 << Step([](MiniFixture &f) { QCOMPARE(f.dialogs.fileFilters.size(), 1); });
+    QTest::newRow("Ctrl+S Save") << int(Qt::Key_S) << true << Step([](MiniFixture &f) {
+        f.dialogs.expectSaveFile(QString());
+    }) << QString() << Step([](MiniFixture &f) { QCOMPARE(f.dialogs.fileFilters.size(), 1); });
     QTest::newRow("Ctrl+E Export") << int(Qt::Key_E) << true << nothing << "ExportForm" << nothing;
     QTest::newRow("Ctrl+P Print") << int(Qt::Key_P) << true << nothing << "TGridPrintForm" << nothing;
-    QTest::newRow("Ctrl+M Mini Calc") << int(Qt::Key_M) << false << nothing << QString()
-                                      << Step([](MiniFixture &f) {
-                                             QVERIFY(f.mini()->isVisible());
-                                             QVERIFY(f.action("MiniCalc1")->isChecked());
-                                         });
+    QTest::newRow("Ctrl+M Mini Calc")
+        << int(Qt::Key_M) << false << nothing << QString() << Step([](MiniFixture &f) {
+               QVERIFY(f.mini()->isVisible());
+               QVERIFY(f.action("MiniCalc1")->isChecked());
+           });
     QTest::newRow("Ctrl+Q Exit") << int(Qt::Key_Q) << false << nothing << QString()
                                  << Step([](MiniFixture &f) { QVERIFY(!f.window->isVisible()); });
-    QTest::newRow("Ctrl+C Copy") << int(Qt::Key_C) << false
-                                 << Step([](MiniFixture &f) {
-                                        f.entry().firstField->setText(QStringLiteral("01:02:03:04"));
-                                    })
-                                 << QString() << Step([](MiniFixture &f) {
-                                        QCOMPARE(QGuiApplication::clipboard()->text(), "01:02:03:04");
-                                        QCOMPARE(f.statusText(), "01:02:03:04 - copied to clipboard");
-                                    });
-    QTest::newRow("Ctrl+V Paste") << int(Qt::Key_V) << false
-                                  << Step([](MiniFixture &) {
-                                         QGuiApplication::clipboard()->setText(QStringLiteral("01:02:03:04"));
-                                     })
-                                  << QString() << Step([](MiniFixture &f) {
-                                         QCOMPARE(f.entry().firstField->text(), "01:02:03:04");
-                                     });
-    QTest::newRow("Ctrl+X Clear") << int(Qt::Key_X) << false
-                                  << Step([](MiniFixture &f) {
-                                         f.entry().firstField->setText(QStringLiteral("01:02:03:04"));
-                                         f.entry().secondField->setText(QStringLiteral("00:00:01:00"));
-                                     })
-                                  << QString() << Step([](MiniFixture &f) {
-                                         QCOMPARE(f.entry().firstField->text(), kZero);
-                                         QCOMPARE(f.entry().secondField->text(), kZero);
-                                     });
+    QTest::newRow("Ctrl+C Copy") << int(Qt::Key_C) << false << Step([](MiniFixture &f) {
+        f.entry().firstField->setText(QStringLiteral("01:02:03:04"));
+    }) << QString() << Step([](MiniFixture &f) {
+        QCOMPARE(QGuiApplication::clipboard()->text(), "01:02:03:04");
+        QCOMPARE(f.statusText(), "01:02:03:04 - copied to clipboard");
+    });
+    QTest::newRow("Ctrl+V Paste") << int(Qt::Key_V) << false << Step([](MiniFixture &) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("01:02:03:04"));
+    }) << QString() << Step([](MiniFixture &f) { QCOMPARE(f.entry().firstField->text(), "01:02:03:04"); });
+    QTest::newRow("Ctrl+X Clear") << int(Qt::Key_X) << false << Step([](MiniFixture &f) {
+        f.entry().firstField->setText(QStringLiteral("01:02:03:04"));
+        f.entry().secondField->setText(QStringLiteral("00:00:01:00"));
+    }) << QString() << Step([](MiniFixture &f) {
+        QCOMPARE(f.entry().firstField->text(), kZero);
+        QCOMPARE(f.entry().secondField->text(), kZero);
+    });
     QTest::newRow("Ctrl+B Copy Duration")
         << int(Qt::Key_B) << true << nothing << QString() << Step([](MiniFixture &f) {
                QCOMPARE(QGuiApplication::clipboard()->text(), "00:00:16:00");
@@ -345,21 +339,21 @@ void TestMenus::shortcutReachesItsCommand_data()
                                  << Step([](MiniFixture &f) {
                                         QVERIFY(findNamed<QWidget>(f.window.get(), "TFindForm")->isVisible());
                                     });
-    QTest::newRow("Ctrl+R Range Checking") << int(Qt::Key_R) << false << nothing << QString()
-                                           << Step([](MiniFixture &f) {
-                                                  QVERIFY(!f.action("ValidityCheck")->isChecked());
-                                                  QCOMPARE(MiniFixture::stored("StartWith/Validity"), "0");
-                                              });
-    QTest::newRow("Ctrl+D Descriptions") << int(Qt::Key_D) << false << nothing << QString()
-                                         << Step([](MiniFixture &f) {
-                                                QVERIFY(f.action("Descriptions1")->isChecked());
-                                                QVERIFY(!f.logView(0)->isColumnHidden(6));
-                                            });
-    QTest::newRow("Ctrl+Z Frame Mode") << int(Qt::Key_Z) << false << nothing << QString()
-                                       << Step([](MiniFixture &f) {
-                                              QVERIFY(f.action("FrameMode1")->isChecked());
-                                              QVERIFY(f.entry().frameIn->isVisible());
-                                          });
+    QTest::newRow("Ctrl+R Range Checking")
+        << int(Qt::Key_R) << false << nothing << QString() << Step([](MiniFixture &f) {
+               QVERIFY(!f.action("ValidityCheck")->isChecked());
+               QCOMPARE(MiniFixture::stored("StartWith/Validity"), "0");
+           });
+    QTest::newRow("Ctrl+D Descriptions")
+        << int(Qt::Key_D) << false << nothing << QString() << Step([](MiniFixture &f) {
+               QVERIFY(f.action("Descriptions1")->isChecked());
+               QVERIFY(!f.logView(0)->isColumnHidden(6));
+           });
+    QTest::newRow("Ctrl+Z Frame Mode")
+        << int(Qt::Key_Z) << false << nothing << QString() << Step([](MiniFixture &f) {
+               QVERIFY(f.action("FrameMode1")->isChecked());
+               QVERIFY(f.entry().frameIn->isVisible());
+           });
 }
 
 // Each shortcut, typed while the first field has the keyboard, does what its menu item says.
@@ -415,12 +409,13 @@ void TestMenus::itemWithoutShortcut_data()
                                         QCOMPARE(f.percentText(), QString());
                                         QCOMPARE(MiniFixture::stored("StartWith/Percentages"), "0");
                                     });
-    QTest::newRow("Show Balloon Help") << "&Help"
-                                       << "Show Balloon Help" << nothing << QString() << Step([](MiniFixture &f) {
-                                              QVERIFY(!f.action("Balloon1")->isChecked());
-                                              QVERIFY(!f.window->hintShown(f.button("SaveBtn")));
-                                              QVERIFY(f.window->hintShown(f.button("F1Btn")));
-                                          });
+    QTest::newRow("Show Balloon Help")
+        << "&Help"
+        << "Show Balloon Help" << nothing << QString() << Step([](MiniFixture &f) {
+               QVERIFY(!f.action("Balloon1")->isChecked());
+               QVERIFY(!f.window->hintShown(f.button("SaveBtn")));
+               QVERIFY(f.window->hintShown(f.button("F1Btn")));
+           });
     QTest::newRow("About") << "&Help"
                            << "&About..." << Step([](MiniFixture &f) {
                                   f.window->setAboutBox(new AboutBox(f.window.get()));
@@ -506,11 +501,13 @@ void TestMenus::commandStates()
     arrange(f);
     if (QTest::currentTestFailed())
         return;
-    const QStringList needCalculations{"New1", "Save1", "Export1", "Print1", "PrintPreview1", "Sort1", "Find1"};
-    const QStringList always{"Open1",   "PrinterSetup1", "Preferences1",  "MiniCalc1",    "Exit1",
-                             "Copy1",   "Paste1",        "Clear1",        "CopyDuration1", "ValidityCheck",
-                             "Descriptions1", "Percentages1", "FrameMode1", "Contents1", "Index1",
-                             "Balloon1", "About1",       "ProgF",         "F1Btn",        "F12Btn"};
+    const QStringList needCalculations{"New1",          "Save1", "Export1", "Print1",
+                                       "PrintPreview1", "Sort1", "Find1"};
+    const QStringList always{"Open1",         "PrinterSetup1", "Preferences1",  "MiniCalc1",
+                             "Exit1",         "Copy1",         "Paste1",        "Clear1",
+                             "CopyDuration1", "ValidityCheck", "Descriptions1", "Percentages1",
+                             "FrameMode1",    "Contents1",     "Index1",        "Balloon1",
+                             "About1",        "ProgF",         "F1Btn",         "F12Btn"};
     for (const QString &name : needCalculations) {
         QAction *command = findNamed<QAction>(f.window.get(), name);
         QVERIFY2(command->isEnabled() == calculations, qPrintable(name));
@@ -699,6 +696,24 @@ void TestMenus::calculateImages()
     }
 }
 
+// A screen reader meets the Calculate button as a push button, and its press calculates.
+void TestMenus::calculateButtonIsReadAsAButton()
+{
+    MiniFixture f;
+    QVERIFY(f.start());
+    f.entry().firstField->setText(QStringLiteral("00:00:10:00"));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(f.widget("CalculateBtn"));
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Calculate"));
+    QAccessibleActionInterface *actions = button->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.window->calcCount(), 1);
+    QCOMPARE(f.entry().resultField->text(), QStringLiteral("00:00:10:00"));
+}
+
 // --- Keys ----------------------------------------------------------------------------------------------
 
 void TestMenus::multiplyKeys_data()
@@ -713,15 +728,18 @@ void TestMenus::multiplyKeys_data()
     const QString none;
     for (const char key : {'x', 'X'}) {
         const QString k(QLatin1Char{key});
-        QTest::addRow("%c in the first field", key) << "MaskEdit1" << false << 0 << 0 << "MaskEdit2" << none << k;
+        QTest::addRow("%c in the first field", key)
+            << "MaskEdit1" << false << 0 << 0 << "MaskEdit2" << none << k;
         // A chained calculation with the new operator; FrameOut calculates with the one in force first.
-        QTest::addRow("%c in the second field", key)
-            << "MaskEdit2" << false << 0 << 1 << "MaskEdit2" << "x" << k;
+        QTest::addRow("%c in the second field", key) << "MaskEdit2" << false << 0 << 1 << "MaskEdit2"
+                                                     << "x" << k;
         QTest::addRow("%c in the operator list", key)
             << "OperandCombo" << false << 0 << 0 << "MaskEdit2" << none << k;
-        QTest::addRow("%c in the percentage", key) << "MaskEdit4" << false << 4 << 0 << "MaskEdit1" << none << k;
+        QTest::addRow("%c in the percentage", key)
+            << "MaskEdit4" << false << 4 << 0 << "MaskEdit1" << none << k;
         QTest::addRow("%c in FrameIn", key) << "FrameIn" << true << 0 << 0 << "FrameOut" << none << k;
-        QTest::addRow("%c in FrameOut", key) << "FrameOut" << true << 0 << 1 << "FrameOut" << "+" << k;
+        QTest::addRow("%c in FrameOut", key) << "FrameOut" << true << 0 << 1 << "FrameOut"
+                                             << "+" << k;
         QTest::addRow("%c in the mini display", key) << "mini" << false << 0 << 0 << "mini" << none << k;
         QTest::addRow("%c in the mini frames", key)
             << "mini frames" << true << 0 << 0 << "mini frames" << none << k;
@@ -759,7 +777,7 @@ void TestMenus::multiplyKeys()
     QCOMPARE(entry.operatorBox->currentText(), QStringLiteral("x"));
     QTEST(int(f.window->calcCount()), "calculations");
     QWidget *focus = QApplication::focusWidget();
-    QTEST(focus == f.display() ? QStringLiteral("mini")
+    QTEST(focus == f.display()  ? QStringLiteral("mini")
           : focus == f.frames() ? QStringLiteral("mini frames")
                                 : focus->objectName(),
           "focus");
@@ -789,11 +807,11 @@ void TestMenus::tabKeys_data()
     QTest::newRow("Ctrl+PgUp") << "MaskEdit1" << 4 << int(Qt::Key_PageUp) << ctrl << 3;
     QTest::newRow("Ctrl+PgUp wraps") << "MaskEdit1" << 0 << int(Qt::Key_PageUp) << ctrl << 5;
     for (int tab = 0; tab < kModeCount; ++tab)
-        QTest::addRow("Alt+%d", tab + 1) << "MaskEdit1" << (tab + 3) % kModeCount << int(Qt::Key_1) + tab << alt
-                                         << tab;
+        QTest::addRow("Alt+%d", tab + 1)
+            << "MaskEdit1" << (tab + 3) % kModeCount << int(Qt::Key_1) + tab << alt << tab;
     // From every other control that takes the keyboard.
-    for (const char *focus :
-         {"MaskEdit2", "OperandCombo", "MaskEdit4", "FrameIn", "FrameOut", "StringGrid1", "mini", "EditBtn"}) {
+    for (const char *focus : {"MaskEdit2", "OperandCombo", "MaskEdit4", "FrameIn", "FrameOut", "StringGrid1",
+                              "mini", "EditBtn"}) {
         QTest::addRow("Ctrl+Tab in %s", focus) << focus << 0 << int(Qt::Key_Tab) << ctrl << 1;
         QTest::addRow("Ctrl+Shift+Tab in %s", focus) << focus << 0 << int(Qt::Key_Tab) << ctrlShift << 5;
         QTest::addRow("Alt+3 in %s", focus) << focus << 0 << int(Qt::Key_3) << alt << 2;

@@ -69,9 +69,16 @@ bool IsReadingChord(const QKeyEvent &event)
 
 std::optional<Operator> OperatorKey(char key)
 {
-    if (key == 'x' || key == '%')
+    if (IsMultiplyKey(key))
+        return Operator::Multiply;
+    if (key == '%')
         return std::nullopt;
     return OperatorForKey(key);
+}
+
+bool IsMultiplyKey(char key)
+{
+    return key == '*' || key == 'x' || key == 'X';
 }
 
 bool IsRecallKey(char key)

@@ -23,9 +23,12 @@ bool IsCaretKey(const QKeyEvent &event);
 // Keys of a field's chord that never change its text: copy and select all.
 bool IsReadingChord(const QKeyEvent &event);
 
-// The operator keys of the entry row: "+", "-", "*", "/", "~" and the grave accent ("%" has rules
-// of its own, and "x" is a plain letter there).
+// The operator keys of the entry row: "+", "-", "*", "/", "~" and the grave accent, and "x" or "X"
+// for multiply as the operator list shows it ("%" has rules of its own).
 std::optional<Operator> OperatorKey(char key);
+
+// The keys that choose multiply: "*", "x" and "X".
+bool IsMultiplyKey(char key);
 
 // The recall letters D, I, O, P and T, in either case.
 bool IsRecallKey(char key);

@@ -109,6 +109,11 @@ int LogArea::activeTab() const
     return m_tabs->currentIndex();
 }
 
+void LogArea::selectTab(int tab)
+{
+    m_tabs->setCurrentIndex(tab);
+}
+
 void LogArea::selectTabQuietly(int tab)
 {
     m_quiet = true;

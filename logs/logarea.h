@@ -31,6 +31,8 @@ public:
     const LogModel &log(int mode) const;
 
     int activeTab() const;
+    // Selects a tab as a click on it does: the tab-change routine runs when the tab is another one.
+    void selectTab(int tab);
     // Selects a tab without the tab-change routine running.
     void selectTabQuietly(int tab);
     void setTabCaption(int tab, const QString &caption);

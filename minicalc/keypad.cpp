@@ -5,9 +5,11 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include "entry/entrykeys.h"
+
 const KeypadKey *KeyShownPressed(char typed)
 {
-    const char key = typed == '`' ? '~' : typed;
+    const char key = typed == '`' ? '~' : IsMultiplyKey(typed) ? '*' : typed;
     if (key == kClearKey)
         return nullptr;
     for (const KeypadKey &entry : kKeypad) {

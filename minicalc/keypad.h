@@ -39,8 +39,8 @@ inline constexpr std::array<KeypadKey, 17> kKeypad{{
 }};
 
 // The key of the table that a typed character shows pressed: the digits, the operators (the grave
-// accent shows the tilde), "." the "00" key. Null for any other character; the clear key is
-// never shown pressed by a typed character.
+// accent shows the tilde, "x" and "X" the multiply key), "." the "00" key. Null for any other character; the
+// clear key is never shown pressed by a typed character.
 const KeypadKey *KeyShownPressed(char typed);
 
 // A keypad button: its face drawn from the artwork, sunk while it is down.

@@ -37,10 +37,11 @@ bool IsEnterKey(char key)
     return key == '\r' || key == '=';
 }
 
-// The four keys that the frame display passes on as operators ("~" is not one of them there).
+// The four keys that the frame display passes on as operators ("~" is not one of them there);
+// "x" and "X" are multiply as "*" is.
 bool IsFrameArithmeticKey(char key)
 {
-    return key == '*' || key == '+' || key == '-' || key == '/';
+    return IsMultiplyKey(key) || key == '+' || key == '-' || key == '/';
 }
 
 // The field selector: a panel showing the caption of the field the display edits; a click switches

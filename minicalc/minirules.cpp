@@ -23,7 +23,7 @@ bool IsMiniOperatorKey(char key)
 
 QString IndicatorText(char key)
 {
-    return key == '*' ? QStringLiteral("x") : QString(QLatin1Char(key));
+    return IsMultiplyKey(key) ? QStringLiteral("x") : QString(QLatin1Char(key));
 }
 
 bool TimecodeDisplayAccepts(const LogDrag &drag, std::int64_t calculationCount)

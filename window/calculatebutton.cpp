@@ -1,16 +1,45 @@
 // The Calculate button and its three images.
 #include "window/calculatebutton.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <utility>
+
+namespace {
+
+// A screen reader meets the three images as one push button that it can press.
+class CalculateButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit CalculateButtonAccessible(CalculateButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<CalculateButton *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *CalculateButtonInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CalculateButton") && object && object->isWidgetType())
+        return new CalculateButtonAccessible(static_cast<CalculateButton *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 CalculateButton::CalculateButton(QWidget *parent)
     : QWidget(parent), m_normal(new QSvgRenderer(QStringLiteral(":/icons/calc-normal.svg"), this)),
       m_over(new QSvgRenderer(QStringLiteral(":/icons/calc-hover.svg"), this)),
       m_down(new QSvgRenderer(QStringLiteral(":/icons/calc-down.svg"), this))
 {
+    static const bool accessible = (QAccessible::installFactory(&CalculateButtonInterface), true);
+    Q_UNUSED(accessible);
     setFixedSize(90, 33);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);

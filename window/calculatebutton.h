@@ -17,6 +17,8 @@ public:
     Image image() const { return m_image; }
     // Back to the normal image.
     void showNormalImage();
+    // A click that comes from no mouse (a screen reader's press): it calculates, the images stay.
+    void click() { Q_EMIT clicked(); }
     QSize sizeHint() const override;
 
 Q_SIGNALS:

@@ -68,6 +68,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new Se
     createPrintCommands();
     followSettings();
     createMiniCalc();
+    createTabKeys();
     m_settings->apply(m_settings->values());
     // A file dropped from the desktop opens as a document.
     setAcceptDrops(true);

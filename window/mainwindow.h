@@ -268,6 +268,9 @@ private:
     struct LogDrags final : LogDragReader {
         std::optional<LogDrag> logDrag(const QDropEvent &event) const override;
     };
+    // The keys that choose a mode tab (tabkeys.cpp): the next or previous tab, wrapping round.
+    void createTabKeys();
+    void stepTab(int step);
     // Sort and find (sortfind.cpp).
     void createSortAndFind();
     void onHeaderClicked(int mode, int section);

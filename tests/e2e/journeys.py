@@ -624,6 +624,72 @@ def edit_descriptions(s):
     s.finish(question_answer="No")
 
 
+def menus_and_keys(s):
+    """The keys a user tries and the help the window gives: "x" and "X" multiply; Ctrl+Tab,
+    Ctrl+Shift+Tab, Ctrl+PgDown and Alt+3 choose the mode tabs from the entry fields, each tab showing
+    its own last result; the real mouse over a toolbar button and over the Calculate button explains
+    them in the status bar; Help > Contents, chosen in the menu with the keyboard, opens the manual,
+    and Escape closes it."""
+    s.start()
+    frame = s.main_frame()
+    s.calculate(frame, "1000", "x", "3", "00:00:30:00", 1)
+    s.calculate(frame, "2000", "X", "2", "00:00:40:00", 2)
+    if s.table_cells(s.logs(frame)[0])[1][1] != "x":
+        raise JourneyFailed("X did not log a multiplication: %r" % s.table_cells(s.logs(frame)[0]))
+    result = s.find(frame, pyatspi.ROLE_TEXT, "Result")
+
+    def selected_tab():
+        # The tab list is named after its current tab.
+        return s.find(frame, pyatspi.ROLE_PAGE_TAB_LIST).name
+
+    for keys, tab, shown in ((["ctrl+Tab"], "DropFrm", "00;00;40;00"),
+                             (["ctrl+shift+Tab", "ctrl+shift+Tab"], "Frames-30", "00:00:00:00"),
+                             (["ctrl+Next"], "NonDrop", "00:00:40:00"),
+                             (["alt+3"], "PAL", "00:00:40:00")):
+        s.step("%s chooses the %s tab" % (" ".join(keys), tab))
+        s.focus_entry(frame)
+        s.keys(*keys)
+        s.wait(lambda: "the %s tab chosen with %s in the result field; %r chosen, %r shown" %
+               (tab, shown, selected_tab(), s.text(result)),
+               lambda: selected_tab() == tab and s.text(result) == shown)
+
+    s.step("the mouse over the Clear button and the Calculate button")
+    toolbar = s.find(frame, pyatspi.ROLE_TOOL_BAR, "Commands")
+    for control, text in ((s.find(toolbar, pyatspi.ROLE_PUSH_BUTTON, "Clear"), "Clear edit boxes"),
+                          (s.find(frame, pyatspi.ROLE_PUSH_BUTTON, "Calculate"), "Total Calculations: 2")):
+        x, y = s.centre(control)
+        s.mouse("mousemove", str(x - 3), str(y))
+        s.mouse("mousemove", str(x), str(y))
+        s.wait_status(frame, "Status", text)
+
+    s.step("Help > Contents from the keyboard")
+    s.focus_entry(frame)
+    s.keys("alt+h")
+    s.keys("c")
+    help_window = s.wait("the manual's window", lambda: next(
+        (w for w in s.windows() if w.name.startswith("Corvane Help")
+         and w.getState().contains(pyatspi.STATE_SHOWING)), None))
+    s.wait("the manual to be active", lambda: s.is_active(help_window))
+
+    def contents_page():
+        for node in s.descendants(help_window):
+            try:
+                if "Learning Corvane" in s.text(node):
+                    return True
+            except Exception:
+                continue
+        return False
+
+    s.wait("the manual's contents page", contents_page)
+    s.keys("Escape")
+    s.wait("the manual to close", lambda: not help_window.getState().contains(pyatspi.STATE_SHOWING))
+    first = s.find(frame, pyatspi.ROLE_TEXT, "First timecode")
+    x, y = s.centre(first)
+    s.mouse("mousemove", str(x), str(y), "click", "1")
+    s.focus_entry(frame)
+    s.finish(question_answer="No")
+
+
 
 
 # Journeys that need a desktop tool beyond those the runner checks; without it they are skipped.
@@ -640,6 +706,7 @@ JOURNEYS = {
     "bad-document": bad_document,
     "save-and-reopen": save_and_reopen,
     "clipboard-and-drags": clipboard_and_drags,
+    "menus-and-keys": menus_and_keys,
 }
 
 

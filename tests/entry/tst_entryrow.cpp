@@ -297,8 +297,10 @@ void TestEntryRow::keyMap_data()
     QTest::newRow("first =") << "MaskEdit1" << 1 << false << "=" << 1 << "MaskEdit1" << false << 1 << any;
     QTest::newRow("first space") << "MaskEdit1" << 1 << false << " " << 1 << "OperandCombo" << false << 0
                                  << any;
-    QTest::newRow("first x is a letter")
-        << "MaskEdit1" << 1 << false << "x" << 1 << "MaskEdit1" << false << 0 << "00:00:10:00";
+    // "x" and "X" are multiply, as the operator list shows it.
+    QTest::newRow("first x") << "MaskEdit1" << 0 << false << "x" << 2 << "MaskEdit2" << false << 0
+                             << "00:00:10:00";
+    QTest::newRow("first X") << "MaskEdit1" << 0 << false << "X" << 2 << "MaskEdit2" << false << 0 << any;
     QTest::newRow("first other key") << "MaskEdit1" << 1 << false << "q" << 1 << "MaskEdit1" << false << 0
                                      << "00:00:10:00";
     // The second timecode field.
@@ -310,6 +312,8 @@ void TestEntryRow::keyMap_data()
     QTest::newRow("second =") << "MaskEdit2" << 1 << false << "=" << 1 << "MaskEdit1" << false << 1 << any;
     QTest::newRow("second space") << "MaskEdit2" << 1 << false << " " << 1 << "MaskEdit1" << false << 1
                                   << any;
+    QTest::newRow("second x") << "MaskEdit2" << 0 << false << "x" << 2 << "MaskEdit2" << false << 1 << any;
+    QTest::newRow("second X") << "MaskEdit2" << 0 << false << "X" << 2 << "MaskEdit2" << false << 1 << any;
     QTest::newRow("second other key")
         << "MaskEdit2" << 1 << false << "q" << 1 << "MaskEdit2" << false << 0 << "00:00:05:00";
     // The operator list: every key but the operators, "%", Enter and "=" stands for "+".
@@ -322,8 +326,8 @@ void TestEntryRow::keyMap_data()
                                 << any;
     QTest::newRow("list recall letter")
         << "OperandCombo" << 1 << false << "I" << 0 << "MaskEdit2" << false << 0 << any;
-    QTest::newRow("list letter x") << "OperandCombo" << 1 << false << "x" << 0 << "MaskEdit2" << false << 0
-                                   << any;
+    QTest::newRow("list x") << "OperandCombo" << 0 << false << "x" << 2 << "MaskEdit2" << false << 0 << any;
+    QTest::newRow("list X") << "OperandCombo" << 0 << false << "X" << 2 << "MaskEdit2" << false << 0 << any;
     QTest::newRow("list other key") << "OperandCombo" << 1 << false << "q" << 0 << "MaskEdit2" << false << 0
                                     << any;
     QTest::newRow("list % leaves percentage")
@@ -352,6 +356,8 @@ void TestEntryRow::keyMap_data()
     QTest::newRow("percent /") << "MaskEdit4" << 4 << false << "/" << 3 << "MaskEdit1" << false << 0 << any;
     QTest::newRow("percent + in Frame Mode")
         << "MaskEdit4" << 4 << true << "+" << 0 << "FrameIn" << false << 0 << any;
+    QTest::newRow("percent x") << "MaskEdit4" << 4 << false << "x" << 2 << "MaskEdit1" << false << 0 << any;
+    QTest::newRow("percent X") << "MaskEdit4" << 4 << false << "X" << 2 << "MaskEdit1" << false << 0 << any;
     QTest::newRow("percent %") << "MaskEdit4" << 4 << false << "%" << 4 << "MaskEdit2" << true << 0 << "50";
     QTest::newRow("percent space") << "MaskEdit4" << 4 << false << " " << 4 << "MaskEdit2" << true << 0
                                    << "50";
@@ -365,6 +371,8 @@ void TestEntryRow::keyMap_data()
     QTest::newRow("in dot ignored") << "FrameIn" << 1 << true << "." << 1 << "FrameIn" << false << 0 << "100";
     QTest::newRow("in +") << "FrameIn" << 1 << true << "+" << 0 << "FrameOut" << false << 0 << "100";
     QTest::newRow("in ~") << "FrameIn" << 0 << true << "~" << 5 << "FrameOut" << false << 0 << "100";
+    QTest::newRow("in x") << "FrameIn" << 0 << true << "x" << 2 << "FrameOut" << false << 0 << "100";
+    QTest::newRow("in X") << "FrameIn" << 0 << true << "X" << 2 << "FrameOut" << false << 0 << "100";
     QTest::newRow("in space") << "FrameIn" << 1 << true << " " << 1 << "FrameOut" << false << 0 << "100";
     QTest::newRow("in % ignored") << "FrameIn" << 1 << true << "%" << 1 << "FrameIn" << false << 0 << "100";
     QTest::newRow("in Enter") << "FrameIn" << 1 << true << "\r" << 1 << "FrameIn" << false << 1 << "100";
@@ -374,6 +382,8 @@ void TestEntryRow::keyMap_data()
     QTest::newRow("out dot ignored") << "FrameOut" << 1 << true << "." << 1 << "FrameOut" << false << 0
                                      << "40";
     QTest::newRow("out +") << "FrameOut" << 1 << true << "+" << 0 << "FrameOut" << false << 1 << "40";
+    QTest::newRow("out x") << "FrameOut" << 1 << true << "x" << 2 << "FrameOut" << false << 1 << "40";
+    QTest::newRow("out X") << "FrameOut" << 1 << true << "X" << 2 << "FrameOut" << false << 1 << "40";
     QTest::newRow("out space") << "FrameOut" << 1 << true << " " << 1 << "FrameOut" << false << 1 << "40";
     QTest::newRow("out % ignored") << "FrameOut" << 1 << true << "%" << 1 << "FrameOut" << false << 0 << "40";
     QTest::newRow("out Enter") << "FrameOut" << 1 << true << "\r" << 1 << "FrameIn" << false << 1 << "40";

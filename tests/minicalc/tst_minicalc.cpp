@@ -190,6 +190,8 @@ void TestMiniCalc::operatorSigns_data()
     QTest::newRow("plus") << "+" << QByteArray("PlusBtn") << "+" << 0;
     QTest::newRow("minus") << "-" << QByteArray("MinusBtn") << "-" << 1;
     QTest::newRow("star shows x") << "*" << QByteArray("MultiplyBtn") << "x" << 2;
+    QTest::newRow("x") << "x" << QByteArray() << "x" << 2;
+    QTest::newRow("X shows x") << "X" << QByteArray() << "x" << 2;
     QTest::newRow("divide") << "/" << QByteArray("DivideBtn") << "/" << 3;
     QTest::newRow("tilde") << "~" << QByteArray("TildBtn") << "~" << 5;
     QTest::newRow("grave accent") << "`" << QByteArray() << "`" << 5;
@@ -214,8 +216,11 @@ void TestMiniCalc::operatorSigns()
         QCOMPARE(f.entry().operatorBox->currentIndex(), operatorIndex);
         QCOMPARE(f.indicator()->text(), sign);
         QCOMPARE(f.selector()->text(), kSecond);
-        // The typed key shows its button pressed (the grave accent the tilde's).
-        QVERIFY(f.key(operatorIndex == 5 ? "TildBtn" : button.constData())->isDown());
+        // The typed key shows its button pressed (the grave accent the tilde's, "x" the multiply key's).
+        const char *shown = operatorIndex == 5   ? "TildBtn"
+                            : operatorIndex == 2 ? "MultiplyBtn"
+                                                 : button.constData();
+        QVERIFY(f.key(shown)->isDown());
     }
 }
 

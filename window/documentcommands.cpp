@@ -54,9 +54,12 @@ bool MainWindow::saveDocument()
 {
     // A cell being edited in place is saved with what has been typed into it.
     m_parts.logs->finishEditing();
-    if (!SaveDocumentCommand(this, documentLogs()))
+    // The dialog offers the current document's folder and name.
+    const std::optional<QString> saved = SaveDocumentAs(this, documentLogs(), m_documentPath);
+    if (!saved)
         return false;
     m_state.WorkChanged = false;
+    setCurrentDocument(*saved);
     return true;
 }
 
@@ -64,28 +67,37 @@ void MainWindow::openDocument()
 {
     // Taken at once, so that a drop is used by this open only, whatever the question's answer.
     const QString dropped = std::exchange(m_droppedFile, QString());
-    const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
-    // Cancel, or a save that did not happen, leaves everything as it was.
-    if (!OfferToSaveWork(this, unsavedWork, [this] { return saveDocument(); }))
-        return;
-
     std::optional<QString> fileName;
     if (!dropped.isEmpty())
         fileName = dropped;
     else if (m_openFromCommandLine)
         fileName = m_commandLineDocument;
-    if (std::optional<CalcDocument> document = OpenDocumentCommand(this, fileName)) {
+    openNamedDocument(fileName);
+}
+
+MainWindow::OpenOutcome MainWindow::openNamedDocument(const std::optional<QString> &fileName)
+{
+    const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
+    // Cancel, or a save that did not happen, leaves everything as it was.
+    if (!OfferToSaveWork(this, unsavedWork, [this] { return saveDocument(); }))
+        return OpenOutcome::Cancelled;
+
+    OpenOutcome outcome = fileName && !fileName->isEmpty() ? OpenOutcome::Failed : OpenOutcome::Cancelled;
+    if (std::optional<OpenedDocument> opened = OpenNamedDocument(this, fileName)) {
         // CalcCount becomes the document's count, the rows of every log.
-        setLogs(document->logs);
+        setLogs(opened->document.logs);
         m_state.WorkChanged = false;
         enableDocumentCommands();
         // The count of the opened document, as after a calculation.
         showCalculationCount();
+        setCurrentDocument(opened->fileName);
+        outcome = OpenOutcome::Opened;
     }
 
     enterDragMode();
     m_parts.editDescriptions->setChecked(false);
     m_parts.editDescriptions->setEnabled(true);
+    return outcome;
 }
 
 void MainWindow::exportLog()

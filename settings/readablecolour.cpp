@@ -36,7 +36,7 @@ QColor ReadableTextColour(const QColor &wanted, const QColor &background, const 
     if (ContrastRatio(text, background) >= kReadableContrast)
         return text;
     return ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background) ? QColor(Qt::white)
-                                                                                           : QColor(Qt::black);
+                                                                                        : QColor(Qt::black);
 }
 
 QColor ShownLogTextColour(std::int64_t storedColour, const QString &gridColourName, const QPalette &palette)

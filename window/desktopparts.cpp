@@ -78,9 +78,8 @@ void MainWindow::createDesktopParts()
             [this] { m_restoreHeight = ReadMainHeight(*OpenSettingsStore()); });
 
     // A desktop that turns dark or light while the program runs: the colours are worked out again.
-    installEventFilter(new PaletteWatcher(this, [this] {
-        QMetaObject::invokeMethod(this, &MainWindow::applySettings, Qt::QueuedConnection);
-    }));
+    installEventFilter(new PaletteWatcher(
+        this, [this] { QMetaObject::invokeMethod(this, &MainWindow::applySettings, Qt::QueuedConnection); }));
 
     showDocumentState();
 }

@@ -68,25 +68,27 @@ void TestDesktopSettings::recentListRules_data()
     QTest::addColumn<QStringList>("steps"); // "+path" adds, "-path" removes, in order
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("most recent first") << QStringList{"+/a.cvf", "+/b.cvf", "+/c.cvf"}
-                                       << QStringList{"/c.cvf", "/b.cvf", "/a.cvf"};
+    QTest::newRow("most recent first")
+        << QStringList{"+/a.cvf", "+/b.cvf", "+/c.cvf"} << QStringList{"/c.cvf", "/b.cvf", "/a.cvf"};
     QTest::newRow("a repeat moves to the top, listed once")
-        << QStringList{"+/a.cvf", "+/b.cvf", "+/c.cvf", "+/a.cvf"} << QStringList{"/a.cvf", "/c.cvf", "/b.cvf"};
+        << QStringList{"+/a.cvf", "+/b.cvf", "+/c.cvf", "+/a.cvf"}
+        << QStringList{"/a.cvf", "/c.cvf", "/b.cvf"};
     QTest::newRow("the same file by another name is one entry")
         << QStringList{"+/work/a.cvf", "+/work/x/../a.cvf", "+/work/./a.cvf"} << QStringList{"/work/a.cvf"};
     QStringList ten;
     for (int i = 1; i <= 10; ++i)
         ten << QStringLiteral("+/doc%1.cvf").arg(i);
     QTest::newRow("eight kept, the oldest go")
-        << ten
-        << QStringList{"/doc10.cvf", "/doc9.cvf", "/doc8.cvf", "/doc7.cvf",
-                       "/doc6.cvf",  "/doc5.cvf", "/doc4.cvf", "/doc3.cvf"};
-    QTest::newRow("removed from the middle") << QStringList{"+/a.cvf", "+/b.cvf", "+/c.cvf", "-/b.cvf"}
-                                             << QStringList{"/c.cvf", "/a.cvf"};
-    QTest::newRow("removing what is not listed") << QStringList{"+/a.cvf", "-/z.cvf"} << QStringList{"/a.cvf"};
+        << ten << QStringList{"/doc10.cvf", "/doc9.cvf", "/doc8.cvf", "/doc7.cvf",
+                              "/doc6.cvf",  "/doc5.cvf", "/doc4.cvf", "/doc3.cvf"};
+    QTest::newRow("removed from the middle")
+        << QStringList{"+/a.cvf", "+/b.cvf", "+/c.cvf", "-/b.cvf"} << QStringList{"/c.cvf", "/a.cvf"};
+    QTest::newRow("removing what is not listed")
+        << QStringList{"+/a.cvf", "-/z.cvf"} << QStringList{"/a.cvf"};
     QTest::newRow("an empty name is not listed") << QStringList{"+/a.cvf", "+"} << QStringList{"/a.cvf"};
     QTest::newRow("a relative name is made absolute")
-        << QStringList{"+scene.cvf"} << QStringList{QDir::current().absoluteFilePath(QStringLiteral("scene.cvf"))};
+        << QStringList{"+scene.cvf"}
+        << QStringList{QDir::current().absoluteFilePath(QStringLiteral("scene.cvf"))};
 }
 
 void TestDesktopSettings::recentListRules()
@@ -108,22 +110,25 @@ void TestDesktopSettings::storedRecentList_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("none") << QByteArray() << QStringList{};
-    QTest::newRow("in order") << QByteArray("File1=/b.cvf\nFile2=/a.cvf\n") << QStringList{"/b.cvf", "/a.cvf"};
-    QTest::newRow("gaps closed") << QByteArray("File1=/b.cvf\nFile4=/a.cvf\n") << QStringList{"/b.cvf", "/a.cvf"};
+    QTest::newRow("in order") << QByteArray("File1=/b.cvf\nFile2=/a.cvf\n")
+                              << QStringList{"/b.cvf", "/a.cvf"};
+    QTest::newRow("gaps closed") << QByteArray("File1=/b.cvf\nFile4=/a.cvf\n")
+                                 << QStringList{"/b.cvf", "/a.cvf"};
     QTest::newRow("relative, empty and blank passed over")
         << QByteArray("File1=notes/a.cvf\nFile2=\nFile3=\"  \"\nFile4=/ok.cvf\n") << QStringList{"/ok.cvf"};
     QTest::newRow("a list, a byte array and a number passed over")
-        << QByteArray("File1=/a.cvf, /b.cvf\nFile2=@ByteArray(/c.cvf)\nFile3=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
-                      "File4=/ok.cvf\n")
+        << QByteArray(
+               "File1=/a.cvf, /b.cvf\nFile2=@ByteArray(/c.cvf)\nFile3=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+               "File4=/ok.cvf\n")
         << QStringList{"/ok.cvf"};
     QTest::newRow("control characters passed over")
         << QByteArray("File1=/a\\tb.cvf\nFile2=/c\\nd.cvf\nFile3=/ok.cvf\n") << QStringList{"/ok.cvf"};
     QTest::newRow("overlong passed over, the longest taken")
-        << (QByteArray("File1=") + longPath(kLongestRecentPath + 1).toUtf8() + "\nFile2=" +
-            longPath(kLongestRecentPath).toUtf8() + "\n")
+        << (QByteArray("File1=") + longPath(kLongestRecentPath + 1).toUtf8() +
+            "\nFile2=" + longPath(kLongestRecentPath).toUtf8() + "\n")
         << QStringList{longPath(kLongestRecentPath)};
-    QTest::newRow("a repeat listed once") << QByteArray("File1=/a.cvf\nFile2=/b.cvf\nFile3=/x/../a.cvf\n")
-                                          << QStringList{"/a.cvf", "/b.cvf"};
+    QTest::newRow("a repeat listed once")
+        << QByteArray("File1=/a.cvf\nFile2=/b.cvf\nFile3=/x/../a.cvf\n") << QStringList{"/a.cvf", "/b.cvf"};
     QTest::newRow("only File1 to File8")
         << QByteArray("File0=/0.cvf\nFile1=/1.cvf\nFile8=/8.cvf\nFile9=/9.cvf\nFile10=/10.cvf\nLast=/l.cvf\n")
         << QStringList{"/1.cvf", "/8.cvf"};
@@ -145,8 +150,9 @@ void TestDesktopSettings::storedRecentList()
 void TestDesktopSettings::recentListWritesItsSectionOnly()
 {
     TempStore temp;
-    temp.write("[Postion]\nMainLeft=15\nMainTop=25\n\n[Recent]\nFile1=/old1.cvf\nFile2=/old2.cvf\nFile3=/old3.cvf\n"
-               "File9=/stray.cvf\n\n[StartWith]\nDescriptions=1\n");
+    temp.write(
+        "[Postion]\nMainLeft=15\nMainTop=25\n\n[Recent]\nFile1=/old1.cvf\nFile2=/old2.cvf\nFile3=/old3.cvf\n"
+        "File9=/stray.cvf\n\n[StartWith]\nDescriptions=1\n");
     WriteRecentDocuments(*OpenSettingsStore(), {QStringLiteral("/new.cvf"), QStringLiteral("/old1.cvf")});
     QMap<QString, QString> values = temp.values();
     QCOMPARE(values.value(QStringLiteral("Recent/File1")), QStringLiteral("/new.cvf"));
@@ -178,9 +184,10 @@ void TestDesktopSettings::recentListWritesItsSectionOnly()
 void TestDesktopSettings::recentPathsKeepEveryCharacter()
 {
     TempStore temp;
-    const QStringList paths{QStringLiteral("/home/ed/Reel 4, take 2.cvf"), QStringLiteral("/home/ed/a=b;c#d.cvf"),
-                            QStringLiteral("/home/ed/Szene \u00e4\u00df \u2014 \u5199\u771f.cvf"),
-                            QStringLiteral("/home/ed/[Recent].cvf"), QStringLiteral("/home/ed/\"quoted\" \\ name.cvf")};
+    const QStringList paths{
+        QStringLiteral("/home/ed/Reel 4, take 2.cvf"), QStringLiteral("/home/ed/a=b;c#d.cvf"),
+        QStringLiteral("/home/ed/Szene \u00e4\u00df \u2014 \u5199\u771f.cvf"),
+        QStringLiteral("/home/ed/[Recent].cvf"), QStringLiteral("/home/ed/\"quoted\" \\ name.cvf")};
     WriteRecentDocuments(*OpenSettingsStore(), paths);
     QCOMPARE(readRecent(), paths);
 }
@@ -231,8 +238,7 @@ void TestDesktopSettings::shownMainHeight_data()
     QTest::newRow("shorter than the contents need") << std::optional<int>(200) << 385 << 1000 << 385;
     QTest::newRow("zero") << std::optional<int>(0) << 385 << 1000 << 385;
     QTest::newRow("taller than the screen") << std::optional<int>(4000) << 385 << 1000 << 1000;
-    QTest::newRow("a screen smaller than the contents")
-        << std::optional<int>(600) << 385 << 300 << 385;
+    QTest::newRow("a screen smaller than the contents") << std::optional<int>(600) << 385 << 300 << 385;
 }
 
 void TestDesktopSettings::shownMainHeight()
@@ -277,8 +283,7 @@ void TestDesktopSettings::shownLogTextColour_data()
     const qlonglong navy = 0x800000;
     QTest::newRow("light desktop, defaults: navy") << false << navy << "Window" << QColor(0, 0, 128);
     QTest::newRow("dark desktop, defaults: the desktop's text") << true << navy << "Window" << QColor();
-    QTest::newRow("dark desktop, a background chosen: navy")
-        << true << navy << "White" << QColor(0, 0, 128);
+    QTest::newRow("dark desktop, a background chosen: navy") << true << navy << "White" << QColor(0, 0, 128);
     QTest::newRow("dark desktop, a text colour chosen: as chosen")
         << true << qlonglong(0x0000FF) << "Window" << QColor(255, 0, 0);
     QTest::newRow("dark desktop, a dark text colour chosen: as chosen")

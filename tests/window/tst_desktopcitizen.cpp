@@ -35,7 +35,8 @@ QString WriteDocument(const QTemporaryDir &dir, const QString &name, int rows)
 {
     QByteArrayList lines;
     for (int i = 0; i < rows; ++i)
-        lines << QByteArray("00:00:10:00 + 00:00:05:00 = 00:00:15:00  Take ") + QByteArray::number(i + 1) + " ";
+        lines << QByteArray("00:00:10:00 + 00:00:05:00 = 00:00:15:00  Take ") + QByteArray::number(i + 1) +
+                     " ";
     const QByteArray bytes = Document({"CorvaneFile", QByteArray::number(rows)}, lines);
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -181,10 +182,10 @@ void TestDesktopCitizen::windowTitles_data()
 
     QTest::newRow("fresh") << QString() << false << QStringLiteral("Corvane");
     QTest::newRow("calculations not yet saved") << QString() << true << QStringLiteral("Corvane *");
-    QTest::newRow("a saved document") << QStringLiteral("/home/ed/scene12.cvf") << false
-                                      << QStringLiteral("Corvane \u2014 scene12.cvf");
-    QTest::newRow("a document changed since") << QStringLiteral("/home/ed/scene12.cvf") << true
-                                              << QStringLiteral("Corvane \u2014 scene12.cvf *");
+    QTest::newRow("a saved document")
+        << QStringLiteral("/home/ed/scene12.cvf") << false << QStringLiteral("Corvane \u2014 scene12.cvf");
+    QTest::newRow("a document changed since")
+        << QStringLiteral("/home/ed/scene12.cvf") << true << QStringLiteral("Corvane \u2014 scene12.cvf *");
     QTest::newRow("the folder is not shown") << QStringLiteral("/home/ed/Reel 4/take 2.txt") << false
                                              << QStringLiteral("Corvane \u2014 take 2.txt");
 }
@@ -365,7 +366,8 @@ void TestDesktopCitizen::openRecentListsDocuments()
     w.openDocument();
     QCOMPARE(w.recentDocuments(), (QStringList{opened, saved}));
     QVERIFY(RecentMenu(f)->menuAction()->isEnabled());
-    QCOMPARE(RecentEntries(f), (QStringList{QStringLiteral("&1 scene12.cvf"), QStringLiteral("&2 Reel && Take.cvf")}));
+    QCOMPARE(RecentEntries(f),
+             (QStringList{QStringLiteral("&1 scene12.cvf"), QStringLiteral("&2 Reel && Take.cvf")}));
     QCOMPARE(f.action("RecentFile1")->toolTip(), opened);
     QCOMPARE(f.action("RecentFile2")->toolTip(), saved);
 
@@ -590,7 +592,8 @@ void TestDesktopCitizen::heightRoundTrip()
     // Stored when the window closes, and taken by the next run.
     f.dialogs.expectQuestion(Answer::No);
     QVERIFY(w.close());
-    QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainHeight")), QString::number(natural + 4 * rowHeight));
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainHeight")),
+             QString::number(natural + 4 * rowHeight));
     f.window = std::make_unique<MainWindow>();
     QVERIFY(f.start());
     QCOMPARE(f.window->height(), natural + 4 * rowHeight);
@@ -624,7 +627,8 @@ void TestDesktopCitizen::readableOnEveryDesktop()
     // The second field (the first shows a selection) and the result, inside their frames.
     const EntryWidgets fields = f.entry();
     for (QLineEdit *field : {fields.secondField, fields.resultField}) {
-        const QString problem = Unreadable("entry field", field->grab(field->rect().adjusted(4, 4, -4, -4)).toImage());
+        const QString problem =
+            Unreadable("entry field", field->grab(field->rect().adjusted(4, 4, -4, -4)).toImage());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     for (const char *panel : {"StatusPanel0", "StatusPanel1"}) {
@@ -636,8 +640,8 @@ void TestDesktopCitizen::readableOnEveryDesktop()
     auto *mini = findNamed<MiniCalc>(f.window.get(), "CalcMini");
     QLineEdit *display = findNamed<QLineEdit>(mini, "MaskEdit1");
     display->deselect();
-    const QString problem =
-        Unreadable("mini calculator display", display->grab(display->rect().adjusted(4, 4, -4, -4)).toImage());
+    const QString problem = Unreadable("mini calculator display",
+                                       display->grab(display->rect().adjusted(4, 4, -4, -4)).toImage());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // The light desktop keeps the stored navy; the dark one shows the desktop's text colour instead.

@@ -111,7 +111,7 @@ QStringList MainWindow::recentDocuments() const
 void MainWindow::openRecentDocument(const QString &path)
 {
     // A document that no longer opens leaves the list, once its message has been shown.
-    if (openNamedDocument(path) == OpenOutcome::Failed)
+    if (openNamedDocument(path) == OpenOutcome::NotOpened)
         m_recentFiles->remove(path);
 }
 

@@ -80,9 +80,9 @@ MainWindow::OpenOutcome MainWindow::openNamedDocument(const std::optional<QStrin
     const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
     // Cancel, or a save that did not happen, leaves everything as it was.
     if (!OfferToSaveWork(this, unsavedWork, [this] { return saveDocument(); }))
-        return OpenOutcome::Cancelled;
+        return OpenOutcome::Stopped;
 
-    OpenOutcome outcome = fileName && !fileName->isEmpty() ? OpenOutcome::Failed : OpenOutcome::Cancelled;
+    OpenOutcome outcome = OpenOutcome::NotOpened;
     if (std::optional<OpenedDocument> opened = OpenNamedDocument(this, fileName)) {
         // CalcCount becomes the document's count, the rows of every log.
         setLogs(opened->document.logs);

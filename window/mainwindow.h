@@ -208,8 +208,10 @@ private:
     // height where it is more.
     void applyWindowHeight(int natural);
     void storeWindowHeight();
-    // The open with its question, from a named file or, without one, the open dialog.
-    enum class OpenOutcome { Cancelled, Failed, Opened };
+    // The open with its question, from a named file or, without one, the open dialog. Stopped: by the
+    // question (Cancel, or a save that did not happen); NotOpened: no file chosen, or the file did not
+    // read (its message shown).
+    enum class OpenOutcome { Stopped, NotOpened, Opened };
     OpenOutcome openNamedDocument(const std::optional<QString> &fileName);
 
     // Life of the window (mainwindow.cpp).

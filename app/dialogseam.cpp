@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -73,11 +74,26 @@ public:
     QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
                          const QString &defaultSuffix) override
     {
+        return saveFileNameAt(parent, title, filter, defaultSuffix, QString());
+    }
+
+    QString saveFileNameAt(QWidget *parent, const QString &title, const QString &filter,
+                           const QString &defaultSuffix, const QString &startPath) override
+    {
         QFileDialog dialog(parent, title, QString(), QtFilterFromPipeFilter(filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         ShowFiltersAsGiven(dialog);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(defaultSuffix);
+        if (!startPath.isEmpty()) {
+            const QFileInfo start(startPath);
+            if (start.isDir()) {
+                dialog.setDirectory(start.absoluteFilePath());
+            } else {
+                dialog.setDirectory(start.absolutePath());
+                dialog.selectFile(start.fileName());
+            }
+        }
         const bool accepted = dialog.exec() == QDialog::Accepted;
         GiveActivationBack(parent);
         return accepted ? dialog.selectedFiles().value(0) : QString();
@@ -124,6 +140,12 @@ Dialogs *installed = nullptr;
 bool Dialogs::printer(QWidget *, QPrinter &, PrinterDialog)
 {
     return false;
+}
+
+QString Dialogs::saveFileNameAt(QWidget *parent, const QString &title, const QString &filter,
+                                const QString &defaultSuffix, const QString &)
+{
+    return saveFileName(parent, title, filter, defaultSuffix);
 }
 
 Dialogs &Dialogs::current()

@@ -26,6 +26,11 @@ public:
                                  const QString &defaultSuffix) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
                                  const QString &defaultSuffix) = 0;
+    // A save dialog that starts at `startPath`: a file offers its folder and its name, a folder is
+    // opened; empty is the plain save dialog above (which is also what a seam gives that does not
+    // know start paths).
+    virtual QString saveFileNameAt(QWidget *parent, const QString &title, const QString &filter,
+                                   const QString &defaultSuffix, const QString &startPath);
     // A font chooser starting from `initial`; empty when cancelled.
     virtual std::optional<QFont> font(QWidget *parent, const QFont &initial) = 0;
 

@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Brisken"));
+    // The launcher's id: a Wayland dock groups the window with its launcher and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brisken.Corvane"));
 
     // The main window comes first (its creation set-up runs now); it creates the preferences and the
     // export window it owns.

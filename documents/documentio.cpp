@@ -195,11 +195,16 @@ bool WriteFileReporting(QWidget *parent, const QString &fileName, const QByteArr
 
 bool SaveDocumentCommand(QWidget *parent, const DocumentLogs &logs)
 {
-    const QString fileName =
-        Dialogs::current().saveFileName(parent, QString(), kDocumentSaveFilter, kDocumentExtension);
-    if (fileName.isEmpty())
-        return false;
-    return WriteFileReporting(parent, fileName, WriteDocument(logs));
+    return SaveDocumentAs(parent, logs, QString()).has_value();
+}
+
+std::optional<QString> SaveDocumentAs(QWidget *parent, const DocumentLogs &logs, const QString &startPath)
+{
+    const QString fileName = Dialogs::current().saveFileNameAt(parent, QString(), kDocumentSaveFilter,
+                                                               kDocumentExtension, startPath);
+    if (fileName.isEmpty() || !WriteFileReporting(parent, fileName, WriteDocument(logs)))
+        return std::nullopt;
+    return fileName;
 }
 
 bool OfferToSaveWork(QWidget *parent, bool unsavedWork, const std::function<bool()> &saveNow)
@@ -268,10 +273,21 @@ std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fil
 
 std::optional<CalcDocument> OpenDocumentCommand(QWidget *parent, const std::optional<QString> &fileName)
 {
+    std::optional<OpenedDocument> opened = OpenNamedDocument(parent, fileName);
+    if (!opened)
+        return std::nullopt;
+    return std::move(opened->document);
+}
+
+std::optional<OpenedDocument> OpenNamedDocument(QWidget *parent, const std::optional<QString> &fileName)
+{
     const QString name = fileName ? *fileName
                                   : Dialogs::current().openFileName(parent, kDocumentOpenTitle,
                                                                     kDocumentOpenFilter, kDocumentExtension);
     if (name.isEmpty())
         return std::nullopt;
-    return ReadDocumentFile(parent, name);
+    std::optional<CalcDocument> document = ReadDocumentFile(parent, name);
+    if (!document)
+        return std::nullopt;
+    return OpenedDocument{std::move(*document), name};
 }

@@ -38,6 +38,9 @@ bool WriteFileReporting(QWidget *parent, const QString &fileName, const QByteArr
 // Save1Click: asks for a name with SaveDialog1 and writes the document. True only when the file was
 // written; a cancelled dialog or a failed write returns false (WorkChanged must then stay set).
 bool SaveDocumentCommand(QWidget *parent, const DocumentLogs &logs);
+// The same, with SaveDialog1 starting at `startPath` (the current document: its folder, its name
+// offered). The name of the file written, or nothing.
+std::optional<QString> SaveDocumentAs(QWidget *parent, const DocumentLogs &logs, const QString &startPath);
 
 // The question before an open and before closing the window: without unsaved work, true at once;
 // otherwise "Save Current Work?" (Yes, No, Cancel). Yes runs `saveNow` and goes on only when it
@@ -58,3 +61,11 @@ std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fil
 // there is none, the file chosen in OpenDialog1. Nothing when the dialog is cancelled, the name is
 // empty or the file does not read.
 std::optional<CalcDocument> OpenDocumentCommand(QWidget *parent, const std::optional<QString> &fileName);
+
+// A document read, with the name of the file it was read from.
+struct OpenedDocument {
+    CalcDocument document;
+    QString fileName;
+};
+// OpenDocumentCommand, telling which file was read (the one named, or the one chosen in the dialog).
+std::optional<OpenedDocument> OpenNamedDocument(QWidget *parent, const std::optional<QString> &fileName);

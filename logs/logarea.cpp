@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "documents/celltext.h"
 #include "logs/logdelegate.h"
@@ -78,8 +79,8 @@ LogArea::LogArea(QWidget *parent) : QWidget(parent), m_tabs(new QTabWidget(this)
                                        m_columnWidths[static_cast<std::size_t>(column)] + kGridLineRoom);
 
         pageLayout->addWidget(m_headers[m], 0, Qt::AlignLeft);
-        pageLayout->addWidget(m_views[m], 0, Qt::AlignLeft);
-        pageLayout->addStretch(1);
+        // The log takes the height the window gives the page.
+        pageLayout->addWidget(m_views[m], 1, Qt::AlignLeft);
 
         const QString caption = QString::fromUtf8(ModeTabCaption(static_cast<TimecodeMode>(mode)));
         m_tabs->addTab(page, caption);
@@ -192,8 +193,12 @@ void LogArea::scrollToEnd(int mode)
 {
     const auto m = static_cast<std::size_t>(mode);
     const auto count = m_logs[m]->count();
-    if (count > LogView::kVisibleRows)
-        m_views[m]->setTopRow(static_cast<int>(count - LogView::kVisibleRows));
+    // Every log is as high as the one in view; a log on a hidden tab may not have been laid out at
+    // that height yet.
+    const LogView *shown = m_views[static_cast<std::size_t>(std::max(0, m_tabs->currentIndex()))];
+    const int rows = m_views[m]->rowsIn(shown->viewport()->height());
+    if (count > rows)
+        m_views[m]->setTopRow(static_cast<int>(count - rows));
 }
 
 void LogArea::eraseAll()

@@ -101,7 +101,7 @@ Q_SIGNALS:
     void headerClicked(int mode, int section);
 
 private:
-    // Shows the last five rows of a log when it has more than five.
+    // Shows the last rows of a log (five in a window of its least height) when it has more.
     void scrollToEnd(int mode);
 
     QTabWidget *m_tabs = nullptr;

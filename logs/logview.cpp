@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 LogView::LogView(QWidget *parent) : QTableView(parent)
 {
@@ -23,6 +24,7 @@ LogView::LogView(QWidget *parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     fitRowsToFont();
 }
 
@@ -50,12 +52,37 @@ void LogView::showEvent(QShowEvent *event)
         setTopRow(m_pendingTopRow);
 }
 
+void LogView::resizeEvent(QResizeEvent *event)
+{
+    // A log that showed its last row still shows it when the window is made shorter or taller.
+    const QScrollBar *bar = verticalScrollBar();
+    const bool atEnd = m_pendingTopRow < 0 && bar->value() >= bar->maximum();
+    QTableView::resizeEvent(event);
+    if (atEnd && isVisible()) {
+        updateGeometries();
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    }
+}
+
 void LogView::fitRowsToFont()
 {
     const int rowHeight = fontMetrics().height() + 2;
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(rowHeight);
-    setFixedHeight(rowHeight * kVisibleRows + 2 * frameWidth());
+    // kVisibleRows at least; a window made taller gives the log more.
+    setMinimumHeight(rowHeight * kVisibleRows + 2 * frameWidth());
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    updateGeometry();
+}
+
+QSize LogView::sizeHint() const
+{
+    return {QTableView::sizeHint().width(), minimumHeight()};
+}
+
+int LogView::rowsIn(int height) const
+{
+    return std::max(kVisibleRows, height / std::max(1, verticalHeader()->defaultSectionSize()));
 }
 
 void LogView::mouseMoveEvent(QMouseEvent *event)

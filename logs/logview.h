@@ -9,15 +9,18 @@ class LogView : public QTableView {
 public:
     explicit LogView(QWidget *parent = nullptr);
 
-    // Rows shown at once; the view is exactly this many rows high.
+    // Rows shown at once in a window of the height its contents need; a taller window shows more.
     static constexpr int kVisibleRows = 5;
 
     // The first row shown; the view scrolls so that it is at the top. A log on a hidden tab scrolls
     // when it is shown: finding a row's place costs Qt a pass over every row after rows were added.
     int topRow() const;
     void setTopRow(int row);
-    // A row height that suits the font, and the view height of kVisibleRows such rows.
+    // A row height that suits the font, and the least view height: kVisibleRows such rows.
     void fitRowsToFont();
+    // Whole rows that a viewport `height` pixels high shows, kVisibleRows at least.
+    int rowsIn(int height) const;
+    QSize sizeHint() const override;
     // Ends an in-place edit that is open, keeping the text typed so far.
     void finishEditing();
 
@@ -28,6 +31,7 @@ Q_SIGNALS:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int m_pendingTopRow = -1;

@@ -22,6 +22,7 @@
 #include "minicalc/keypad.h"
 #include "minicalc/minicalchost.h"
 #include "minicalc/minirules.h"
+#include "settings/readablecolour.h"
 
 namespace {
 
@@ -149,8 +150,10 @@ void MiniCalc::Private::build()
     QFont bold = q.font();
     bold.setBold(true);
     QPalette navy = q.palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        navy.setColor(role, QColor(0, 0, 128));
+    // Navy, unless a dark desktop would hide it.
+    navy.setColor(QPalette::WindowText,
+                  ReadableTextColour(QColor(0, 0, 128), navy.color(QPalette::Window), navy));
+    navy.setColor(QPalette::Text, ReadableTextColour(QColor(0, 0, 128), navy.color(QPalette::Base), navy));
 
     selector = new SelectorPanel(&q);
     selector->setObjectName(QStringLiteral("Panel1"));

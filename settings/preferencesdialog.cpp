@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -12,6 +13,7 @@
 #include "app/dialogseam.h"
 #include "settings/colourcombo.h"
 #include "settings/preferencesui.h"
+#include "settings/readablecolour.h"
 #include "settings/settingsmodel.h"
 
 struct PreferencesDialog::Private {
@@ -89,7 +91,8 @@ void PreferencesDialog::Private::showMode(std::size_t mode)
     const FontSetting &font = edited.modeFonts[mode];
     const ModeControls &controls = c.modes[mode];
     controls.textColour->showValue(font.color);
-    ShowModeLook(controls, FontFromSetting(font), ColourFromValue(font.color),
+    ShowModeLook(controls, FontFromSetting(font),
+                 ShownLogTextColour(font.color, edited.gridColors[mode], QGuiApplication::palette()),
                  GridColour(edited.gridColors[mode]));
 }
 

@@ -35,6 +35,7 @@ CalcOutcome MainWindow::runCalculation(const CalcRequest &request)
     resetFindPosition();
     colourEntryFields();
     showStatusFigures(request.op);
+    showDocumentState();
     return outcome;
 }
 

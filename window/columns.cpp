@@ -100,5 +100,5 @@ void MainWindow::fitWindowHeight()
     // On a display of 100 dpi or more the window is at least as tall as the larger layout wants.
     if (m_settings->layout().highDpi)
         height = std::max(height, 502);
-    setFixedHeight(height);
+    applyWindowHeight(height);
 }

@@ -74,9 +74,12 @@ bool MainWindow::saveDocument()
 {
     // A cell being edited in place is saved with what has been typed into it.
     m_parts.logs->finishEditing();
-    if (!SaveDocumentCommand(this, documentLogs()))
+    // The dialog offers the current document's folder and name.
+    const std::optional<QString> saved = SaveDocumentAs(this, documentLogs(), m_documentPath);
+    if (!saved)
         return false;
     m_state.WorkChanged = false;
+    setCurrentDocument(*saved);
     return true;
 }
 
@@ -84,36 +87,45 @@ void MainWindow::openDocument()
 {
     // Taken at once, so that a drop is used by this open only, whatever the question's answer.
     const QString dropped = std::exchange(m_droppedFile, QString());
-    const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
-    // Cancel, or a save that did not happen, leaves everything as it was.
-    if (!OfferToSaveWork(this, unsavedWork, [this] { return saveDocument(); }))
-        return;
-
     std::optional<QString> fileName;
     if (!dropped.isEmpty())
         fileName = dropped;
     else if (m_openFromCommandLine)
         fileName = m_commandLineDocument;
-    std::optional<CalcDocument> document = OpenDocumentCommand(this, fileName);
-    if (document && !RoomForViews(document->CalcCount)) {
-        const std::int64_t count = document->CalcCount;
-        document.reset();
+    openNamedDocument(fileName);
+}
+
+MainWindow::OpenOutcome MainWindow::openNamedDocument(const std::optional<QString> &fileName)
+{
+    const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
+    // Cancel, or a save that did not happen, leaves everything as it was.
+    if (!OfferToSaveWork(this, unsavedWork, [this] { return saveDocument(); }))
+        return OpenOutcome::Stopped;
+
+    OpenOutcome outcome = OpenOutcome::NotOpened;
+    std::optional<OpenedDocument> opened = OpenNamedDocument(this, fileName);
+    if (opened && !RoomForViews(opened->document.CalcCount)) {
+        const std::int64_t count = opened->document.CalcCount;
+        opened.reset();
         Dialogs::current().error(
             this, QStringLiteral("There is not enough memory to show the %1 calculations of this document.")
                       .arg(count));
     }
-    if (document) {
+    if (opened) {
         // CalcCount becomes the document's count, the rows of every log.
-        setLogs(std::move(document->logs));
+        setLogs(std::move(opened->document.logs));
         m_state.WorkChanged = false;
         enableDocumentCommands();
         // The count of the opened document, as after a calculation.
         showCalculationCount();
+        setCurrentDocument(opened->fileName);
+        outcome = OpenOutcome::Opened;
     }
 
     enterDragMode();
     m_parts.editDescriptions->setChecked(false);
     m_parts.editDescriptions->setEnabled(true);
+    return outcome;
 }
 
 void MainWindow::exportLog()

@@ -185,4 +185,5 @@ void MainWindow::deleteDraggedRow(const DragState &drag)
         m_lastFigures = frames ? StatusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
     }
     showCalculationCount();
+    showDocumentState();
 }

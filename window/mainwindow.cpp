@@ -58,6 +58,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new Se
     createFunctionKeys();
     createFieldMenus();
     createDragAndDrop();
+    createDesktopParts();
 
     startAfresh();
 
@@ -209,6 +210,7 @@ void MainWindow::saveLayout()
     // The mini calculator's position is stored also while it is hidden.
     m_settings->storeLayout(pos().x(), pos().y(), m_parts.logs->columnWidths(), m_miniCalc->x(),
                             m_miniCalc->y());
+    storeWindowHeight();
 }
 
 void MainWindow::moveToStoredPosition(int left, int top)

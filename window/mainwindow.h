@@ -35,6 +35,7 @@ class QMimeData;
 class QProgressBar;
 class QToolBar;
 class QToolButton;
+class RecentFilesMenu;
 class SettingsModel;
 class SortCommand;
 class StatusHelp;
@@ -73,6 +74,10 @@ public:
     // All command-line arguments joined by spaces: a document to open at the first activation.
     void setCommandLineDocument(const QString &path) { m_commandLineDocument = path; }
     bool openFromCommandLine() const { return m_openFromCommandLine; }
+    // The document last saved or opened, absolute; empty after New and before any.
+    const QString &documentPath() const { return m_documentPath; }
+    // What File > Open Recent lists, most recent first.
+    QStringList recentDocuments() const;
     void setAboutBox(AboutBox *box);
 
 public Q_SLOTS:
@@ -81,6 +86,9 @@ public Q_SLOTS:
     // was written; Export writes one log as text.
     void newDocument();
     void openDocument();
+    // File > Open Recent: the listed document opens as with Open (the question first); one that does
+    // not open leaves the list.
+    void openRecentDocument(const QString &path);
     bool saveDocument();
     void exportLog();
     // Print opens the print dialog; Print Preview previews the active tab's log without it; Printer
@@ -193,6 +201,21 @@ private:
     void clearCommand() override;
     std::int64_t calculationCount() const override;
 
+    // The window on the desktop (desktopparts.cpp): title, current document, Open Recent, height,
+    // the colours of a dark desktop.
+    void createDesktopParts();
+    void showDocumentState();
+    void setCurrentDocument(const QString &path);
+    // The window's height: at least `natural`, what its contents need; the stored or the user's
+    // height where it is more.
+    void applyWindowHeight(int natural);
+    void storeWindowHeight();
+    // The open with its question, from a named file or, without one, the open dialog. Stopped: by the
+    // question (Cancel, or a save that did not happen); NotOpened: no file chosen, or the file did not
+    // read (its message shown).
+    enum class OpenOutcome { Stopped, NotOpened, Opened };
+    OpenOutcome openNamedDocument(const std::optional<QString> &fileName);
+
     // Life of the window (mainwindow.cpp).
     void startAfresh();
     void onActivated();
@@ -303,6 +326,10 @@ private:
     std::optional<QPoint> m_storedPosition;
     QString m_commandLineDocument;
     QString m_droppedFile;
+    QString m_documentPath;
+    RecentFilesMenu *m_recentFiles = nullptr;
+    // The stored height, taken by the next layout after a load.
+    std::optional<int> m_restoreHeight;
     int m_labelSet = 1;
     bool m_firstActivationPending = true;
     bool m_openFromCommandLine = false;

@@ -53,8 +53,10 @@ void MainWindow::onHeaderClicked(int mode, int section)
     const bool sorted = sortLogs(mode, section, m_sortCommand->direction());
     // One sort per Sort command.
     m_sortCommand->reset();
-    if (sorted)
+    if (sorted) {
         m_state.WorkChanged = true;
+        showDocumentState();
+    }
 }
 
 bool MainWindow::sortLogs(int mode, int column, SortDirection direction)

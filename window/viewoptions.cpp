@@ -1,5 +1,6 @@
 // The settings as the window shows them, the view toggles, the label sets, the preferences command,
 // New and Clear.
+#include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
 
@@ -9,6 +10,7 @@
 #include "logs/logarea.h"
 #include "logs/logview.h"
 #include "settings/preferencesdialog.h"
+#include "settings/readablecolour.h"
 #include "settings/settingsmodel.h"
 #include "window/mainwindow.h"
 #include "window/statushelp.h"
@@ -42,7 +44,10 @@ void MainWindow::applySettings()
     colourEntryFields();
     for (int mode = 0; mode < kModeCount; ++mode) {
         const FontSetting &font = current.modeFonts[static_cast<std::size_t>(mode)];
-        m_parts.logs->setLogFont(mode, FontFromSetting(font), ColourFromValue(font.color));
+        m_parts.logs->setLogFont(mode, FontFromSetting(font),
+                                 ShownLogTextColour(font.color,
+                                                    current.gridColors[static_cast<std::size_t>(mode)],
+                                                    QGuiApplication::palette()));
     }
     // The column layout reads the descriptions tick.
     m_actions.descriptions->setChecked(current.descriptions);
@@ -167,6 +172,8 @@ void MainWindow::newDocument()
         m_parts.logs->eraseAll();
         startAfresh();
         m_state.WorkChanged = false;
+        // A new document has no name yet.
+        setCurrentDocument(QString());
     }
     clearEntry();
     enterDragMode();

@@ -2,7 +2,9 @@
 // the window it was shown over has the activation again, whoever closed it and however.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QSettings>
@@ -11,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
 
 #include "app/dialogseam.h"
 #include "documents/documentio.h"
@@ -55,6 +58,8 @@ private slots:
     void closedDialogGivesTheActivationBack();
     void fileDialogsShowEachFilterOnce_data();
     void fileDialogsShowEachFilterOnce();
+    void saveDialogStartsAtTheDocument_data();
+    void saveDialogStartsAtTheDocument();
 
 private:
     QTemporaryDir m_settings;
@@ -176,6 +181,60 @@ void TestDialogSeam::fileDialogsShowEachFilterOnce()
     QCOMPARE(closer.closed, 1);
     QCOMPARE(listed, shown);
     QCOMPARE(filtering, patterns);
+}
+
+void TestDialogSeam::saveDialogStartsAtTheDocument_data()
+{
+    QTest::addColumn<QString>("start");  // under the test's folder
+    QTest::addColumn<QString>("folder"); // where the dialog opens
+    QTest::addColumn<QString>("name");   // the name it offers; empty: none, and the dialog is cancelled
+
+    QTest::newRow("the current document: its folder and its name")
+        << QStringLiteral("Reel 4/scene12.cvf") << QStringLiteral("Reel 4") << QStringLiteral("scene12.cvf");
+    QTest::newRow("a folder") << QStringLiteral("Reel 4") << QStringLiteral("Reel 4") << QString();
+}
+
+void TestDialogSeam::saveDialogStartsAtTheDocument()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    Dialogs::install(nullptr);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Reel 4")));
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QString shownFolder;
+    QString offered;
+    bool answered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (std::exchange(answered, true)) {
+            // Still open after the answer (nothing to accept): cancelled.
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        shownFolder = dialog->directory().absolutePath();
+        offered = dialog->selectedFiles().value(0);
+        // Accepting the name as offered saves there; without one, the dialog is cancelled.
+        QTest::keyClick(dialog, name.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    answer.start(20);
+    const QString chosen =
+        Dialogs::current().saveFileNameAt(&window, QString(), QStringLiteral("Corvane File (*.cvf)|*.cvf"),
+                                          QStringLiteral("cvf"), dir.filePath(start));
+    QCOMPARE(shownFolder, QDir(dir.filePath(folder)).absolutePath());
+    if (name.isEmpty()) {
+        QCOMPARE(chosen, QString());
+    } else {
+        QCOMPARE(QFileInfo(offered).fileName(), name);
+        QCOMPARE(QFileInfo(chosen).absoluteFilePath(), QFileInfo(dir.filePath(start)).absoluteFilePath());
+    }
 }
 
 QTEST_MAIN(TestDialogSeam)

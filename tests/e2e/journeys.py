@@ -173,9 +173,16 @@ class Session:
                                                        " described %r" % description if description else ""))
         return found[0]
 
+    @staticmethod
+    def is_main_title(name):
+        """The main window's name is its title: "Corvane", then " — " and the document's name when
+        there is one, then " *" while there is unsaved work."""
+        return name in ("Corvane", "Corvane *") or name.startswith("Corvane \u2014 ")
+
     def main_frame(self):
         return self.wait("the main window", lambda: next(
-            (w for w in self.windows() if w.getRole() == pyatspi.ROLE_FRAME and w.name == "Corvane"), None))
+            (w for w in self.windows() if w.getRole() == pyatspi.ROLE_FRAME and self.is_main_title(w.name)),
+            None))
 
     def alerts(self):
         return [w for w in self.windows()
@@ -435,6 +442,8 @@ def save_and_reopen(s):
         lines = file.read().split(b"\r\n")
     if lines[:2] != [b"CorvaneFile", b"2"]:
         raise JourneyFailed("the saved document begins %r" % lines[:2])
+    titled = "Corvane \u2014 journey.cvf"
+    s.wait("the window to be named after the document", lambda: frame.name == titled)
 
     s.step("new with Ctrl+N")
     s.focus_entry(frame)
@@ -443,6 +452,7 @@ def save_and_reopen(s):
     s.press(s.find(question, pyatspi.ROLE_PUSH_BUTTON, "Yes"))
     s.wait("the logs to be empty", lambda: all(
         s.table_cells(log) == [[""] * len(COLUMN_NAMES)] for log in s.logs(frame)))
+    s.wait("the window to name no document", lambda: frame.name == "Corvane")
 
     s.step("open with Ctrl+O")
     s.focus_entry(frame)
@@ -454,6 +464,7 @@ def save_and_reopen(s):
     s.keys("Return")
     s.wait("the open dialog to close", lambda: not s.dialogs())
     s.wait_status(frame, "Status", "Total Calculations: 2")
+    s.wait("the window to be named after the document again", lambda: frame.name == titled)
 
     logs = s.logs(frame)
     after = s.wait("the logs to show the document's rows",

@@ -63,6 +63,8 @@ public:
     QStringList questions;
     QStringList errors;
     QStringList fileFilters;
+    // Where each save dialog started (empty: the plain dialog).
+    QStringList saveStartPaths;
     QList<PrinterDialog> printerDialogs;
     bool allAnswered() const { return m_steps.empty(); }
 
@@ -86,8 +88,15 @@ public:
         fileFilters << filter;
         return take(Step::OpenFile, title).fileName;
     }
-    QString saveFileName(QWidget *, const QString &title, const QString &filter, const QString &) override
+    QString saveFileName(QWidget *parent, const QString &title, const QString &filter,
+                         const QString &suffix) override
     {
+        return saveFileNameAt(parent, title, filter, suffix, QString());
+    }
+    QString saveFileNameAt(QWidget *, const QString &title, const QString &filter, const QString &,
+                           const QString &startPath) override
+    {
+        saveStartPaths << startPath;
         shown << title;
         fileFilters << filter;
         return take(Step::SaveFile, title).fileName;

@@ -279,11 +279,7 @@ void TestDesktopCitizen::titleMarksEveryChange()
     save();
 
     // A description edited in place.
-    LogView *view = f.logView(0);
-    const QModelIndex cell = f.log(0)->index(0, 6);
-    view->setCurrentIndex(cell);
-    view->edit(cell);
-    auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    QLineEdit *editor = f.editCell(0, 0, 6);
     QVERIFY(editor);
     QTest::keyClicks(editor, QStringLiteral("Scene 4"));
     QTest::keyClick(editor, Qt::Key_Return);

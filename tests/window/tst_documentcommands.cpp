@@ -700,11 +700,7 @@ void TestDocumentCommands::cellsEditedInPlaceSaveAndOpenUnchanged()
                             {1, 0, 6, QString(100, QLatin1Char('d'))}};
     for (const Edit &edit : edits) {
         f.selectTab(edit.mode);
-        LogView *view = f.logView(edit.mode);
-        const QModelIndex cell = f.log(edit.mode)->index(edit.row, edit.column);
-        view->setCurrentIndex(cell);
-        view->edit(cell);
-        auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+        QLineEdit *editor = f.editCell(edit.mode, edit.row, edit.column);
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, edit.text);

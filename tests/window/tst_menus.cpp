@@ -641,35 +641,25 @@ void TestMenus::calculateImages()
     auto *button = f.widget<CalculateButton>("CalculateBtn");
     const QPoint inside(40, 15);
     PointAt(f, f.widget("Panel2"), BottomPanelSpot(f));
+    // L, R, M press the left, right, middle button; l, r, n release it.
+    const QString pressed = QStringLiteral("LRM");
+    const QString released = QStringLiteral("lrn");
+    constexpr std::array kButtons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     Qt::MouseButtons held;
     for (QChar event : events) {
-        const QString pressed = QStringLiteral("LRM");
-        const QString released = QStringLiteral("lrn");
-        if (pressed.contains(event))
-            held |= std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[pressed.indexOf(event)];
-        if (released.contains(event))
-            held &= ~std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[released.indexOf(event)];
+        if (const qsizetype i = pressed.indexOf(event); i >= 0) {
+            held |= kButtons[static_cast<std::size_t>(i)];
+            QTest::mousePress(button, kButtons[static_cast<std::size_t>(i)], {}, inside);
+            continue;
+        }
+        if (const qsizetype i = released.indexOf(event); i >= 0) {
+            held &= ~kButtons[static_cast<std::size_t>(i)];
+            QTest::mouseRelease(button, kButtons[static_cast<std::size_t>(i)], {}, inside);
+            continue;
+        }
         switch (event.unicode()) {
         case 'm':
             QTest::mouseMove(button, inside);
-            break;
-        case 'L':
-            QTest::mousePress(button, Qt::LeftButton, {}, inside);
-            break;
-        case 'l':
-            QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
-            break;
-        case 'R':
-            QTest::mousePress(button, Qt::RightButton, {}, inside);
-            break;
-        case 'r':
-            QTest::mouseRelease(button, Qt::RightButton, {}, inside);
-            break;
-        case 'M':
-            QTest::mousePress(button, Qt::MiddleButton, {}, inside);
-            break;
-        case 'n':
-            QTest::mouseRelease(button, Qt::MiddleButton, {}, inside);
             break;
         case 'd':
             QTest::mouseDClick(button, Qt::LeftButton, {}, inside);
@@ -690,7 +680,7 @@ void TestMenus::calculateImages()
     QTEST(int(button->image()), "image");
     QTEST(int(f.window->calcCount()), "calculations");
     // No button stays held for the tests that follow.
-    for (const Qt::MouseButton stillHeld : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    for (const Qt::MouseButton stillHeld : kButtons) {
         if (held & stillHeld)
             QTest::mouseRelease(button, stillHeld, {}, inside);
     }

@@ -327,11 +327,7 @@ void TestPrintHelpCommands::previewTakesADescriptionBeingEdited()
     QVERIFY(f.start());
     TwoCalculations(f);
     QTest::mouseClick(f.button("EditBtn"), Qt::LeftButton);
-    LogView *view = f.logView(0);
-    const QModelIndex cell = f.log(0)->index(1, 6);
-    view->setCurrentIndex(cell);
-    view->edit(cell);
-    auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(cell));
+    QLineEdit *editor = f.editCell(0, 1, 6);
     QVERIFY(editor);
     editor->setText(QStringLiteral("Reel 2 out"));
     findNamed<QCheckBox>(PrintDialogOf(f), "DescChk")->setChecked(true);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -98,6 +99,16 @@ struct WindowFixture {
     LogHeader *header(int mode) const
     {
         return findNamed<LogHeader>(window.get(), QStringLiteral("HeaderControl%1").arg(mode + 1));
+    }
+    // Starts editing a cell of a log in place, as a double click in Edit Descriptions would; the
+    // editor, or null when the cell cannot be edited.
+    QLineEdit *editCell(int mode, int row, int column) const
+    {
+        LogView *view = logView(mode);
+        const QModelIndex cell = log(mode)->index(row, column);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        return qobject_cast<QLineEdit *>(view->indexWidget(cell));
     }
     QString statusText() const { return widget<QLabel>("StatusPanel0")->text(); }
     QString percentText() const { return widget<QLabel>("StatusPanel1")->text(); }

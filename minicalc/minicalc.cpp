@@ -15,10 +15,10 @@
 
 #include "engine/entry.h"
 #include "engine/timecode.h"
+#include "entry/calculatebutton.h"
 #include "entry/entrykeys.h"
 #include "entry/numberedit.h"
 #include "entry/timecodeedit.h"
-#include "minicalc/calculateimages.h"
 #include "minicalc/keypad.h"
 #include "minicalc/minicalchost.h"
 #include "minicalc/minirules.h"
@@ -79,7 +79,7 @@ struct MiniCalc::Private : QObject {
     QLabel *indicator = nullptr;       // Panel2
     std::vector<KeypadButton *> keys;  // in the order of kKeypad
     KeypadButton *heldKey = nullptr;   // held down by the mouse: the timer leaves it alone
-    CalculateImages *calculate = nullptr;
+    CalculateButton *calculate = nullptr;
     QTimer *releaseTimer = nullptr; // Timer1
     std::array<QString, 3> captions{QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Dur")};
     Field field = Field::Second; // the caption "In" of the default label set
@@ -197,9 +197,10 @@ void MiniCalc::Private::build()
         button->installEventFilter(this);
     }
 
-    calculate = new CalculateImages(&q);
+    calculate = new CalculateButton(&q);
     calculate->setObjectName(QStringLiteral("CalculateBtn"));
     calculate->move(47, 162);
+    calculate->setAccessibleDescription(QStringLiteral("Calculate in the main window"));
 
     releaseTimer = new QTimer(&q);
     releaseTimer->setObjectName(QStringLiteral("Timer1"));
@@ -208,8 +209,8 @@ void MiniCalc::Private::build()
     connect(selector, &QAbstractButton::clicked, this, [this] { selectorClicked(); });
     connect(display, &TimecodeEdit::keyTyped, this, [this](char key) { typeKey(key); });
     connect(frames, &QLineEdit::textChanged, this, [this](const QString &text) { framesChanged(text); });
-    connect(calculate, &CalculateImages::clicked, this, [this] { calculateClicked(); });
-    connect(calculate, &CalculateImages::hovered, this, [this] {
+    connect(calculate, &CalculateButton::clicked, this, [this] { calculateClicked(); });
+    connect(calculate, &CalculateButton::hovered, this, [this] {
         Q_EMIT q.statusText(QStringLiteral("Total Calculations: ") +
                             QString::number(host.calculationCount()));
     });
@@ -636,7 +637,7 @@ void MiniCalc::Private::pressButtonDown(char key)
 {
     bool shown = false;
     if (IsEnterKey(key)) {
-        calculate->showPressed();
+        calculate->showPressedImage();
         shown = true;
     } else if (const KeypadKey *pressed = KeyShownPressed(key);
                pressed && !(key == '0' && doubleZeroActive)) {
@@ -656,7 +657,7 @@ void MiniCalc::Private::releaseButtons()
             button->setDown(false);
     }
     if (buttonPressed) {
-        calculate->showNormal();
+        calculate->showNormalImage();
         buttonPressed = false;
     }
     releaseTimer->stop();
@@ -664,7 +665,7 @@ void MiniCalc::Private::releaseButtons()
 
 void MiniCalc::mouseMoveEvent(QMouseEvent *event)
 {
-    d->calculate->showNormal();
+    d->calculate->showNormalImage();
     QWidget::mouseMoveEvent(event);
 }
 
@@ -688,7 +689,7 @@ bool MiniCalc::Private::eventFilter(QObject *watched, QEvent *event)
         if (watched == display)
             Q_EMIT q.statusText(kDisplayHint);
         else if (watched != frames)
-            calculate->showNormal();
+            calculate->showNormalImage();
         return false;
     case QEvent::DragEnter:
     case QEvent::DragMove: {

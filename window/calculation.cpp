@@ -4,11 +4,11 @@
 #include <QToolButton>
 
 #include "app/dialogseam.h"
+#include "entry/calculatebutton.h"
 #include "entry/entryrow.h"
 #include "logs/logarea.h"
 #include "logs/logmodel.h"
 #include "settings/settingsmodel.h"
-#include "window/calculatebutton.h"
 #include "window/mainwindow.h"
 
 void MainWindow::calculate()

@@ -13,12 +13,12 @@
 #include <algorithm>
 
 #include "documents/exportdialog.h"
+#include "entry/calculatebutton.h"
 #include "logs/logarea.h"
 #include "logs/logheader.h"
 #include "logs/logmodel.h"
 #include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
-#include "window/calculatebutton.h"
 #include "window/mainwindow.h"
 #include "window/statushelp.h"
 

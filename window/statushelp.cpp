@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "window/calculatebutton.h"
+#include "entry/calculatebutton.h"
 
 StatusHelp::StatusHelp(QLabel *panel, CalculateButton *calculate, QObject *parent)
     : QObject(parent), m_panel(panel), m_calculate(calculate)

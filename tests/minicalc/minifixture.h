@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "minicalc/calculateimages.h"
+#include "entry/calculatebutton.h"
 #include "minicalc/keypad.h"
 #include "minicalc/minicalc.h"
 #include "minicalc/minicalchost.h"
@@ -31,7 +31,7 @@ struct MiniFixture : WindowFixture {
     QLineEdit *frames() const { return findNamed<QLineEdit>(mini(), "FrameMini"); }
     QAbstractButton *selector() const { return findNamed<QAbstractButton>(mini(), "Panel1"); }
     QLabel *indicator() const { return findNamed<QLabel>(mini(), "Panel2"); }
-    CalculateImages *calculateImages() const { return findNamed<CalculateImages>(mini(), "CalculateBtn"); }
+    CalculateButton *calculateButton() const { return findNamed<CalculateButton>(mini(), "CalculateBtn"); }
     QTimer *releaseTimer() const { return findNamed<QTimer>(mini(), "Timer1"); }
     QAbstractButton *key(const char *name) const { return findNamed<QAbstractButton>(mini(), name); }
 

@@ -441,7 +441,7 @@ void TestMiniCalc::selectorTransitions()
     else if (event == QLatin1String("enter"))
         f.type(QStringLiteral("\r"));
     else if (event == QLatin1String("calculate button"))
-        QTest::mouseClick(f.calculateImages(), Qt::LeftButton);
+        QTest::mouseClick(f.calculateButton(), Qt::LeftButton);
     else if (event == QLatin1String("selector click"))
         QTest::mouseClick(f.selector(), Qt::LeftButton);
     else if (event == QLatin1String("clear"))
@@ -538,14 +538,14 @@ void TestMiniCalc::releaseTimerRunsOnlyWhileAKeyIsDown()
     f.type(typed);
     QVERIFY(timer->isActive());
     if (shownDown.isEmpty())
-        QCOMPARE(f.calculateImages()->image(), CalculateImages::Image::Down);
+        QCOMPARE(f.calculateButton()->image(), CalculateButton::Image::Down);
     else
         QVERIFY(f.key(shownDown.constData())->isDown());
     // The tick releases the key and stops: an idle keypad wakes nobody up.
     QTRY_VERIFY(!timer->isActive());
     for (const KeypadKey &key : kKeypad)
         QVERIFY2(!f.key(key.objectName)->isDown(), key.objectName);
-    QCOMPARE(f.calculateImages()->image(), CalculateImages::Image::Normal);
+    QCOMPARE(f.calculateButton()->image(), CalculateButton::Image::Normal);
     QTest::qWait(250);
     QVERIFY(!timer->isActive());
 }
@@ -556,18 +556,18 @@ void TestMiniCalc::calculateImagesFollowTheMouse()
     QVERIFY(f.open());
     f.type(QStringLiteral("4+4\r"));
     QTRY_VERIFY(!f.releaseTimer()->isActive());
-    CalculateImages *images = f.calculateImages();
+    CalculateButton *images = f.calculateButton();
     hover(images, QPoint(20, 10));
-    QCOMPARE(images->image(), CalculateImages::Image::Over);
+    QCOMPARE(images->image(), CalculateButton::Image::Over);
     QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 1"));
     QTest::mousePress(images, Qt::LeftButton, {}, QPoint(20, 10));
-    QCOMPARE(images->image(), CalculateImages::Image::Down);
+    QCOMPARE(images->image(), CalculateButton::Image::Down);
     QTest::mouseRelease(images, Qt::LeftButton, {}, QPoint(20, 10));
     QCOMPARE(f.window->calcCount(), 2);
-    QCOMPARE(images->image(), CalculateImages::Image::Over);
+    QCOMPARE(images->image(), CalculateButton::Image::Over);
     // Over a keypad key the normal image again; over the display the recall hint.
     hover(f.key("SpeedButton5"), QPoint(5, 5));
-    QCOMPARE(images->image(), CalculateImages::Image::Normal);
+    QCOMPARE(images->image(), CalculateButton::Image::Normal);
     hover(f.display(), QPoint(10, 10));
     QCOMPARE(f.statusText(), QStringLiteral("Hit 'I, O, P(D)' to use previous calculation."));
 }
@@ -645,7 +645,7 @@ void TestMiniCalc::accessibleNames()
         names << f.key(key.objectName)->accessibleName();
     QCOMPARE(names, QStringList({"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", "double zero", "divide",
                                  "multiply", "minus", "plus", "tilde", "clear"}));
-    QCOMPARE(f.calculateImages()->accessibleName(), QStringLiteral("Calculate"));
+    QCOMPARE(f.calculateButton()->accessibleName(), QStringLiteral("Calculate"));
     QCOMPARE(f.display()->accessibleName(), QStringLiteral("Mini timecode"));
     QCOMPARE(f.frames()->accessibleName(), QStringLiteral("Mini frames"));
     QCOMPARE(f.selector()->accessibleName(), QStringLiteral("Field"));

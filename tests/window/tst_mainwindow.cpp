@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "entry/calculatebutton.h"
 #include "logs/columnlayout.h"
 #include "logs/logarea.h"
 #include "logs/logheader.h"
@@ -27,7 +28,6 @@
 #include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
 #include "tests/window/windowfixture.h"
-#include "window/calculatebutton.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include <functional>
 
 #include "app/aboutbox.h"
+#include "entry/calculatebutton.h"
 #include "logs/logarea.h"
 #include "logs/logview.h"
 #include "minicalc/minicalc.h"
 #include "tests/minicalc/minifixture.h"
 #include "tests/window/dragsupport.h"
 #include "tests/window/windowfixture.h"
-#include "window/calculatebutton.h"
 
 namespace {
 

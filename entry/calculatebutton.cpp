@@ -1,29 +1,63 @@
-// The mini calculator's Calculate button and its three images (the artwork of the main window's).
-#include "minicalc/calculateimages.h"
+// The Calculate button and its three images.
+#include "entry/calculatebutton.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <utility>
 
-CalculateImages::CalculateImages(QWidget *parent)
+namespace {
+
+// A screen reader meets the three images as one push button that it can press.
+class CalculateButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit CalculateButtonAccessible(CalculateButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<CalculateButton *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *CalculateButtonInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CalculateButton") && object && object->isWidgetType())
+        return new CalculateButtonAccessible(static_cast<CalculateButton *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+CalculateButton::CalculateButton(QWidget *parent)
     : QWidget(parent), m_normal(new QSvgRenderer(QStringLiteral(":/icons/calc-normal.svg"), this)),
       m_over(new QSvgRenderer(QStringLiteral(":/icons/calc-hover.svg"), this)),
       m_down(new QSvgRenderer(QStringLiteral(":/icons/calc-down.svg"), this))
 {
+    static const bool accessible = (QAccessible::installFactory(&CalculateButtonInterface), true);
+    Q_UNUSED(accessible);
     setFixedSize(90, 33);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(QStringLiteral("Calculate"));
-    setAccessibleDescription(QStringLiteral("Calculate in the main window"));
+    setAccessibleDescription(QStringLiteral("Calculate the result in every mode"));
 }
 
-QSize CalculateImages::sizeHint() const
+QSize CalculateButton::sizeHint() const
 {
     return {90, 33};
 }
 
-void CalculateImages::setImage(Image image)
+void CalculateButton::showNormalImage()
+{
+    setImage(Image::Normal);
+}
+
+void CalculateButton::setImage(Image image)
 {
     if (m_image == image)
         return;
@@ -31,7 +65,7 @@ void CalculateImages::setImage(Image image)
     update();
 }
 
-void CalculateImages::paintEvent(QPaintEvent *)
+void CalculateButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QSvgRenderer *renderer = m_image == Image::Normal ? m_normal : m_image == Image::Over ? m_over : m_down;
@@ -39,30 +73,31 @@ void CalculateImages::paintEvent(QPaintEvent *)
         renderer->render(&painter, rect());
         return;
     }
+    // Without the artwork the button still reads as one.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(palette().button());
     painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 5, 5);
     painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Calculate"));
 }
 
-void CalculateImages::mouseMoveEvent(QMouseEvent *event)
+void CalculateButton::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_image == Image::Normal)
         setImage(Image::Over);
     if (m_image == Image::Over)
         Q_EMIT hovered();
-    // Handled here: the window under the button would bring the normal image back.
+    // Handled here: the panel under the button would bring the normal image back.
     event->accept();
 }
 
-void CalculateImages::mousePressEvent(QMouseEvent *event)
+void CalculateButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         setImage(Image::Down);
     event->accept();
 }
 
-void CalculateImages::mouseReleaseEvent(QMouseEvent *event)
+void CalculateButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
@@ -76,7 +111,7 @@ void CalculateImages::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
 }
 
-void CalculateImages::mouseDoubleClickEvent(QMouseEvent *event)
+void CalculateButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseDoubleClickEvent(event);
@@ -87,8 +122,8 @@ void CalculateImages::mouseDoubleClickEvent(QMouseEvent *event)
     Q_EMIT clicked();
 }
 
-void CalculateImages::leaveEvent(QEvent *event)
+void CalculateButton::leaveEvent(QEvent *event)
 {
-    showNormal();
+    showNormalImage();
     QWidget::leaveEvent(event);
 }

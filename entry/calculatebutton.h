@@ -1,28 +1,32 @@
-// The mini calculator's Calculate button: three images at one place (normal, hover, pressed) that
-// follow the mouse and the keys; a click or a double click calculates.
+// The Calculate button of the main window and of the mini calculator: three images at one place
+// (normal, hover, pressed) that swap as the mouse moves over the button and presses it; a click or a
+// double click calculates.
 #pragma once
 
 #include <QWidget>
 
 class QSvgRenderer;
 
-class CalculateImages : public QWidget {
+class CalculateButton : public QWidget {
     Q_OBJECT
 public:
     // Which of the three images shows: ButNorm, ButOver or ButDown.
     enum class Image { Normal, Over, Down };
 
-    explicit CalculateImages(QWidget *parent = nullptr);
+    explicit CalculateButton(QWidget *parent = nullptr);
 
     Image image() const { return m_image; }
-    void showNormal() { setImage(Image::Normal); }
-    // Enter typed: the pressed image.
-    void showPressed() { setImage(Image::Down); }
+    // Back to the normal image.
+    void showNormalImage();
+    // The pressed image, as when Enter is typed on the mini calculator.
+    void showPressedImage() { setImage(Image::Down); }
+    // A click that comes from no mouse (a screen reader's press): it calculates, the images stay.
+    void click() { Q_EMIT clicked(); }
     QSize sizeHint() const override;
 
 Q_SIGNALS:
     void clicked();
-    // The mouse moved over the hover image.
+    // The mouse moved over the hover image (the window shows the count of calculations).
     void hovered();
 
 protected:

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "documents/document.h"
+#include "documents/logchoicecontrols.h"
 #include "settings/settings.h"
 
 class QButtonGroup;
@@ -48,14 +49,9 @@ private:
 
     LogsProvider m_logs;
     // The controls; their object names are the program's names for them.
-    QGroupBox *m_formats = nullptr;
-    QButtonGroup *m_formatButtons = nullptr; // the six items, ids 0..5
+    LogChoiceControls m_choice; // the six items (ids 0..5), the heading and the subheading
     QCheckBox *m_descriptionsBox = nullptr;
     QCheckBox *m_headingsBox = nullptr;
-    QLabel *m_headingLabel = nullptr;
-    QLineEdit *m_headingEdit = nullptr;
-    QLabel *m_subheadingLabel = nullptr;
-    QLineEdit *m_subheadingEdit = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };

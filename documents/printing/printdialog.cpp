@@ -19,14 +19,6 @@
 
 namespace {
 
-template <typename Widget>
-Widget *Named(Widget *widget, const QString &objectName, const QString &accessibleName)
-{
-    widget->setObjectName(objectName);
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
-
 } // namespace
 
 PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
@@ -39,29 +31,9 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     // Modal to the window that opened it only: the preview it opens stays usable.
     setWindowModality(Qt::WindowModal);
 
-    m_formats = Named(new QGroupBox(QStringLiteral("Print Format..."), this), QStringLiteral("GridRadio"),
-                      QStringLiteral("Print Format"));
-    m_formatButtons = new QButtonGroup(this);
-    auto *formats = new QVBoxLayout(m_formats);
-    formats->setSpacing(2);
-    const QStringList items = PrintFormatItems();
-    for (int mode = 0; mode < items.size(); ++mode) {
-        auto *item = Named(new QRadioButton(items.at(mode), m_formats),
-                           QStringLiteral("GridRadio%1").arg(mode), items.at(mode));
-        m_formatButtons->addButton(item, mode);
-        formats->addWidget(item);
-    }
-    formats->addStretch();
-
-    m_headingLabel = Named(new QLabel(QStringLiteral("Heading"), this), QStringLiteral("Label1"),
-                           QStringLiteral("Heading"));
-    m_headingEdit = Named(new QLineEdit(this), QStringLiteral("HeadingEdit"), QStringLiteral("Heading"));
-    m_subheadingLabel = Named(new QLabel(QStringLiteral("Subheading"), this), QStringLiteral("Label2"),
-                              QStringLiteral("Subheading"));
-    m_subheadingEdit =
-        Named(new QLineEdit(this), QStringLiteral("SubheadingEdit"), QStringLiteral("Subheading"));
-    m_headingLabel->setBuddy(m_headingEdit);
-    m_subheadingLabel->setBuddy(m_subheadingEdit);
+    m_choice = MakeLogChoiceControls(this, QStringLiteral("Print Format..."), QStringLiteral("GridRadio"),
+                                     QStringLiteral("Print Format"), PrintFormatItems());
+    qobject_cast<QVBoxLayout *>(m_choice.formats->layout())->addStretch();
 
     const auto check = [this](const char *name, const QString &text) {
         return Named(new QCheckBox(text, this), QLatin1String(name), text);
@@ -85,10 +57,10 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     m_printButton->setDefault(true);
 
     auto *options = new QVBoxLayout;
-    options->addWidget(m_headingLabel);
-    options->addWidget(m_headingEdit);
-    options->addWidget(m_subheadingLabel);
-    options->addWidget(m_subheadingEdit);
+    options->addWidget(m_choice.headingLabel);
+    options->addWidget(m_choice.headingEdit);
+    options->addWidget(m_choice.subheadingLabel);
+    options->addWidget(m_choice.subheadingEdit);
     options->addSpacing(4);
     options->addWidget(m_pageNumbers);
     options->addWidget(m_dateStamp);
@@ -97,7 +69,7 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     options->addStretch();
 
     auto *top = new QHBoxLayout;
-    top->addWidget(m_formats);
+    top->addWidget(m_choice.formats);
     top->addLayout(options, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -112,10 +84,10 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_headingEdit->setMinimumWidth(170);
+    m_choice.headingEdit->setMinimumWidth(170);
 
-    connect(m_formatButtons, &QButtonGroup::idClicked, this, &PrintDialog::onFormatClicked);
-    connect(m_formatButtons, &QButtonGroup::idToggled, this, &PrintDialog::updateButtons);
+    connect(m_choice.formatButtons, &QButtonGroup::idClicked, this, &PrintDialog::onFormatClicked);
+    connect(m_choice.formatButtons, &QButtonGroup::idToggled, this, &PrintDialog::updateButtons);
     connect(m_fontButton, &QPushButton::clicked, this, &PrintDialog::chooseFont);
     connect(m_setupButton, &QPushButton::clicked, this, &PrintDialog::setupRequested);
     connect(m_previewButton, &QPushButton::clicked, this, &PrintDialog::onPreviewClicked);
@@ -127,38 +99,32 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
 
 void PrintDialog::setSettings(const PrintSettings &settings)
 {
-    if (QAbstractButton *item = m_formatButtons->button(settings.radio)) {
-        item->setChecked(true);
-    } else if (QAbstractButton *checked = m_formatButtons->checkedButton()) {
-        m_formatButtons->setExclusive(false);
-        checked->setChecked(false);
-        m_formatButtons->setExclusive(true);
-    }
+    ChooseFormat(m_choice.formatButtons, settings.radio);
     m_pageNumbers->setChecked(settings.page);
     m_dateStamp->setChecked(settings.date);
     m_timeStamp->setChecked(settings.time);
     m_descriptions->setChecked(settings.descriptions);
-    m_headingEdit->setText(settings.heading);
-    m_subheadingEdit->setText(settings.subheading);
+    m_choice.headingEdit->setText(settings.heading);
+    m_choice.subheadingEdit->setText(settings.subheading);
     updateButtons();
 }
 
 PrintSettings PrintDialog::settings() const
 {
     PrintSettings settings;
-    settings.radio = m_formatButtons->checkedId();
+    settings.radio = m_choice.formatButtons->checkedId();
     settings.page = m_pageNumbers->isChecked();
     settings.date = m_dateStamp->isChecked();
     settings.time = m_timeStamp->isChecked();
     settings.descriptions = m_descriptions->isChecked();
-    settings.heading = m_headingEdit->text();
-    settings.subheading = m_subheadingEdit->text();
+    settings.heading = m_choice.headingEdit->text();
+    settings.subheading = m_choice.subheadingEdit->text();
     return settings;
 }
 
 void PrintDialog::selectFormat(int mode)
 {
-    QAbstractButton *item = m_formatButtons->button(mode);
+    QAbstractButton *item = m_choice.formatButtons->button(mode);
     if (!item || item->isChecked())
         return;
     item->setChecked(true);
@@ -167,11 +133,11 @@ void PrintDialog::selectFormat(int mode)
 
 void PrintDialog::onFormatClicked()
 {
-    const int mode = m_formatButtons->checkedId();
+    const int mode = m_choice.formatButtons->checkedId();
     if (mode < 0)
         return;
     const DocumentLogs logs = m_logs();
-    m_subheadingEdit->setText(PrintSubheading(mode, logs.UserFps, logs.FramesFps));
+    m_choice.subheadingEdit->setText(PrintSubheading(mode, logs.UserFps, logs.FramesFps));
 }
 
 void PrintDialog::chooseFont()
@@ -183,29 +149,25 @@ void PrintDialog::chooseFont()
 
 void PrintDialog::onPreviewClicked()
 {
-    if (m_formatButtons->checkedId() >= 0)
+    if (m_choice.formatButtons->checkedId() >= 0)
         emit previewRequested();
 }
 
 void PrintDialog::onPrintClicked()
 {
-    if (m_formatButtons->checkedId() >= 0)
+    if (m_choice.formatButtons->checkedId() >= 0)
         emit printRequested();
 }
 
 void PrintDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *shown = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
 }
 
 void PrintDialog::updateButtons()
 {
-    const bool chosen = m_formatButtons->checkedId() >= 0;
+    const bool chosen = m_choice.formatButtons->checkedId() >= 0;
     m_printButton->setEnabled(chosen);
     m_previewButton->setEnabled(chosen);
 }

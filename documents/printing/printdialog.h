@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "documents/document.h"
+#include "documents/logchoicecontrols.h"
 #include "settings/settings.h"
 
 class QButtonGroup;
@@ -59,12 +60,7 @@ private:
     LogsProvider m_logs;
     FontSetting m_font = Settings().printFont;
     // The controls; their object names are the program's names for them.
-    QGroupBox *m_formats = nullptr;
-    QButtonGroup *m_formatButtons = nullptr; // the six items, ids 0..5
-    QLabel *m_headingLabel = nullptr;
-    QLineEdit *m_headingEdit = nullptr;
-    QLabel *m_subheadingLabel = nullptr;
-    QLineEdit *m_subheadingEdit = nullptr;
+    LogChoiceControls m_choice; // the six items (ids 0..5), the heading and the subheading
     QCheckBox *m_pageNumbers = nullptr;
     QCheckBox *m_dateStamp = nullptr;
     QCheckBox *m_timeStamp = nullptr;

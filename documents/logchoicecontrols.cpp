@@ -29,7 +29,8 @@ LogChoiceControls MakeLogChoiceControls(QWidget *dialog, const QString &caption,
     c.headingEdit = Named(new QLineEdit(dialog), QStringLiteral("HeadingEdit"), QStringLiteral("Heading"));
     c.subheadingLabel = Named(new QLabel(QStringLiteral("Subheading"), dialog), QStringLiteral("Label2"),
                               QStringLiteral("Subheading"));
-    c.subheadingEdit = Named(new QLineEdit(dialog), QStringLiteral("SubheadingEdit"), QStringLiteral("Subheading"));
+    c.subheadingEdit =
+        Named(new QLineEdit(dialog), QStringLiteral("SubheadingEdit"), QStringLiteral("Subheading"));
     c.headingLabel->setBuddy(c.headingEdit);
     c.subheadingLabel->setBuddy(c.subheadingEdit);
     return c;

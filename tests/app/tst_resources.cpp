@@ -6,6 +6,8 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include "tests/support/artwork.h"
+
 namespace {
 
 struct Icon {
@@ -60,27 +62,6 @@ const Icon Icons[] = {
     {":/icons/corvane.svg", AppIcon},
 };
 
-// The icon drawn at its own size on a transparent ground, at the given screen scale.
-QImage render(const QString &path, QSize size, qreal scale)
-{
-    QSvgRenderer renderer(path);
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
-
-int opaquePixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 class TestResources : public QObject {
@@ -112,11 +93,11 @@ void TestResources::loadsAndRenders()
     QCOMPARE(renderer.defaultSize(), size);
     QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
 
-    const QImage at1x = render(path, size, 1);
-    const QImage at2x = render(path, size, 2);
+    const QImage at1x = RenderArtwork(path, size, 1);
+    const QImage at2x = RenderArtwork(path, size, 2);
     const int area = size.width() * size.height();
-    const int ink1 = opaquePixels(at1x);
-    const int ink2 = opaquePixels(at2x);
+    const int ink1 = OpaquePixels(at1x);
+    const int ink2 = OpaquePixels(at2x);
     // Something is drawn, but the picture does not simply fill its square.
     QVERIFY2(ink1 > area / 5, qPrintable(QString::number(ink1)));
     QVERIFY2(ink1 < area, qPrintable(QString::number(ink1)));
@@ -124,7 +105,7 @@ void TestResources::loadsAndRenders()
     const QIcon icon(path);
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.pixmap(size).size(), size);
-    QVERIFY(qAbs(opaquePixels(icon.pixmap(size).toImage()) - ink1) <= ink1 / 50);
+    QVERIFY(qAbs(OpaquePixels(icon.pixmap(size).toImage()) - ink1) <= ink1 / 50);
 
     // At twice the scale the same drawing covers about four times the pixels.
     QVERIFY2(ink2 > ink1 * 3 && ink2 < ink1 * 5, qPrintable(QStringLiteral("%1 / %2").arg(ink2).arg(ink1)));
@@ -153,7 +134,7 @@ void TestResources::statesLookDifferent()
     QFETCH(QSize, size);
     QList<QImage> images;
     for (const QString &path : paths)
-        images << render(path, size, 1);
+        images << RenderArtwork(path, size, 1);
     for (qsizetype i = 0; i < images.size(); ++i)
         for (qsizetype j = i + 1; j < images.size(); ++j)
             QVERIFY2(images[i] != images[j], qPrintable(paths[i] + QStringLiteral(" = ") + paths[j]));

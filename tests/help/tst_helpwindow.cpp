@@ -20,6 +20,7 @@
 #include "help/helpwindow.h"
 #include "help/manuallocation.h"
 #include "tests/help/manualpages.h"
+#include "tests/support/scopedenvironment.h"
 #include "tests/support/scripteddialogs.h"
 
 namespace {
@@ -54,30 +55,6 @@ bool CopyManual(const QString &folder)
     }
     return true;
 }
-
-// Sets an environment variable for the life of a test and restores it afterwards.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char *name, const QString &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    ScopedEnvironment(const ScopedEnvironment &) = delete;
-    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 // Where the help window found no page: a desktop whose data folders are the given ones.
 struct DataFolders {

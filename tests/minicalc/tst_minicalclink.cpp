@@ -9,6 +9,7 @@
 #include "logs/logmodel.h"
 #include "minicalc/keypad.h"
 #include "tests/minicalc/minifixture.h"
+#include "tests/support/artwork.h"
 
 namespace {
 
@@ -19,26 +20,6 @@ void enter(QWidget *field)
 {
     field->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), field);
-}
-
-QImage render(const QString &path, QSize size, qreal scale)
-{
-    QSvgRenderer renderer(path);
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
-
-int opaquePixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
-    return count;
 }
 
 } // namespace
@@ -373,8 +354,8 @@ void TestMiniCalcLink::keypadArtwork()
     QVERIFY2(renderer.isValid(), "not compiled into the program");
     // Drawn for the key's own size, so that it is not stretched.
     QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
-    const int ink1 = opaquePixels(render(path, size, 1));
-    const int ink2 = opaquePixels(render(path, size, 2));
+    const int ink1 = OpaquePixels(RenderArtwork(path, size, 1));
+    const int ink2 = OpaquePixels(RenderArtwork(path, size, 2));
     const int area = size.width() * size.height();
     QVERIFY2(ink1 > area / 2 && ink1 < area, qPrintable(QString::number(ink1)));
     // Vector artwork: twice the scale, about four times the pixels, no blur.
@@ -391,9 +372,10 @@ void TestMiniCalcLink::keypadFacesDiffer()
             const QSize size(a.width, a.height);
             if (size != QSize(b.width, b.height))
                 continue;
-            const QImage first = render(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(a.face)), size, 1);
+            const QImage first =
+                RenderArtwork(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(a.face)), size, 1);
             const QImage second =
-                render(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.face)), size, 1);
+                RenderArtwork(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.face)), size, 1);
             QVERIFY2(first != second, a.face);
         }
     }

@@ -25,6 +25,7 @@
 #include "help/manuallocation.h"
 #include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
+#include "tests/support/scopedenvironment.h"
 #include "tests/window/windowfixture.h"
 
 Q_DECLARE_METATYPE(std::function<void(WindowFixture &)>)
@@ -111,30 +112,6 @@ int PdfPages(const QString &fileName)
         return -1;
     return static_cast<int>(file.readAll().count("/Type /Page\n"));
 }
-
-// Sets an environment variable for the life of a test and restores it afterwards.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char *name, const QString &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    ScopedEnvironment(const ScopedEnvironment &) = delete;
-    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 // A desktop whose only data folders are two empty temporary ones: no installed manual is found.
 struct DataFolders {

@@ -15,6 +15,7 @@
 #include "entry/timecodeedit.h"
 #include "tests/entry/fakeentryhost.h"
 #include "tests/support/entrywidgets.h"
+#include "tests/support/hover.h"
 
 namespace {
 
@@ -841,9 +842,7 @@ void TestEntryRow::statusHints()
     QSignalSpy texts(panel, &EntryRow::statusText);
     QWidget *w = control(name);
     QVERIFY(w->hasMouseTracking() || name == QLatin1String("MaskEdit3"));
-    const QPointF at(3, 3);
-    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
+    Hover(w);
     QCOMPARE(texts.count(), hint.isEmpty() ? 0 : 1);
     if (!hint.isEmpty())
         QCOMPARE(texts.front().front().toString(), hint);

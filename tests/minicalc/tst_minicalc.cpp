@@ -11,6 +11,7 @@
 
 #include "logs/logmodel.h"
 #include "tests/minicalc/minifixture.h"
+#include "tests/support/hover.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ QStringList rowOf(const LogModel *log, int row)
     for (int column = 0; column < 5; ++column)
         cells << log->cell(row, column);
     return cells;
-}
-
-// The mouse moving over a control with no button held.
-void hover(QWidget *control, QPoint position)
-{
-    QMouseEvent move(QEvent::MouseMove, position, control->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(control, &move);
 }
 
 // The selector's states, by the captions of the default label set.
@@ -557,7 +550,7 @@ void TestMiniCalc::calculateImagesFollowTheMouse()
     f.type(QStringLiteral("4+4\r"));
     QTRY_VERIFY(!f.releaseTimer()->isActive());
     CalculateButton *images = f.calculateButton();
-    hover(images, QPoint(20, 10));
+    Hover(images, QPoint(20, 10));
     QCOMPARE(images->image(), CalculateButton::Image::Over);
     QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 1"));
     QTest::mousePress(images, Qt::LeftButton, {}, QPoint(20, 10));
@@ -566,9 +559,9 @@ void TestMiniCalc::calculateImagesFollowTheMouse()
     QCOMPARE(f.window->calcCount(), 2);
     QCOMPARE(images->image(), CalculateButton::Image::Over);
     // Over a keypad key the normal image again; over the display the recall hint.
-    hover(f.key("SpeedButton5"), QPoint(5, 5));
+    Hover(f.key("SpeedButton5"), QPoint(5, 5));
     QCOMPARE(images->image(), CalculateButton::Image::Normal);
-    hover(f.display(), QPoint(10, 10));
+    Hover(f.display(), QPoint(10, 10));
     QCOMPARE(f.statusText(), QStringLiteral("Hit 'I, O, P(D)' to use previous calculation."));
 }
 

@@ -27,6 +27,7 @@
 #include "logs/logview.h"
 #include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
+#include "tests/support/hover.h"
 #include "tests/window/windowfixture.h"
 
 namespace {
@@ -39,14 +40,6 @@ QStringList rowOf(const LogModel *log, int row)
     for (int column = 0; column < 7; ++column)
         cells << log->cell(row, column);
     return cells;
-}
-
-// The mouse moving over a control with no button held.
-void hover(QWidget *control, QPoint position)
-{
-    QMouseEvent move(QEvent::MouseMove, position, control->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(control, &move);
 }
 
 QStringList cells(std::initializer_list<const char *> texts)
@@ -913,7 +906,7 @@ void TestMainWindow::calculateButtonImages()
     MainWindow &w = *f.window;
     CalculateButton *button = f.widget<CalculateButton>("CalculateBtn");
     QCOMPARE(button->image(), CalculateButton::Image::Normal);
-    hover(button, QPoint(40, 15));
+    Hover(button, QPoint(40, 15));
     QCOMPARE(button->image(), CalculateButton::Image::Over);
     QCOMPARE(f.statusText(), QStringLiteral("Total Calculations: 0"));
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 15));
@@ -932,8 +925,8 @@ void TestMainWindow::calculateButtonImages()
     QApplication::sendEvent(button, &leave);
     QCOMPARE(button->image(), CalculateButton::Image::Normal);
     // A control with a help text resets the image and shows its text.
-    hover(button, QPoint(40, 15));
-    hover(f.button("ClearBtn"), QPoint(5, 5));
+    Hover(button, QPoint(40, 15));
+    Hover(f.button("ClearBtn"), QPoint(5, 5));
     QCOMPARE(button->image(), CalculateButton::Image::Normal);
     QCOMPARE(f.statusText(), QStringLiteral("Clear edit boxes"));
 }
@@ -990,12 +983,12 @@ void TestMainWindow::statusBarIsReadAloud()
     auto spoken = [](QWidget *panel, QAccessible::Text text = QAccessible::Name) {
         return QAccessible::queryAccessibleInterface(panel)->text(text);
     };
-    hover(f.button("ClearBtn"), QPoint(5, 5));
+    Hover(f.button("ClearBtn"), QPoint(5, 5));
     QCOMPARE(spoken(statusPanel), QStringLiteral("Clear edit boxes"));
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
     QCOMPARE(spoken(statusPanel), QStringLiteral("Total Calculations: 1"));
     QCOMPARE(spoken(percentPanel), QStringLiteral("50.00%"));
-    hover(f.entry().firstField, QPoint(5, 5));
+    Hover(f.entry().firstField, QPoint(5, 5));
     QCOMPARE(spoken(statusPanel), QStringLiteral("Hit 'I, O, P(D,T)' to use previous calculation."));
     QCOMPARE(spoken(statusPanel, QAccessible::Description), QStringLiteral("Status"));
     QCOMPARE(spoken(percentPanel, QAccessible::Description), QStringLiteral("Percentage"));

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "tests/support/hover.h"
 #include "tests/window/dragsupport.h"
 #include "tests/window/windowfixture.h"
 #include "window/memories.h"
@@ -14,13 +15,6 @@
 namespace {
 
 const QString kZero = QStringLiteral("00:00:00:00");
-
-void hover(QWidget *control)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), control->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(control, &move);
-}
 
 void focusAndType(QLineEdit *field, const QString &digits)
 {
@@ -263,9 +257,9 @@ void TestMemories::programKeyShowsItsState()
     QVERIFY(samePicture(program->icon(), "progf"));
     QCOMPARE(button->accessibleDescription(), QString());
 
-    hover(button);
+    Hover(button);
     QCOMPARE(f.statusText(), QStringLiteral("Program Function Key or Shift + Function Key"));
-    hover(f.button("F4Btn"));
+    Hover(f.button("F4Btn"));
     QCOMPARE(f.statusText(), QStringLiteral("F4 = 00:00:00:00"));
 }
 
@@ -297,7 +291,7 @@ void TestMemories::dropOnAMemoryButton()
     const auto result = dragFrom(f, 1, 4, 0);
     QVERIFY(dragAndDrop(f.button("F6Btn"), *result));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Function/F6")), QStringLiteral("00:00:15:00"));
-    hover(f.button("F6Btn"));
+    Hover(f.button("F6Btn"));
     QCOMPARE(f.statusText(), QStringLiteral("F6 = 00;00;15;00"));
     QCOMPARE(f.action("F6Btn")->toolTip(), QStringLiteral("00;00;15;00"));
     // A drop ends an arming too.
@@ -328,10 +322,10 @@ void TestMemories::memoriesSurviveARestart()
         f.window = std::make_unique<MainWindow>();
         QVERIFY(f.start());
         QCOMPARE(f.action("F12Btn")->toolTip(), QStringLiteral("12:34:56:07"));
-        hover(f.button("F12Btn"));
+        Hover(f.button("F12Btn"));
         QCOMPARE(f.statusText(), QStringLiteral("F12 = 12:34:56:07"));
         f.selectTab(1);
-        hover(f.button("F12Btn"));
+        Hover(f.button("F12Btn"));
         QCOMPARE(f.statusText(), QStringLiteral("F12 = 12;34;56;07"));
         QCOMPARE(f.action("F12Btn")->toolTip(), QStringLiteral("12;34;56;07"));
         f.entry().firstField->setFocus(Qt::OtherFocusReason);

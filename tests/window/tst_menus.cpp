@@ -24,6 +24,7 @@
 #include "logs/logview.h"
 #include "minicalc/minicalc.h"
 #include "tests/minicalc/minifixture.h"
+#include "tests/support/hover.h"
 #include "tests/window/dragsupport.h"
 #include "tests/window/windowfixture.h"
 
@@ -109,9 +110,7 @@ void PointAt(MiniFixture &f, QWidget *control, QPoint at)
     }
     QEnterEvent enter(at, control->mapToGlobal(at), control->mapToGlobal(at));
     QApplication::sendEvent(control, &enter);
-    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(control, &move);
+    Hover(control, at);
 }
 
 // A control of the main window by its name: the window's own, not the mini calculator's of that name.

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/hover.h"
 #include "tests/window/windowfixture.h"
 #include "window/findwindow.h"
 #include "window/sortcommand.h"
@@ -263,9 +264,7 @@ void TestSortFind::sortCommandCycles()
     LogHeader *header = f.header(0);
     const QPoint middle(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, 8);
     QTest::mouseMove(header->viewport(), middle);
-    QMouseEvent move(QEvent::MouseMove, middle, header->viewport()->mapToGlobal(middle), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(header->viewport(), &move);
+    Hover(header->viewport(), middle);
     QCOMPARE(header->cursor().shape(), Qt::PointingHandCursor);
 }
 

@@ -10,9 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +23,7 @@
 #include <vector>
 
 #include "app/dialogseam.h"
+#include "bench/benchwindow.h"
 #include "documents/document.h"
 #include "engine/calculation.h"
 #include "logs/logmodel.h"
@@ -152,21 +151,15 @@ template <typename Work> bool inChild(Work work)
 int measure(int argc, char *argv[], const Scenario &scenario, const QString &fileName, long limitMegabytes)
 {
     QTemporaryDir store;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
+    useSettingsFolder(store.path());
     BenchDialogs dialogs;
     dialogs.fileName = fileName;
     Dialogs::install(&dialogs);
 
     QApplication app(argc, argv);
     MainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!showFirstWindow(window))
         std::printf("  (window not exposed)\n");
-    if (window.firstActivationPending()) {
-        QEvent activation(QEvent::WindowActivate);
-        QApplication::sendEvent(&window, &activation);
-    }
     QCoreApplication::processEvents();
     malloc_trim(0);
     const double before = statusMegabytes("VmRSS");
@@ -182,7 +175,7 @@ int measure(int argc, char *argv[], const Scenario &scenario, const QString &fil
     timer.start();
     window.openDocument();
     QCoreApplication::processEvents();
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double seconds = msSince(timer) / 1e3;
     const double peak = statusMegabytes("VmHWM");
     const double kept = statusMegabytes("VmRSS");
     malloc_trim(0);

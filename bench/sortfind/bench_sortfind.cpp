@@ -9,10 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "app/dialogseam.h"
+#include "bench/benchwindow.h"
 #include "logs/logheader.h"
 #include "logs/logmodel.h"
 #include "window/mainwindow.h"
@@ -143,11 +142,6 @@ std::array<LogRows, kModeCount> makeLogs(Start start)
     return logs;
 }
 
-double msSince(const QElapsedTimer &timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
 // Processor time of this thread, which other programs running on the machine do not stretch.
 double threadMs()
 {
@@ -268,8 +262,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir store;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
+    useSettingsFolder(store.path());
 
     BenchDialogs dialogs;
     Dialogs::install(&dialogs);
@@ -278,12 +271,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Brisken"));
     MainWindow main;
-    main.show();
-    (void)QTest::qWaitForWindowExposed(&main);
-    if (main.firstActivationPending()) {
-        QEvent activation(QEvent::WindowActivate);
-        QApplication::sendEvent(&main, &activation);
-    }
+    (void)showFirstWindow(main);
     // The description column shown, as a person sorting by it has it.
     main.toggleDescriptions();
     QCoreApplication::processEvents();

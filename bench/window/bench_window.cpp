@@ -4,17 +4,15 @@
 // Prints figures; asserts nothing. Runs on the offscreen platform with its settings in a temporary
 // folder, so it never touches the user's own store.
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "app/dialogseam.h"
+#include "bench/benchwindow.h"
 #include "entry/timecodeedit.h"
 #include "logs/logmodel.h"
 #include "window/mainwindow.h"
@@ -107,11 +105,6 @@ struct DocumentTiming {
     double megabytes;
 };
 
-double msSince(const QElapsedTimer &timer)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
 DocumentTiming timeDocuments(MainWindow &window, BenchDialogs &dialogs, const QString &fileName)
 {
     dialogs.fileName = fileName;
@@ -147,8 +140,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir store;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
+    useSettingsFolder(store.path());
 
     BenchDialogs dialogs;
     Dialogs::install(&dialogs);
@@ -157,14 +149,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Brisken"));
     MainWindow window;
-    window.show();
-    const bool exposed = QTest::qWaitForWindowExposed(&window);
-    if (window.firstActivationPending()) {
-        QEvent activation(QEvent::WindowActivate);
-        QApplication::sendEvent(&window, &activation);
-    }
+    const bool exposed = showFirstWindow(window);
     QCoreApplication::processEvents();
-    const double startMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
+    const double startMs = msSince(sinceStart);
     std::printf("start to the first shown window: %.1f ms%s\n", startMs, exposed ? "" : " (not exposed)");
 
     for (int rows : {0, 10'000, 100'000}) {

@@ -49,8 +49,7 @@ bool CalcLine::CheckTimecode(const std::string &caption, std::string_view text, 
     std::array<std::string_view, kLength> characters;
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); ++count) {
-        const std::size_t size =
-            static_cast<unsigned char>(text[pos]) < 0x80 ? 1 : CharacterSize(text.substr(pos));
+        const std::size_t size = CharacterSize(text.substr(pos));
         if (count < kLength)
             characters[count] = text.substr(pos, size);
         pos += size;

@@ -65,14 +65,6 @@ std::size_t CharacterSize(std::string_view text)
     return size;
 }
 
-std::size_t CharacterCount(std::string_view text)
-{
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += CharacterSize(text.substr(pos)))
-        ++count;
-    return count;
-}
-
 std::string Printable(std::string_view text, std::size_t maxCharacters)
 {
     std::string out;

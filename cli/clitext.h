@@ -13,9 +13,6 @@ inline constexpr std::size_t kShownCharacters = 40;
 // 1 for a byte that starts none; 0 for empty text.
 std::size_t CharacterSize(std::string_view text);
 
-// The characters of `text`, a byte that is not UTF-8 counting as one.
-std::size_t CharacterCount(std::string_view text);
-
 // `text` as a message shows it: characters as they are, but each control character and each byte that
 // is not UTF-8 as \xHH (a zero byte as \x00, an escape as \x1B), and after `maxCharacters` characters
 // "..." instead of the rest. Nothing a terminal acts on gets through.

@@ -13,9 +13,9 @@ struct Run {
     int exitCode = -1;
 };
 
-Run Calc(const QStringList &arguments, const QByteArray &input = {})
+// Starts the program with `arguments`, gives it `input` on standard input and waits for its end.
+void RunToEnd(QProcess &process, const QStringList &arguments, const QByteArray &input)
 {
-    QProcess process;
     process.start(QStringLiteral(CORVANE_CALC_PATH), arguments);
     if (!process.waitForStarted())
         qFatal("corvane-calc did not start");
@@ -23,6 +23,12 @@ Run Calc(const QStringList &arguments, const QByteArray &input = {})
     process.closeWriteChannel();
     if (!process.waitForFinished(60000))
         qFatal("corvane-calc did not finish");
+}
+
+Run Calc(const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    RunToEnd(process, arguments, input);
     if (process.exitStatus() != QProcess::NormalExit)
         qFatal("corvane-calc crashed");
     return {QString::fromUtf8(process.readAllStandardOutput()),
@@ -44,13 +50,7 @@ Run CalcInto(const QString &outputFile, const QStringList &arguments, const QByt
             setrlimit(RLIMIT_FSIZE, &limit);
         });
     }
-    process.start(QStringLiteral(CORVANE_CALC_PATH), arguments);
-    if (!process.waitForStarted())
-        qFatal("corvane-calc did not start");
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        qFatal("corvane-calc did not finish");
+    RunToEnd(process, arguments, input);
     // A program ended by a signal reports it as its exit code here.
     const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return {QString(), QString::fromUtf8(process.readAllStandardError()), exitCode};

@@ -123,7 +123,6 @@ MainWindow::OpenOutcome MainWindow::openNamedDocument(const std::optional<QStrin
     }
 
     enterDragMode();
-    m_parts.editDescriptions->setChecked(false);
     m_parts.editDescriptions->setEnabled(true);
     return outcome;
 }

@@ -131,10 +131,8 @@ void MainWindow::onDescriptionsToggled(bool on)
 {
     // The columns and the window width are laid out again for the new state.
     applySettings();
-    if (!on) {
+    if (!on)
         enterDragMode();
-        m_parts.editDescriptions->setChecked(false);
-    }
 }
 
 void MainWindow::onPercentagesToggled(bool on)
@@ -177,8 +175,6 @@ void MainWindow::newDocument()
     }
     clearEntry();
     enterDragMode();
-    // The button shows the mode: with editing left, it comes up too.
-    m_parts.editDescriptions->setChecked(false);
 }
 
 void MainWindow::clearEntry()

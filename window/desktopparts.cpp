@@ -86,8 +86,7 @@ void MainWindow::createDesktopParts()
 
 void MainWindow::showDocumentState()
 {
-    // The same unsaved work that closing the window asks about.
-    const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
+    const bool unsavedWork = hasUnsavedWork();
     setWindowFilePath(m_documentPath);
     // Qt puts the mark in place of "[*]" while the window is modified.
     setWindowTitle(DocumentTitle(m_documentPath) + (unsavedWork ? QStringLiteral(" [*]") : QString()));

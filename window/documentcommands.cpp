@@ -97,9 +97,8 @@ void MainWindow::openDocument()
 
 MainWindow::OpenOutcome MainWindow::openNamedDocument(const std::optional<QString> &fileName)
 {
-    const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
     // Cancel, or a save that did not happen, leaves everything as it was.
-    if (!OfferToSaveWork(this, unsavedWork, [this] { return saveDocument(); }))
+    if (!OfferToSaveWork(this, hasUnsavedWork(), [this] { return saveDocument(); }))
         return OpenOutcome::Stopped;
 
     OpenOutcome outcome = OpenOutcome::NotOpened;

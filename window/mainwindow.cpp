@@ -196,8 +196,7 @@ bool MainWindow::event(QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Unsaved work is never thrown away: Yes closes the window only when the save happened.
-    if (!OfferToSaveWork(this, m_state.CalcCount > 0 && m_state.WorkChanged,
-                         [this] { return saveDocument(); })) {
+    if (!OfferToSaveWork(this, hasUnsavedWork(), [this] { return saveDocument(); })) {
         event->ignore();
         return;
     }

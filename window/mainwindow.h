@@ -51,6 +51,9 @@ public:
     const CalcState &calcState() const { return m_state; }
     std::int64_t calcCount() const { return m_state.CalcCount; }
     bool workChanged() const { return m_state.WorkChanged; }
+    // There is work a close, an open or the title tells about: calculations changed since the last
+    // save or open.
+    bool hasUnsavedWork() const { return m_state.CalcCount > 0 && m_state.WorkChanged; }
     // The mode of the active tab, 0..5.
     int activeMode() const;
     const LogModel &log(int mode) const;

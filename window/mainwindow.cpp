@@ -122,11 +122,17 @@ void MainWindow::setLogs(const std::array<LogRows, kModeCount> &rows)
 void MainWindow::logsReplaced()
 {
     m_state.CalcCount = log(0).count();
-    // The figures of the new last row, which no calculation of this run made.
-    const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
-    m_lastFigures = frames ? StatusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
+    takeLastRowFigures();
     // Other rows: a search starts from the top.
     resetFindPosition();
+}
+
+// The status bar's figures of a last row that no calculation of this run made (an opened document's,
+// or the last one after a sort or a deletion); none while the logs are empty.
+void MainWindow::takeLastRowFigures()
+{
+    const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
+    m_lastFigures = frames ? StatusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
 }
 
 // The creation set-up, run again by New: the display's column extras, no calculation, the commands

@@ -226,6 +226,7 @@ private:
     void moveToStoredPosition(int left, int top);
     void placeAtStoredPosition();
     void logsReplaced();
+    void takeLastRowFigures();
 
     // Command states (calculation.cpp).
     void enableDocumentCommands();

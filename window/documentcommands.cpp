@@ -85,14 +85,7 @@ bool MainWindow::saveDocument()
 
 void MainWindow::openDocument()
 {
-    // Taken at once, so that a drop is used by this open only, whatever the question's answer.
-    const QString dropped = std::exchange(m_droppedFile, QString());
-    std::optional<QString> fileName;
-    if (!dropped.isEmpty())
-        fileName = dropped;
-    else if (m_openFromCommandLine)
-        fileName = m_commandLineDocument;
-    openNamedDocument(fileName);
+    openNamedDocument(m_openFromCommandLine ? std::optional<QString>(m_commandLineDocument) : std::nullopt);
 }
 
 MainWindow::OpenOutcome MainWindow::openNamedDocument(const std::optional<QString> &fileName)
@@ -151,11 +144,5 @@ void MainWindow::dropEvent(QDropEvent *event)
     }
     event->acceptProposedAction();
     // The open asks questions and shows dialogs: it runs once the desktop has finished the drop.
-    QMetaObject::invokeMethod(
-        this,
-        [this, fileName] {
-            m_droppedFile = fileName;
-            openDocument();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, fileName] { openNamedDocument(fileName); }, Qt::QueuedConnection);
 }

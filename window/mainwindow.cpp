@@ -142,7 +142,6 @@ void MainWindow::startAfresh()
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
     const bool highDpi = display && display->logicalDotsPerInch() >= 100;
     m_settings->setDisplayLayout(highDpi ? 20 : 0, highDpi ? 6 : 0, highDpi);
-    m_droppedFile.clear();
     m_state.CalcCount = 0;
     m_lastFigures.reset();
     m_sortCommand->reset();

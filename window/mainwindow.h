@@ -85,8 +85,8 @@ public:
 
 public Q_SLOTS:
     // File: New asks "Clear all calculations?"; Open offers to save unsaved work, then opens the
-    // dropped file, the command line's document or the file chosen; Save is true only when the file
-    // was written; Export writes one log as text.
+    // command line's document (at the first activation) or the file chosen; Save is true only when
+    // the file was written; Export writes one log as text.
     void newDocument();
     void openDocument();
     // File > Open Recent: the listed document opens as with Open (the question first); one that does
@@ -130,7 +130,8 @@ public Q_SLOTS:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Files dropped from the desktop: the first one opens as a document.
+    // Files dropped from the desktop: the first one opens as a document, as with Open (the question
+    // first).
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -329,7 +330,6 @@ private:
     // A window position read from the store, until the window is laid out and placed there.
     std::optional<QPoint> m_storedPosition;
     QString m_commandLineDocument;
-    QString m_droppedFile;
     QString m_documentPath;
     RecentFilesMenu *m_recentFiles = nullptr;
     // The stored height, taken by the next layout after a load.

@@ -67,7 +67,7 @@ public:
     // The settings the window runs on.
     SettingsModel &settings() const { return *m_settings; }
     // The label set's short captions of the first field, the second field and the result.
-    const std::array<QString, 3> &fieldCaptions() const { return m_fieldCaptions; }
+    std::array<QString, 3> fieldCaptions() const;
     int labelSet() const { return m_labelSet; }
     QString versionText() const;
     bool firstActivationPending() const { return m_firstActivationPending; }
@@ -325,8 +325,6 @@ private:
     HintSwitch *m_hints = nullptr;
     // The status bar's figures of the last logged row; empty when they are not numbers.
     std::optional<StatusFigures> m_lastFigures;
-    std::array<QString, 3> m_fieldCaptions{QStringLiteral("Out"), QStringLiteral("In"),
-                                           QStringLiteral("Dur")};
     // A window position read from the store, until the window is laid out and placed there.
     std::optional<QPoint> m_storedPosition;
     QString m_commandLineDocument;

@@ -98,8 +98,13 @@ void MainWindow::applyLabelSet(int labelSet)
     const std::array<int, 3> &left = m_settings->layout().highDpi ? set.positionsHighDpi : set.positions;
     m_parts.entry->setLabels(labelSet, {first, second, result}, left);
     m_parts.logs->setHeaderTexts(first, second, result);
-    m_fieldCaptions = {first, second, QLatin1String(set.resultShort)};
     m_labelSet = labelSet;
+}
+
+std::array<QString, 3> MainWindow::fieldCaptions() const
+{
+    const LabelSet &set = kLabelSets[static_cast<std::size_t>(m_labelSet)];
+    return {QLatin1String(set.first), QLatin1String(set.second), QLatin1String(set.resultShort)};
 }
 
 void MainWindow::toggleDescriptions()

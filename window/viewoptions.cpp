@@ -174,7 +174,6 @@ void MainWindow::newDocument()
                                     Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes) {
         m_parts.logs->eraseAll();
         startAfresh();
-        m_state.WorkChanged = false;
         // A new document has no name yet.
         setCurrentDocument(QString());
     }

@@ -88,7 +88,6 @@ LogArea::LogArea(QWidget *parent) : QWidget(parent), m_tabs(new QTabWidget(this)
 
         connect(m_views[m], &LogView::hovered, this, &LogArea::logHovered);
         connect(m_headers[m], &LogHeader::sectionTrack, this, &LogArea::sectionTrack);
-        connect(m_headers[m], &QHeaderView::sectionClicked, this, &LogArea::sectionClicked);
         connect(m_headers[m], &QHeaderView::sectionClicked, this,
                 [this, mode](int section) { Q_EMIT headerClicked(mode, section); });
         connect(m_logs[m], &LogModel::cellEdited, this,

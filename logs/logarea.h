@@ -94,9 +94,8 @@ Q_SIGNALS:
     void tabChanged(int tab);
     void logHovered();
     void cellEdited(int mode, int row, int column);
-    // A header divider is being dragged (see LogHeader::sectionTrack); a header section was clicked.
+    // A header divider is being dragged (see LogHeader::sectionTrack).
     void sectionTrack(int section, int width, LogHeader::TrackState state);
-    void sectionClicked(int section);
     // A section of the header of a mode's log was clicked.
     void headerClicked(int mode, int section);
 

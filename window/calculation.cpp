@@ -50,7 +50,7 @@ void MainWindow::showStatusFigures(Operator op)
 {
     const bool shown = m_state.CalcCount > 0 && op != Operator::Percent && m_actions.percentages->isChecked();
     if (shown && m_lastFigures) {
-        const bool dropFrame = activeMode() == static_cast<int>(TimecodeMode::DropFrame);
+        const bool dropFrame = dropFrameTabActive();
         m_parts.percentText->setText(
             QString::fromStdString(FormatPercentage(StatusPercentage(*m_lastFigures, dropFrame))));
     } else {

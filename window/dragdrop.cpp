@@ -150,7 +150,7 @@ bool MainWindow::acceptsTimecodeDrop(DropPlace place, const QMimeData &data) con
 
 void MainWindow::dropOnTimecodeField(EntryRow::Field which, const QMimeData &data)
 {
-    const bool dropFrame = activeMode() == static_cast<int>(TimecodeMode::DropFrame);
+    const bool dropFrame = dropFrameTabActive();
     QString value;
     if (const std::optional<DragState> drag = LogDragFromData(data)) {
         value = drag->value.isEmpty() ? ZeroTimecode(dropFrame) : drag->value;

@@ -234,6 +234,8 @@ private:
     void disableDocumentCommands();
     // Tabs and the status bar (calculation.cpp).
     void onTabChanged();
+    // The drop-frame tab is active: timecodes show with ";".
+    bool dropFrameTabActive() const { return activeMode() == static_cast<int>(TimecodeMode::DropFrame); }
     void colourEntryFields();
     void showStatusFigures(Operator op);
     void showCalculationCount();

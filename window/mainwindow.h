@@ -229,8 +229,9 @@ private:
     void logsReplaced();
     void takeLastRowFigures();
 
-    // Command states (calculation.cpp).
-    void enableDocumentCommands();
+    // Command states (calculation.cpp): the commands that need calculations, on or off; off, there
+    // is no unsaved work and no selection either.
+    void enableDocumentCommands(bool on = true);
     void disableDocumentCommands();
     // Tabs and the status bar (calculation.cpp).
     void onTabChanged();

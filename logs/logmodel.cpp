@@ -125,11 +125,13 @@ bool LogModel::removeRows(int row, int count, const QModelIndex &parent)
         return true;
     }
     // Every row goes: the view keeps showing one row, now empty.
-    if (count > 1)
+    if (count > 1) {
         beginRemoveRows(QModelIndex(), 1, count - 1);
-    m_rows.clear();
-    if (count > 1)
+        for (int i = 1; i < count; ++i)
+            m_rows.erase(1);
         endRemoveRows();
+    }
+    m_rows.clear();
     Q_EMIT dataChanged(index(0, 0), index(0, kLogColumns - 1), {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

@@ -290,7 +290,6 @@ void LogArea::setEditMode(bool editing)
 {
     if (!editing)
         finishEditing();
-    m_editing = editing;
     for (int mode = 0; mode < kModeCount; ++mode) {
         const auto m = static_cast<std::size_t>(mode);
         m_logs[m]->setEditable(editing);
@@ -301,6 +300,12 @@ void LogArea::setEditMode(bool editing)
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                     : QAbstractItemView::NoEditTriggers);
     }
+}
+
+bool LogArea::editMode() const
+{
+    // The six logs are editable together.
+    return m_logs[0]->isEditable();
 }
 
 void LogArea::clearSelections()

@@ -72,7 +72,7 @@ public:
 
     // Edit mode: cells are edited in place; drag mode: no editing and no selection.
     void setEditMode(bool editing);
-    bool editMode() const { return m_editing; }
+    bool editMode() const;
     // Closes any open in-place editor, keeping its text.
     void finishEditing();
     void clearSelections();
@@ -110,5 +110,4 @@ private:
     std::array<LogHeader *, kModeCount> m_headers{};
     std::array<int, 7> m_columnWidths{};
     bool m_quiet = false;
-    bool m_editing = false;
 };

@@ -144,5 +144,6 @@ void MainWindow::dropEvent(QDropEvent *event)
     }
     event->acceptProposedAction();
     // The open asks questions and shows dialogs: it runs once the desktop has finished the drop.
-    QMetaObject::invokeMethod(this, [this, fileName] { openNamedDocument(fileName); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, fileName] { openNamedDocument(fileName); }, Qt::QueuedConnection);
 }

@@ -69,6 +69,7 @@ void MainWindow::onEditDescriptionsToggled(bool on)
             m_parts.entry->focusFirst();
     }
     m_state.WorkChanged = true;
+    showDocumentState();
 }
 
 void MainWindow::enterEditMode()

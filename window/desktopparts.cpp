@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
-#include <QToolButton>
 #include <functional>
 
 #include "logs/logarea.h"
@@ -66,10 +65,6 @@ void MainWindow::createDesktopParts()
     }
     connect(m_recentFiles, &RecentFilesMenu::openRequested, this, &MainWindow::openRecentDocument);
     connect(m_recentFiles, &RecentFilesMenu::hovered, this, &MainWindow::showStatusText);
-
-    // The unsaved work mark follows the edits that set WorkChanged; these run after them.
-    connect(m_parts.logs, &LogArea::cellEdited, this, &MainWindow::showDocumentState);
-    connect(m_parts.editDescriptions, &QToolButton::clicked, this, &MainWindow::showDocumentState);
 
     // The logs take the rows a taller window has room for; the height is restored at the first load.
     if (auto *column = qobject_cast<QBoxLayout *>(centralWidget()->layout()))

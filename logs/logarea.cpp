@@ -88,7 +88,6 @@ LogArea::LogArea(QWidget *parent) : QWidget(parent), m_tabs(new QTabWidget(this)
 
         connect(m_views[m], &LogView::hovered, this, &LogArea::logHovered);
         connect(m_headers[m], &LogHeader::sectionTrack, this, &LogArea::sectionTrack);
-        connect(m_headers[m], &QHeaderView::sectionClicked, this, &LogArea::sectionClicked);
         connect(m_headers[m], &QHeaderView::sectionClicked, this,
                 [this, mode](int section) { Q_EMIT headerClicked(mode, section); });
         connect(m_logs[m], &LogModel::cellEdited, this,
@@ -291,7 +290,6 @@ void LogArea::setEditMode(bool editing)
 {
     if (!editing)
         finishEditing();
-    m_editing = editing;
     for (int mode = 0; mode < kModeCount; ++mode) {
         const auto m = static_cast<std::size_t>(mode);
         m_logs[m]->setEditable(editing);
@@ -302,6 +300,12 @@ void LogArea::setEditMode(bool editing)
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                     : QAbstractItemView::NoEditTriggers);
     }
+}
+
+bool LogArea::editMode() const
+{
+    // The six logs are editable together.
+    return m_logs[0]->isEditable();
 }
 
 void LogArea::clearSelections()

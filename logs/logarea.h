@@ -72,7 +72,7 @@ public:
 
     // Edit mode: cells are edited in place; drag mode: no editing and no selection.
     void setEditMode(bool editing);
-    bool editMode() const { return m_editing; }
+    bool editMode() const;
     // Closes any open in-place editor, keeping its text.
     void finishEditing();
     void clearSelections();
@@ -94,9 +94,8 @@ Q_SIGNALS:
     void tabChanged(int tab);
     void logHovered();
     void cellEdited(int mode, int row, int column);
-    // A header divider is being dragged (see LogHeader::sectionTrack); a header section was clicked.
+    // A header divider is being dragged (see LogHeader::sectionTrack).
     void sectionTrack(int section, int width, LogHeader::TrackState state);
-    void sectionClicked(int section);
     // A section of the header of a mode's log was clicked.
     void headerClicked(int mode, int section);
 
@@ -111,5 +110,4 @@ private:
     std::array<LogHeader *, kModeCount> m_headers{};
     std::array<int, 7> m_columnWidths{};
     bool m_quiet = false;
-    bool m_editing = false;
 };

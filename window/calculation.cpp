@@ -50,7 +50,7 @@ void MainWindow::showStatusFigures(Operator op)
 {
     const bool shown = m_state.CalcCount > 0 && op != Operator::Percent && m_actions.percentages->isChecked();
     if (shown && m_lastFigures) {
-        const bool dropFrame = activeMode() == static_cast<int>(TimecodeMode::DropFrame);
+        const bool dropFrame = dropFrameTabActive();
         m_parts.percentText->setText(
             QString::fromStdString(FormatPercentage(StatusPercentage(*m_lastFigures, dropFrame))));
     } else {
@@ -70,20 +70,17 @@ void MainWindow::showStatusText(const QString &text)
     m_parts.statusText->setText(text);
 }
 
-void MainWindow::enableDocumentCommands()
+void MainWindow::enableDocumentCommands(bool on)
 {
     for (QAction *action : {m_actions.save, m_actions.exportLog, m_actions.printPreview, m_actions.print,
                             m_actions.newDocument, m_actions.sort, m_actions.find})
-        action->setEnabled(true);
-    m_parts.editDescriptions->setEnabled(true);
+        action->setEnabled(on);
+    m_parts.editDescriptions->setEnabled(on);
 }
 
 void MainWindow::disableDocumentCommands()
 {
-    for (QAction *action : {m_actions.save, m_actions.exportLog, m_actions.newDocument, m_actions.sort,
-                            m_actions.find, m_actions.print, m_actions.printPreview})
-        action->setEnabled(false);
-    m_parts.editDescriptions->setEnabled(false);
+    enableDocumentCommands(false);
     m_state.WorkChanged = false;
     m_parts.logs->clearSelections();
 }

@@ -110,7 +110,7 @@ void MainWindow::paste()
     }
 
     // A timecode field takes a timecode, with the active tab's separators, or else zero.
-    const bool dropFrame = activeMode() == static_cast<int>(TimecodeMode::DropFrame);
+    const bool dropFrame = dropFrameTabActive();
     const std::optional<QString> timecode = PastedTimecode(held, dropFrame);
     const QString text = timecode.value_or(ZeroTimecode(dropFrame));
     setHeld(text);

@@ -51,8 +51,8 @@ void MainWindow::resizeColumn(int index, int width, int allowance)
 
 void MainWindow::onEditDescriptionsToggled(bool on)
 {
-    // The window releases the button itself after it has left editing (an open, New, descriptions
-    // switched off): nothing more to do then.
+    // Leaving editing releases the button (an open, New, descriptions switched off): nothing more to
+    // do then.
     if (on == m_parts.logs->editMode())
         return;
     if (on) {
@@ -69,6 +69,7 @@ void MainWindow::onEditDescriptionsToggled(bool on)
             m_parts.entry->focusFirst();
     }
     m_state.WorkChanged = true;
+    showDocumentState();
 }
 
 void MainWindow::enterEditMode()
@@ -83,6 +84,8 @@ void MainWindow::enterDragMode()
 {
     m_parts.logs->setEditMode(false);
     m_parts.logs->clearSelections();
+    // The button shows the mode: it comes up too (with editing left already, that runs nothing more).
+    m_parts.editDescriptions->setChecked(false);
 }
 
 void MainWindow::applyWindowWidths(const WindowWidths &widths)

@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
-#include <QToolButton>
 #include <functional>
 
 #include "logs/logarea.h"
@@ -67,10 +66,6 @@ void MainWindow::createDesktopParts()
     connect(m_recentFiles, &RecentFilesMenu::openRequested, this, &MainWindow::openRecentDocument);
     connect(m_recentFiles, &RecentFilesMenu::hovered, this, &MainWindow::showStatusText);
 
-    // The unsaved work mark follows the edits that set WorkChanged; these run after them.
-    connect(m_parts.logs, &LogArea::cellEdited, this, &MainWindow::showDocumentState);
-    connect(m_parts.editDescriptions, &QToolButton::clicked, this, &MainWindow::showDocumentState);
-
     // The logs take the rows a taller window has room for; the height is restored at the first load.
     if (auto *column = qobject_cast<QBoxLayout *>(centralWidget()->layout()))
         column->setStretchFactor(m_parts.logs, 1);
@@ -86,8 +81,7 @@ void MainWindow::createDesktopParts()
 
 void MainWindow::showDocumentState()
 {
-    // The same unsaved work that closing the window asks about.
-    const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
+    const bool unsavedWork = hasUnsavedWork();
     setWindowFilePath(m_documentPath);
     // Qt puts the mark in place of "[*]" while the window is modified.
     setWindowTitle(DocumentTitle(m_documentPath) + (unsavedWork ? QStringLiteral(" [*]") : QString()));

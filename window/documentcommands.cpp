@@ -85,21 +85,13 @@ bool MainWindow::saveDocument()
 
 void MainWindow::openDocument()
 {
-    // Taken at once, so that a drop is used by this open only, whatever the question's answer.
-    const QString dropped = std::exchange(m_droppedFile, QString());
-    std::optional<QString> fileName;
-    if (!dropped.isEmpty())
-        fileName = dropped;
-    else if (m_openFromCommandLine)
-        fileName = m_commandLineDocument;
-    openNamedDocument(fileName);
+    openNamedDocument(m_openFromCommandLine ? std::optional<QString>(m_commandLineDocument) : std::nullopt);
 }
 
 MainWindow::OpenOutcome MainWindow::openNamedDocument(const std::optional<QString> &fileName)
 {
-    const bool unsavedWork = m_state.CalcCount > 0 && m_state.WorkChanged;
     // Cancel, or a save that did not happen, leaves everything as it was.
-    if (!OfferToSaveWork(this, unsavedWork, [this] { return saveDocument(); }))
+    if (!OfferToSaveWork(this, hasUnsavedWork(), [this] { return saveDocument(); }))
         return OpenOutcome::Stopped;
 
     OpenOutcome outcome = OpenOutcome::NotOpened;
@@ -123,7 +115,6 @@ MainWindow::OpenOutcome MainWindow::openNamedDocument(const std::optional<QStrin
     }
 
     enterDragMode();
-    m_parts.editDescriptions->setChecked(false);
     m_parts.editDescriptions->setEnabled(true);
     return outcome;
 }
@@ -154,10 +145,5 @@ void MainWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     // The open asks questions and shows dialogs: it runs once the desktop has finished the drop.
     QMetaObject::invokeMethod(
-        this,
-        [this, fileName] {
-            m_droppedFile = fileName;
-            openDocument();
-        },
-        Qt::QueuedConnection);
+        this, [this, fileName] { openNamedDocument(fileName); }, Qt::QueuedConnection);
 }

@@ -150,7 +150,7 @@ bool MainWindow::acceptsTimecodeDrop(DropPlace place, const QMimeData &data) con
 
 void MainWindow::dropOnTimecodeField(EntryRow::Field which, const QMimeData &data)
 {
-    const bool dropFrame = activeMode() == static_cast<int>(TimecodeMode::DropFrame);
+    const bool dropFrame = dropFrameTabActive();
     QString value;
     if (const std::optional<DragState> drag = LogDragFromData(data)) {
         value = drag->value.isEmpty() ? ZeroTimecode(dropFrame) : drag->value;
@@ -176,14 +176,11 @@ void MainWindow::deleteDraggedRow(const DragState &drag)
     m_state.WorkChanged = true;
     m_drag.row = m_state.CalcCount + 1;
     if (m_state.CalcCount == 0) {
+        // As before the first calculation: nothing to save, the commands that need calculations off.
         disableDocumentCommands();
         m_parts.logs->eraseAll();
-        m_state.WorkChanged = false;
-        m_lastFigures.reset();
-    } else {
-        const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
-        m_lastFigures = frames ? StatusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
     }
+    takeLastRowFigures();
     showCalculationCount();
     showDocumentState();
 }

@@ -122,11 +122,17 @@ void MainWindow::setLogs(const std::array<LogRows, kModeCount> &rows)
 void MainWindow::logsReplaced()
 {
     m_state.CalcCount = log(0).count();
-    // The figures of the new last row, which no calculation of this run made.
-    const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
-    m_lastFigures = frames ? StatusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
+    takeLastRowFigures();
     // Other rows: a search starts from the top.
     resetFindPosition();
+}
+
+// The status bar's figures of a last row that no calculation of this run made (an opened document's,
+// or the last one after a sort or a deletion); none while the logs are empty.
+void MainWindow::takeLastRowFigures()
+{
+    const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
+    m_lastFigures = frames ? StatusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
 }
 
 // The creation set-up, run again by New: the display's column extras, no calculation, the commands
@@ -136,7 +142,6 @@ void MainWindow::startAfresh()
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
     const bool highDpi = display && display->logicalDotsPerInch() >= 100;
     m_settings->setDisplayLayout(highDpi ? 20 : 0, highDpi ? 6 : 0, highDpi);
-    m_droppedFile.clear();
     m_state.CalcCount = 0;
     m_lastFigures.reset();
     m_sortCommand->reset();
@@ -196,8 +201,7 @@ bool MainWindow::event(QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Unsaved work is never thrown away: Yes closes the window only when the save happened.
-    if (!OfferToSaveWork(this, m_state.CalcCount > 0 && m_state.WorkChanged,
-                         [this] { return saveDocument(); })) {
+    if (!OfferToSaveWork(this, hasUnsavedWork(), [this] { return saveDocument(); })) {
         event->ignore();
         return;
     }

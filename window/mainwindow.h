@@ -51,6 +51,9 @@ public:
     const CalcState &calcState() const { return m_state; }
     std::int64_t calcCount() const { return m_state.CalcCount; }
     bool workChanged() const { return m_state.WorkChanged; }
+    // There is work a close, an open or the title tells about: calculations changed since the last
+    // save or open.
+    bool hasUnsavedWork() const { return m_state.CalcCount > 0 && m_state.WorkChanged; }
     // The mode of the active tab, 0..5.
     int activeMode() const;
     const LogModel &log(int mode) const;
@@ -64,7 +67,7 @@ public:
     // The settings the window runs on.
     SettingsModel &settings() const { return *m_settings; }
     // The label set's short captions of the first field, the second field and the result.
-    const std::array<QString, 3> &fieldCaptions() const { return m_fieldCaptions; }
+    std::array<QString, 3> fieldCaptions() const;
     int labelSet() const { return m_labelSet; }
     QString versionText() const;
     bool firstActivationPending() const { return m_firstActivationPending; }
@@ -82,8 +85,8 @@ public:
 
 public Q_SLOTS:
     // File: New asks "Clear all calculations?"; Open offers to save unsaved work, then opens the
-    // dropped file, the command line's document or the file chosen; Save is true only when the file
-    // was written; Export writes one log as text.
+    // command line's document (at the first activation) or the file chosen; Save is true only when
+    // the file was written; Export writes one log as text.
     void newDocument();
     void openDocument();
     // File > Open Recent: the listed document opens as with Open (the question first); one that does
@@ -127,7 +130,8 @@ public Q_SLOTS:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Files dropped from the desktop: the first one opens as a document.
+    // Files dropped from the desktop: the first one opens as a document, as with Open (the question
+    // first).
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -223,12 +227,16 @@ private:
     void moveToStoredPosition(int left, int top);
     void placeAtStoredPosition();
     void logsReplaced();
+    void takeLastRowFigures();
 
-    // Command states (calculation.cpp).
-    void enableDocumentCommands();
+    // Command states (calculation.cpp): the commands that need calculations, on or off; off, there
+    // is no unsaved work and no selection either.
+    void enableDocumentCommands(bool on = true);
     void disableDocumentCommands();
     // Tabs and the status bar (calculation.cpp).
     void onTabChanged();
+    // The drop-frame tab is active: timecodes show with ";".
+    bool dropFrameTabActive() const { return activeMode() == static_cast<int>(TimecodeMode::DropFrame); }
     void colourEntryFields();
     void showStatusFigures(Operator op);
     void showCalculationCount();
@@ -320,12 +328,9 @@ private:
     HintSwitch *m_hints = nullptr;
     // The status bar's figures of the last logged row; empty when they are not numbers.
     std::optional<StatusFigures> m_lastFigures;
-    std::array<QString, 3> m_fieldCaptions{QStringLiteral("Out"), QStringLiteral("In"),
-                                           QStringLiteral("Dur")};
     // A window position read from the store, until the window is laid out and placed there.
     std::optional<QPoint> m_storedPosition;
     QString m_commandLineDocument;
-    QString m_droppedFile;
     QString m_documentPath;
     RecentFilesMenu *m_recentFiles = nullptr;
     // The stored height, taken by the next layout after a load.

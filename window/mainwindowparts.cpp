@@ -395,7 +395,10 @@ void MainWindow::connectCommands()
     connect(m_parts.logs, &LogArea::tabChanged, this, &MainWindow::onTabChanged);
     connect(m_parts.logs, &LogArea::logHovered, this,
             [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
-    connect(m_parts.logs, &LogArea::cellEdited, this, [this] { m_state.WorkChanged = true; });
+    connect(m_parts.logs, &LogArea::cellEdited, this, [this] {
+        m_state.WorkChanged = true;
+        showDocumentState();
+    });
     connect(m_parts.logs, &LogArea::sectionTrack, this, &MainWindow::onSectionTrack);
     // The last, narrow section switches the descriptions; the others sort (armed by Sort).
     connect(m_parts.logs, &LogArea::headerClicked, this, &MainWindow::onHeaderClicked);

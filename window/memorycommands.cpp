@@ -91,7 +91,7 @@ void MainWindow::functionKey(int n, const std::optional<QString> &dropped)
 {
     QLineEdit *first = m_parts.entry->field(EntryRow::Field::First);
     QLineEdit *second = m_parts.entry->field(EntryRow::Field::Second);
-    const bool dropFrame = activeMode() == static_cast<int>(TimecodeMode::DropFrame);
+    const bool dropFrame = dropFrameTabActive();
     if (m_memories.programKeyDown() || dropped) {
         // The value comes from the focused timecode field, the drop, or else the holding field as the
         // last copy, paste, store or recall left it. A memory keeps the colon form.
@@ -140,7 +140,7 @@ void MainWindow::functionKey(int n, const std::optional<QString> &dropped)
 
 void MainWindow::showMemory(int n)
 {
-    const bool dropFrame = activeMode() == static_cast<int>(TimecodeMode::DropFrame);
+    const bool dropFrame = dropFrameTabActive();
     showStatusText(MemoryStatusText(n, m_memories.memory(n), dropFrame));
     m_actions.functionKeys[static_cast<std::size_t>(n - 1)]->setToolTip(
         MemoryShown(m_memories.memory(n), dropFrame));
@@ -148,7 +148,7 @@ void MainWindow::showMemory(int n)
 
 void MainWindow::showMemoryHints()
 {
-    const bool dropFrame = activeMode() == static_cast<int>(TimecodeMode::DropFrame);
+    const bool dropFrame = dropFrameTabActive();
     for (int n = 1; n <= kMemoryCount; ++n)
         m_actions.functionKeys[static_cast<std::size_t>(n - 1)]->setToolTip(
             MemoryShown(m_memories.memory(n), dropFrame));

@@ -38,7 +38,7 @@ void MainWindow::createMiniCalc()
         m_miniCalc->move(PlacedOnScreen(QPoint(left, top), m_miniCalc->frameGeometry().size()));
     });
     connect(m_settings, &SettingsModel::changed, mini, [this] {
-        m_miniCalc->setFieldCaptions(m_fieldCaptions);
+        m_miniCalc->setFieldCaptions(fieldCaptions());
         m_miniCalc->setFrameMode(m_settings->values().frameMode);
     });
     connect(m_settings, &SettingsModel::frameModeChanged, mini, &MiniCalc::setFrameMode);

@@ -96,10 +96,7 @@ bool MainWindow::sortLogs(int mode, int column, SortDirection direction)
             showProgress(kOrderedPercent + (100 - kOrderedPercent) * (done + 1) / kModeCount);
         });
         // The last row is another calculation now: the status bar's figures come from it.
-        const LogModel &frames = log(static_cast<int>(TimecodeMode::Frames));
-        const std::int64_t last = frames.count() - 1;
-        m_lastFigures =
-            StatusFiguresOfCells(frames.cell(last, 0).toStdString(), frames.cell(last, 2).toStdString());
+        takeLastRowFigures();
         // The rows the search had passed are elsewhere now: the next search starts from the top.
         resetFindPosition();
     }

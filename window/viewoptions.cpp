@@ -98,8 +98,13 @@ void MainWindow::applyLabelSet(int labelSet)
     const std::array<int, 3> &left = m_settings->layout().highDpi ? set.positionsHighDpi : set.positions;
     m_parts.entry->setLabels(labelSet, {first, second, result}, left);
     m_parts.logs->setHeaderTexts(first, second, result);
-    m_fieldCaptions = {first, second, QLatin1String(set.resultShort)};
     m_labelSet = labelSet;
+}
+
+std::array<QString, 3> MainWindow::fieldCaptions() const
+{
+    const LabelSet &set = kLabelSets[static_cast<std::size_t>(m_labelSet)];
+    return {QLatin1String(set.first), QLatin1String(set.second), QLatin1String(set.resultShort)};
 }
 
 void MainWindow::toggleDescriptions()
@@ -131,10 +136,8 @@ void MainWindow::onDescriptionsToggled(bool on)
 {
     // The columns and the window width are laid out again for the new state.
     applySettings();
-    if (!on) {
+    if (!on)
         enterDragMode();
-        m_parts.editDescriptions->setChecked(false);
-    }
 }
 
 void MainWindow::onPercentagesToggled(bool on)
@@ -171,14 +174,11 @@ void MainWindow::newDocument()
                                     Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes) {
         m_parts.logs->eraseAll();
         startAfresh();
-        m_state.WorkChanged = false;
         // A new document has no name yet.
         setCurrentDocument(QString());
     }
     clearEntry();
     enterDragMode();
-    // The button shows the mode: with editing left, it comes up too.
-    m_parts.editDescriptions->setChecked(false);
 }
 
 void MainWindow::clearEntry()

@@ -17,6 +17,7 @@
 #include "logs/logheader.h"
 #include "logs/logmodel.h"
 #include "logs/logview.h"
+#include "settings/settings.h"
 #include "tests/support/entrywidgets.h"
 #include "tests/support/findnamed.h"
 #include "tests/support/scripteddialogs.h"
@@ -47,11 +48,7 @@ struct WindowFixture {
             QTest::qFail("a scripted answer was not asked for", __FILE__, __LINE__);
     }
 
-    static std::unique_ptr<QSettings> openStore()
-    {
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                           QStringLiteral("Brisken"), QStringLiteral("CorvaneCalc"));
-    }
+    static std::unique_ptr<QSettings> openStore() { return OpenSettingsStore(); }
     // A stored value as text; empty when it was never written.
     static QString stored(const QString &key) { return openStore()->value(key).toString(); }
 

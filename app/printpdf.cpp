@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -12,6 +11,7 @@
 #include <cstdio>
 
 #include "documents/document.h"
+#include "documents/documentio.h"
 #include "documents/printing/printreport.h"
 #include "documents/printing/printtext.h"
 #include "settings/settings.h"
@@ -151,31 +151,18 @@ int PrintPdf(const PrintPdfRequest &request, QTextStream &errors)
 
     CalcDocument document;
     if (!request.document.isEmpty()) {
-        QFile file(request.document);
-        if (QFileInfo(request.document).isDir())
-            return Fail(errors, QStringLiteral("cannot read '%1': it is a folder").arg(request.document));
-        if (!file.open(QIODevice::ReadOnly))
-            return Fail(errors,
-                        QStringLiteral("cannot read '%1': %2").arg(request.document, file.errorString()));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return Fail(errors,
-                        QStringLiteral("cannot read '%1': %2").arg(request.document, file.errorString()));
-        DocumentReadResult read = ReadDocument(bytes);
+        DocumentFileRead read = ReadDocumentFileQuietly(request.document);
         if (!read.document)
-            return Fail(errors, QStringLiteral("cannot read '%1': %2").arg(request.document, read.error));
+            return Fail(errors, QStringLiteral("cannot read '%1': %2").arg(request.document, read.reason));
         document = std::move(*read.document);
     }
-    DocumentLogs logs;
-    for (int mode = 0; mode < kModeCount; ++mode)
-        logs.logs[static_cast<std::size_t>(mode)] = RowsOf(document.logs[static_cast<std::size_t>(mode)]);
-    logs.CalcCount = document.CalcCount;
+    DocumentLogs logs = LogsOf(document.logs, document.CalcCount);
     logs.UserFps = userFps;
     logs.FramesFps = framesFps;
 
     // A document named where the PDF should go is a slip of the keyboard, not a wish to lose it.
-    if (QFile existing(request.output);
-        existing.open(QIODevice::ReadOnly) && HasDocumentSignature(existing.read(kSignatureLength)))
+    if (QFile existing;
+        !OpenRegularFile(existing, request.output) && HasDocumentSignature(existing.read(kSignatureLength)))
         return Fail(errors,
                     QStringLiteral("will not write '%1': it is a Corvane document").arg(request.output));
 

@@ -42,6 +42,17 @@ struct DocumentLogs {
     double FramesFps = 30.0;
 };
 
+// The six logs of `logs` by mode (rows or compact logs) with `count` calculations, at the default
+// rates; `logs` must outlive the result.
+template <typename Log> DocumentLogs LogsOf(const std::array<Log, kModeCount> &logs, std::int64_t count)
+{
+    DocumentLogs out;
+    for (std::size_t mode = 0; mode < out.logs.size(); ++mode)
+        out.logs[mode] = RowsOf(logs[mode]);
+    out.CalcCount = count;
+    return out;
+}
+
 // A document as read: a complete new set of six logs of exactly CalcCount rows each (none for a
 // count of 0; the window shows its one empty row itself), held compactly. Cell 5 is always empty.
 struct CalcDocument {

@@ -70,36 +70,6 @@ std::optional<QString> NotRegularFile(const QString &fileName)
     return QStringLiteral("It is not a regular file (it is %1).").arg(QLatin1String(kind));
 }
 
-// Opens a regular file for reading; on failure returns the reason. The kind of file is asked first,
-// so that a named pipe is never opened: that would wait for a writer, or read without end. The open
-// itself does not wait either, and what it opened is checked again, in case the name was given to
-// something else in between.
-std::optional<QString> OpenRegularFile(QFile &file, const QString &fileName)
-{
-    if (std::optional<QString> notRegular = NotRegularFile(fileName))
-        return notRegular;
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return SystemErrorText(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return QStringLiteral("It is not a regular file.");
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return file.errorString();
-    }
-#else
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-#endif
-    return std::nullopt;
-}
-
 QString TooLarge(qint64 size)
 {
     const auto megabytes = [](qint64 bytes) { return (bytes + (qint64(1) << 20) - 1) >> 20; };
@@ -232,43 +202,84 @@ QString CommandLineFileName(const QStringList &arguments)
     return name;
 }
 
-std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fileName)
+// The kind of file is asked first, so that a named pipe is never opened. The open itself does not wait
+// either, and what it opened is checked again, in case the name was given to something else in between.
+std::optional<QString> OpenRegularFile(QFile &file, const QString &fileName)
 {
+    if (std::optional<QString> notRegular = NotRegularFile(fileName))
+        return notRegular;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return SystemErrorText(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return QStringLiteral("It is not a regular file.");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+#else
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+#endif
+    return std::nullopt;
+}
+
+DocumentFileRead ReadDocumentFileQuietly(const QString &fileName)
+{
+    DocumentFileRead read;
     QFile file;
     if (std::optional<QString> reason = OpenRegularFile(file, fileName)) {
-        Dialogs::current().error(parent, CannotOpen(fileName, *reason));
-        return std::nullopt;
+        read.reason = *reason;
+        return read;
     }
     // A foreign file is turned away on its first bytes, before all of it is read.
     if (!HasDocumentSignature(file.peek(64))) {
-        Dialogs::current().error(parent, kNotCorvaneFile);
-        return std::nullopt;
+        read.reason = kNotCorvaneFile;
+        read.unsound = true;
+        return read;
     }
     DocumentReadResult result;
     // Reading takes about twice the file's size for a moment (the bytes and the logs made of them).
-    // Where that much memory cannot be had, the open stops with a message and the logs in the window
-    // stay as they were; the memory taken so far is given back before the message shows.
+    // Where that much memory cannot be had, the read stops with a reason and the caller's logs stay as
+    // they were; the memory taken so far is given back before the reason is shown.
     const qint64 size = file.size();
     try {
         QByteArray bytes;
         if (std::optional<QString> reason = ReadBounded(file, bytes)) {
-            Dialogs::current().error(parent, CannotOpen(fileName, *reason));
-            return std::nullopt;
+            read.reason = *reason;
+            return read;
         }
         file.close();
         result = ReadDocument(bytes);
     } catch (const std::bad_alloc &) {
-        Dialogs::current().error(parent, CannotOpen(fileName, NotEnoughMemory(size)));
-        return std::nullopt;
+        read.reason = NotEnoughMemory(size);
+        return read;
     }
-    if (!result.document) {
-        Dialogs::current().error(
-            parent, result.error == kNotCorvaneFile
-                        ? result.error
-                        : QStringLiteral("Cannot open file \"%1\".\n%2").arg(fileName, result.error));
-        return std::nullopt;
-    }
-    return std::move(result.document);
+    read.document = std::move(result.document);
+    read.reason = result.error;
+    read.unsound = !read.document;
+    return read;
+}
+
+std::optional<CalcDocument> ReadDocumentFile(QWidget *parent, const QString &fileName)
+{
+    DocumentFileRead read = ReadDocumentFileQuietly(fileName);
+    if (read.document)
+        return std::move(read.document);
+    if (read.reason == kNotCorvaneFile)
+        Dialogs::current().error(parent, read.reason);
+    else if (read.unsound)
+        Dialogs::current().error(parent,
+                                 QStringLiteral("Cannot open file \"%1\".\n%2").arg(fileName, read.reason));
+    else
+        Dialogs::current().error(parent, CannotOpen(fileName, read.reason));
+    return std::nullopt;
 }
 
 std::optional<CalcDocument> OpenDocumentCommand(QWidget *parent, const std::optional<QString> &fileName)

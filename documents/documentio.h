@@ -10,6 +10,7 @@
 
 #include "documents/document.h"
 
+class QFile;
 class QWidget;
 
 // SaveDialog1 and OpenDialog1.
@@ -50,6 +51,19 @@ bool OfferToSaveWork(QWidget *parent, bool unsavedWork, const std::function<bool
 // The document named by the command-line arguments (the program's name not among them): joined by
 // single spaces, so that an unquoted path with spaces comes together again; trailing spaces dropped.
 QString CommandLineFileName(const QStringList &arguments);
+
+// Opens a regular file for reading; on failure returns the reason. A named pipe or a device is never
+// opened, so nothing waits for a writer or reads without end.
+std::optional<QString> OpenRegularFile(QFile &file, const QString &fileName);
+
+// A document file read without a window: the document, or the reason there is none.
+struct DocumentFileRead {
+    std::optional<CalcDocument> document;
+    QString reason;       // the system's, the size's or the reader's words
+    bool unsound = false; // the file was read and the reason is the reader's
+};
+// Reads and checks the whole file as ReadDocumentFile does, and shows nothing.
+DocumentFileRead ReadDocumentFileQuietly(const QString &fileName);
 
 // Reads and checks the whole file. Any failure (missing, unreadable, not a regular file, larger than
 // kLargestDocumentBytes, not a Corvane file, malformed, more than the memory there is can hold) is

@@ -3,13 +3,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/dialogseam.h"
@@ -24,9 +21,7 @@ const QString kExportExtension = QStringLiteral("txt");
 } // namespace
 
 ExportDialog::ExportDialog(LogsProvider logs, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_logs(std::move(logs))
+    : QDialog(parent, kFixedDialogFlags), m_logs(std::move(logs))
 {
     setWindowTitle(QStringLiteral("Export"));
     setObjectName(QStringLiteral("ExportForm"));
@@ -57,24 +52,15 @@ ExportDialog::ExportDialog(LogsProvider logs, QWidget *parent)
     options->addWidget(m_choice.subheadingEdit);
     options->addStretch();
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_choice.formats);
-    top->addLayout(options, 1);
-
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_exportButton);
     buttons->addWidget(m_cancelButton);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_choice.headingEdit->setMinimumWidth(170);
+    LayOutLogChoiceDialog(this, m_choice, options, buttons);
 
     connect(m_choice.formatButtons, &QButtonGroup::idClicked, this, &ExportDialog::onFormatChosen);
     connect(m_choice.formatButtons, &QButtonGroup::idToggled, this, &ExportDialog::updateExportButton);
-    connect(m_headingsBox, &QCheckBox::toggled, this, &ExportDialog::onHeadingsToggled);
+    connect(m_headingsBox, &QCheckBox::toggled, this, &ExportDialog::greyOutHeadings);
     connect(m_exportButton, &QPushButton::clicked, this, &ExportDialog::exportChosenLog);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -119,11 +105,6 @@ void ExportDialog::onFormatChosen()
         return;
     const DocumentLogs logs = m_logs();
     m_choice.subheadingEdit->setText(ExportSubheading(mode, logs.UserFps, logs.FramesFps));
-}
-
-void ExportDialog::onHeadingsToggled()
-{
-    greyOutHeadings();
 }
 
 void ExportDialog::exportChosenLog()

@@ -8,11 +8,7 @@
 #include "documents/logchoicecontrols.h"
 #include "settings/settings.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QShowEvent;
 
@@ -44,7 +40,6 @@ protected:
 private:
     void greyOutHeadings();
     void onFormatChosen();
-    void onHeadingsToggled();
     void updateExportButton();
 
     LogsProvider m_logs;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,6 +35,20 @@ LogChoiceControls MakeLogChoiceControls(QWidget *dialog, const QString &caption,
     c.headingLabel->setBuddy(c.headingEdit);
     c.subheadingLabel->setBuddy(c.subheadingEdit);
     return c;
+}
+
+void LayOutLogChoiceDialog(QWidget *dialog, const LogChoiceControls &controls, QLayout *options,
+                           QLayout *buttons)
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(controls.formats);
+    top->addLayout(options, 1);
+
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    controls.headingEdit->setMinimumWidth(170);
 }
 
 void ChooseFormat(QButtonGroup *formatButtons, int mode)

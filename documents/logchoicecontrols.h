@@ -1,15 +1,22 @@
-// What the export window and the print dialog share: a group of six buttons that choose a log, the
-// heading and subheading that start the output, and a place in the middle of the screen.
+// What the export window and the print dialog share: six buttons that choose a log, the heading and
+// subheading that start the output, a fixed-size layout around them, and a place mid-screen.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QWidget;
+
+// Both windows keep their size: a title bar with a close button, nothing to resize or maximise.
+inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                                     Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowCloseButtonHint;
 
 // Gives `widget` its object name and the name a screen reader reads.
 template <typename Widget>
@@ -33,6 +40,10 @@ struct LogChoiceControls {
 // with one radio button a log, named `groupName` and the mode ("GridRadio0" …), in a column.
 LogChoiceControls MakeLogChoiceControls(QWidget *dialog, const QString &caption, const QString &groupName,
                                         const QString &accessibleName, const QStringList &items);
+
+// Lays `dialog` out at a fixed size: the group of formats with `options` beside it, `buttons` below.
+void LayOutLogChoiceDialog(QWidget *dialog, const LogChoiceControls &controls, QLayout *options,
+                           QLayout *buttons);
 
 // Checks the button of `mode`; a mode outside the group leaves none checked.
 void ChooseFormat(QButtonGroup *formatButtons, int mode);

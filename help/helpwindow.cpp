@@ -13,7 +13,6 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QToolButton>
 
 #include "app/dialogseam.h"
 #include "help/manuallocation.h"
@@ -122,16 +121,16 @@ void HelpWindow::createActions()
                  QKeySequence::keyBindings(QKeySequence::Back), QStringLiteral("The page shown before"));
     m_forward = add("Forward", QStringLiteral("Forward"), QStyle::SP_ArrowForward,
                     QKeySequence::keyBindings(QKeySequence::Forward), QStringLiteral("The page shown after"));
-    m_contents = add("Contents", QStringLiteral("Contents"), QStyle::SP_DirHomeIcon,
-                     {QKeySequence(Qt::ALT | Qt::Key_Home)}, QStringLiteral("The manual's contents"));
-    m_index = add("Index", QStringLiteral("Index"), QStyle::SP_FileDialogDetailedView, {},
-                  QStringLiteral("The index of terms"));
+    QAction *contents = add("Contents", QStringLiteral("Contents"), QStyle::SP_DirHomeIcon,
+                            {QKeySequence(Qt::ALT | Qt::Key_Home)}, QStringLiteral("The manual's contents"));
+    QAction *index = add("Index", QStringLiteral("Index"), QStyle::SP_FileDialogDetailedView, {},
+                         QStringLiteral("The index of terms"));
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
     connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
-    connect(m_contents, &QAction::triggered, this, [this] { showPage(Page::Contents); });
-    connect(m_index, &QAction::triggered, this, [this] { showPage(Page::Index); });
+    connect(contents, &QAction::triggered, this, [this] { showPage(Page::Contents); });
+    connect(index, &QAction::triggered, this, [this] { showPage(Page::Index); });
 
     auto *close = new QAction(QStringLiteral("Close"), this);
     close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});

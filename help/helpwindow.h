@@ -55,7 +55,5 @@ private:
     QTextBrowser *m_browser = nullptr;
     QAction *m_back = nullptr;
     QAction *m_forward = nullptr;
-    QAction *m_contents = nullptr;
-    QAction *m_index = nullptr;
     QByteArray m_geometry; // kept while the window is hidden
 };

@@ -59,10 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const CalcDocument &document = *first.document;
     CheckCells(document);
 
-    DocumentLogs logs;
-    for (std::size_t mode = 0; mode < logs.logs.size(); ++mode)
-        logs.logs[mode] = RowsOf(document.logs[mode]);
-    logs.CalcCount = document.CalcCount;
+    const DocumentLogs logs = LogsOf(document.logs, document.CalcCount);
     const QByteArray written = WriteDocument(logs);
     const DocumentReadResult second = ReadDocument(written);
     if (!second.document)
@@ -79,10 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!(*second.document == expected))
         Fault("a document changed on its way through the writer and the reader");
     // Saved again unchanged, it is the same file.
-    DocumentLogs again = logs;
-    for (std::size_t mode = 0; mode < again.logs.size(); ++mode)
-        again.logs[mode] = RowsOf(second.document->logs[mode]);
-    if (WriteDocument(again) != written)
+    if (WriteDocument(LogsOf(second.document->logs, document.CalcCount)) != written)
         Fault("a document saved unchanged gives other bytes");
     return 0;
 }

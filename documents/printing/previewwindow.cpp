@@ -4,14 +4,12 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
 
+#include "documents/logchoicecontrols.h"
 #include "documents/printing/pageview.h"
 #include "documents/printing/printreport.h"
 #include "documents/printing/printtext.h"
@@ -19,7 +17,6 @@
 PreviewWindow::PreviewWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TPreviewForm"));
-    setWindowTitle(QStringLiteral("Preview - Page 1 of 1"));
     // A preview left open must not keep the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -86,11 +83,7 @@ PreviewWindow::PreviewWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     connect(m_close, &QAction::triggered, this, &PreviewWindow::closePreview);
 
     resize(576, 286);
-    if (const QScreen *shown = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
     showPages(PreviewPages::attached(1));
     setWindowTitle(QStringLiteral("Preview - Page 1 of 1"));
 }

@@ -12,14 +12,7 @@
 
 namespace {
 
-// Whether a print on `printer` has somewhere to go without asking.
-bool HasDestination(const QPrinter &printer)
-{
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return !printer.outputFileName().isEmpty();
-    return !printer.printerName().isEmpty();
-}
-
+// Where a print on `printer` goes; empty when it has nowhere to go without asking.
 QString DestinationName(const QPrinter &printer)
 {
     return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
@@ -92,7 +85,7 @@ PrintOutcome PrintCommands::print(QWidget *parent)
         return PrintOutcome::Cancelled;
     emit printSettingsChanged(options);
 
-    if (!HasDestination(*m_printer) &&
+    if (DestinationName(*m_printer).isEmpty() &&
         !Dialogs::current().printer(parent, *m_printer, Dialogs::PrinterDialog::Print))
         return PrintOutcome::Cancelled;
 

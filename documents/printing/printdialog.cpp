@@ -4,27 +4,18 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/dialogseam.h"
 #include "documents/printing/printtext.h"
 
-namespace {
-
-} // namespace
-
 PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_logs(std::move(logs))
+    : QDialog(parent, kFixedDialogFlags), m_logs(std::move(logs))
 {
     setWindowTitle(QStringLiteral("Print..."));
     setObjectName(QStringLiteral("TGridPrintForm"));
@@ -68,10 +59,6 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     options->addWidget(m_descriptions);
     options->addStretch();
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_choice.formats);
-    top->addLayout(options, 1);
-
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_fontButton);
     buttons->addWidget(m_setupButton);
@@ -79,12 +66,7 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     buttons->addWidget(m_previewButton);
     buttons->addWidget(m_printButton);
     buttons->addWidget(m_cancelButton);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_choice.headingEdit->setMinimumWidth(170);
+    LayOutLogChoiceDialog(this, m_choice, options, buttons);
 
     connect(m_choice.formatButtons, &QButtonGroup::idClicked, this, &PrintDialog::onFormatClicked);
     connect(m_choice.formatButtons, &QButtonGroup::idToggled, this, &PrintDialog::updateButtons);

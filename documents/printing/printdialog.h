@@ -9,11 +9,7 @@
 #include "documents/logchoicecontrols.h"
 #include "settings/settings.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QShowEvent;
 

@@ -79,16 +79,6 @@ inline QStringList InAllModes(const QStringList &rows)
     return out;
 }
 
-// The logs as a save reads them; `logs` must outlive the result.
-template <typename Log> DocumentLogs LogsOf(const std::array<Log, kModeCount> &logs, std::int64_t count)
-{
-    DocumentLogs out;
-    for (std::size_t mode = 0; mode < out.logs.size(); ++mode)
-        out.logs[mode] = RowsOf(logs[mode]);
-    out.CalcCount = count;
-    return out;
-}
-
 // Six logs held as an opened document holds them.
 inline std::array<LogStore, kModeCount> Stores(const std::array<LogRows, kModeCount> &logs)
 {

@@ -41,10 +41,7 @@ struct TextLogs {
     }
     DocumentLogs logs() const
     {
-        DocumentLogs logs;
-        for (int mode = 0; mode < kModeCount; ++mode)
-            logs.logs[static_cast<std::size_t>(mode)] = RowsOf(rows[static_cast<std::size_t>(mode)]);
-        logs.CalcCount = static_cast<std::int64_t>(rows[0].size());
+        DocumentLogs logs = LogsOf(rows, static_cast<std::int64_t>(rows[0].size()));
         logs.UserFps = userFps;
         logs.FramesFps = framesFps;
         return logs;

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "app/printpdf.h"
 #include "documents/document.h"
@@ -283,6 +284,11 @@ void TestPrintPdf::failures_data()
                                      << "corvane: cannot read 'broken.cvf': ";
     QTest::newRow("a folder for a document")
         << QStringList{"--print-pdf", "out.pdf", "folder"} << 1 << "corvane: cannot read 'folder': ";
+    // Neither waits for a writer nor reads without end.
+    QTest::newRow("a named pipe for a document")
+        << QStringList{"--print-pdf", "out.pdf", "pipe.cvf"} << 1 << "corvane: cannot read 'pipe.cvf': ";
+    QTest::newRow("a device for a document")
+        << QStringList{"--print-pdf", "out.pdf", "/dev/zero"} << 1 << "corvane: cannot read '/dev/zero': ";
     QTest::newRow("output in a missing folder")
         << QStringList{"--print-pdf", "nowhere/out.pdf"} << 1 << "corvane: cannot write 'nowhere/out.pdf': ";
     QTest::newRow("output is a folder")
@@ -303,6 +309,7 @@ void TestPrintPdf::failures()
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("CorvaneFile\r\n5\r\n");
     broken.close();
+    QCOMPARE(::mkfifo(QFile::encodeName(m_dir->filePath(QStringLiteral("pipe.cvf"))).constData(), 0600), 0);
     const QStringList before =
         QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 

@@ -12,6 +12,7 @@
 #include "app/dialogseam.h"
 #include "documents/documentio.h"
 #include "documents/exportformat.h"
+#include "settings/placement.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 LogChoiceControls MakeLogChoiceControls(QWidget *dialog, const QString &caption, const QString &groupName,
@@ -60,14 +59,5 @@ void ChooseFormat(QButtonGroup *formatButtons, int mode)
         formatButtons->setExclusive(false);
         checked->setChecked(false);
         formatButtons->setExclusive(true);
-    }
-}
-
-void CentreOnScreen(QWidget *window)
-{
-    if (const QScreen *shown = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        window->move(frame.topLeft());
     }
 }

@@ -47,6 +47,3 @@ void LayOutLogChoiceDialog(QWidget *dialog, const LogChoiceControls &controls, Q
 
 // Checks the button of `mode`; a mode outside the group leaves none checked.
 void ChooseFormat(QButtonGroup *formatButtons, int mode);
-
-// Puts `window` in the middle of the available area of its screen.
-void CentreOnScreen(QWidget *window);

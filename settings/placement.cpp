@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -71,4 +72,13 @@ QPoint PlacedOnScreen(const QPoint &position, const QSize &size)
 {
     const QRect window(position, size);
     return PlaceInside(window, NearestAvailableArea(window)).topLeft();
+}
+
+void CentreOnScreen(QWidget *window)
+{
+    if (const QScreen *shown = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QRect>
 
+class QWidget;
+
 // `window` moved (never resized) so that it lies inside `available`: a side that sticks out is brought
 // back to the area's edge. A window larger than the area keeps its top left corner (its title bar and
 // menus) inside it. An empty area leaves the window where it is.
@@ -19,3 +21,6 @@ QRect NearestAvailableArea(const QRect &window);
 
 // Where a window of `size` stored at `position` (its frame's top left corner) goes on this desktop.
 QPoint PlacedOnScreen(const QPoint &position, const QSize &size);
+
+// Puts `window` in the middle of the available area of its screen.
+void CentreOnScreen(QWidget *window);

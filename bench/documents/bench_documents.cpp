@@ -42,10 +42,7 @@ std::array<LogRows, kModeCount> MakeLogs(std::int64_t count, std::int64_t text =
 
 DocumentLogs Source(const std::array<LogRows, kModeCount> &logs)
 {
-    DocumentLogs source;
-    for (std::size_t mode = 0; mode < logs.size(); ++mode)
-        source.logs[mode] = RowsOf(logs[mode]);
-    source.CalcCount = static_cast<std::int64_t>(logs[0].size());
+    DocumentLogs source = LogsOf(logs, static_cast<std::int64_t>(logs[0].size()));
     source.FramesFps = 29.97;
     return source;
 }

@@ -96,11 +96,7 @@ QByteArray normalDocument(std::int64_t count)
             logs[static_cast<std::size_t>(mode)].push_back(std::move(row));
         }
     }
-    DocumentLogs source;
-    for (int mode = 0; mode < kModeCount; ++mode)
-        source.logs[static_cast<std::size_t>(mode)] = RowsOf(logs[static_cast<std::size_t>(mode)]);
-    source.CalcCount = count;
-    return WriteDocument(source);
+    return WriteDocument(LogsOf(logs, count));
 }
 
 // A crafted document of `count` calculations whose rows are six spaces: every cell empty.

@@ -9,10 +9,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "documents/logchoicecontrols.h"
 #include "documents/printing/pageview.h"
 #include "documents/printing/printreport.h"
 #include "documents/printing/printtext.h"
+#include "settings/placement.h"
 
 PreviewWindow::PreviewWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
 {

@@ -13,6 +13,7 @@
 
 #include "app/dialogseam.h"
 #include "documents/printing/printtext.h"
+#include "settings/placement.h"
 
 PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     : QDialog(parent, kFixedDialogFlags), m_logs(std::move(logs))

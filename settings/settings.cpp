@@ -20,6 +20,7 @@ const QString kFont = QStringLiteral("Font");
 const QString kFunction = QStringLiteral("Function");
 const QString kPrint = QStringLiteral("Print");
 const QString kExport = QStringLiteral("Export");
+const QString kMainHeight = QStringLiteral("MainHeight");
 
 const std::array<QString, 7> kGridNames{QStringLiteral("1A"), QStringLiteral("1B"), QStringLiteral("1C"),
                                         QStringLiteral("1D"), QStringLiteral("1E"), QStringLiteral("1F"),
@@ -41,11 +42,13 @@ QString functionName(std::size_t index)
     return index == 0 ? QStringLiteral("GF1") : QStringLiteral("F%1").arg(index + 1);
 }
 
-// A decimal integer with an optional sign, surrounding blanks allowed; nothing else.
+// A decimal integer with an optional sign, surrounding blanks allowed; nothing else. One of more
+// digits than any integer holds counts as the end of the integers on its side.
 std::optional<std::int64_t> parseDecimal(const QString &text, std::int64_t lowest, std::int64_t highest)
 {
     const QString trimmed = text.trimmed();
-    qsizetype start = (trimmed.startsWith(u'-') || trimmed.startsWith(u'+')) ? 1 : 0;
+    const bool negative = trimmed.startsWith(u'-');
+    qsizetype start = (negative || trimmed.startsWith(u'+')) ? 1 : 0;
     if (trimmed.size() == start)
         return std::nullopt;
     for (qsizetype i = start; i < trimmed.size(); ++i) {
@@ -53,8 +56,10 @@ std::optional<std::int64_t> parseDecimal(const QString &text, std::int64_t lowes
             return std::nullopt;
     }
     bool ok = false;
-    const qlonglong value = trimmed.toLongLong(&ok, 10);
-    if (!ok || value < lowest || value > highest)
+    qlonglong value = trimmed.toLongLong(&ok, 10);
+    if (!ok)
+        value = negative ? std::numeric_limits<qlonglong>::min() : std::numeric_limits<qlonglong>::max();
+    if (value < lowest || value > highest)
         return std::nullopt;
     return value;
 }
@@ -557,4 +562,22 @@ void WriteMiniPosition(QSettings &store, int left, int top)
     Writer writer(sink, kPosition);
     writer.integer(QStringLiteral("CalcMiniLeft"), left);
     writer.integer(QStringLiteral("CalcMiniTop"), top);
+}
+
+std::optional<int> ReadMainHeight(QSettings &store)
+{
+    const std::optional<QString> stored = Reader(store, kPosition).raw(kMainHeight);
+    const std::optional<std::int64_t> height =
+        stored ? parseDecimal(*stored, std::numeric_limits<std::int64_t>::min(),
+                              std::numeric_limits<std::int64_t>::max())
+               : std::nullopt;
+    if (!height)
+        return std::nullopt;
+    return static_cast<int>(std::clamp<std::int64_t>(*height, 0, kTallestMainHeight));
+}
+
+void WriteMainHeight(QSettings &store, int height)
+{
+    StoreSink sink(store);
+    Writer(sink, kPosition).integer(kMainHeight, height);
 }

@@ -92,7 +92,12 @@ struct MiniCalc::Private : QObject {
     void fitDisplayType();
 
     void setSelector(Field to);
-    void setSign(const QString &sign) { indicator->setText(sign); }
+    // The selector turns to a field and the indicator shows the sign that goes with it there.
+    void turnTo(Field to, const QString &sign)
+    {
+        setSelector(to);
+        indicator->setText(sign);
+    }
     // The display's text into the entry row's place that the selector names.
     void writeDisplayToRow() { entry.setTimecodeText(field, display->text()); }
     // The frame display set here: its change reaches the entry row like a typed one.
@@ -256,8 +261,7 @@ void MiniCalc::enterTimecode(const QString &text)
 void MiniCalc::Private::enterTimecode(const QString &text)
 {
     if (field == Field::Result) {
-        setSelector(Field::First);
-        setSign(QString());
+        turnTo(Field::First, QString());
     }
     display->setText(text);
     writeDisplayToRow();
@@ -338,7 +342,7 @@ QString MiniCalc::operatorSign() const
 
 void MiniCalc::setOperatorSign(const QString &sign)
 {
-    d->setSign(sign);
+    d->indicator->setText(sign);
 }
 
 void MiniCalc::setFieldSeparator(char separator)
@@ -451,8 +455,7 @@ void MiniCalc::Private::typeKey(char key)
     pressButtonDown(key);
     // After a result every key but an operator starts a new first value.
     if (field == Field::Result && !isOperator) {
-        setSelector(Field::First);
-        setSign(QString());
+        turnTo(Field::First, QString());
         display->selectAll();
     }
     // "." is the "00" key, whose zeros meet the display as it stands (a whole selection included).
@@ -484,8 +487,7 @@ void MiniCalc::Private::operatorKey(char key)
     switch (field) {
     case Field::First:
         entry.selectOperator(op);
-        setSelector(Field::Second);
-        setSign(IndicatorText(key));
+        turnTo(Field::Second, IndicatorText(key));
         display->selectAll();
         frames->selectAll();
         entry.setFrameText(Field::First, frames->text());
@@ -510,8 +512,7 @@ void MiniCalc::Private::operatorKey(char key)
         break;
     }
     selectWithFocus();
-    setSelector(Field::Second);
-    setSign(IndicatorText(key));
+    turnTo(Field::Second, IndicatorText(key));
 }
 
 void MiniCalc::Private::enterKey()
@@ -522,8 +523,7 @@ void MiniCalc::Private::enterKey()
     }
     runCalculation();
     takeResult();
-    setSelector(Field::Result);
-    setSign(QStringLiteral("="));
+    turnTo(Field::Result, QStringLiteral("="));
     selectWithFocus();
 }
 
@@ -533,8 +533,7 @@ bool MiniCalc::Private::frameKey(char key)
     entry.setFrameText(Field::Result, QStringLiteral("0"));
     pressButtonDown(key);
     if (field == Field::Result && !IsFrameArithmeticKey(key)) {
-        setSelector(Field::First);
-        setSign(QString());
+        turnTo(Field::First, QString());
     }
     if (key == ' ' || IsFrameArithmeticKey(key)) {
         typeKey(key);
@@ -595,8 +594,7 @@ void MiniCalc::Private::calculateClicked()
     runCalculation();
     if (q.isVisible())
         q.activateWindow();
-    setSelector(Field::Result);
-    setSign(QStringLiteral("="));
+    turnTo(Field::Result, QStringLiteral("="));
     takeResult();
     selectWithFocus();
     releaseButtons();
@@ -605,8 +603,7 @@ void MiniCalc::Private::calculateClicked()
 void MiniCalc::Private::clearClicked()
 {
     host.clearCommand();
-    setSelector(Field::First);
-    setSign(QString());
+    turnTo(Field::First, QString());
     display->setText(kZeroDigits);
     writeDisplayToRow();
     q.activate();
@@ -615,11 +612,9 @@ void MiniCalc::Private::clearClicked()
 void MiniCalc::Private::selectorClicked()
 {
     if (field == Field::First) {
-        setSelector(Field::Second);
-        setSign(entry.operatorText());
+        turnTo(Field::Second, entry.operatorText());
     } else if (field == Field::Second) {
-        setSelector(Field::First);
-        setSign(QString());
+        turnTo(Field::First, QString());
     }
 }
 

@@ -515,6 +515,9 @@ void MiniCalc::Private::operatorKey(char key)
     turnTo(Field::Second, IndicatorText(key));
 }
 
+// Enter: the displays' values go into the field the selector names (from a result nothing is
+// copied: the row repeats its calculation with the fields as they stand), the row calculates, and
+// the displays show its result.
 void MiniCalc::Private::enterKey()
 {
     if (field != Field::Result) {
@@ -584,19 +587,10 @@ void MiniCalc::Private::takeResult()
     showFrames(entry.frameText(Field::Result));
 }
 
+// Enter, and no key stays shown pressed.
 void MiniCalc::Private::calculateClicked()
 {
-    // From a result nothing is copied: the row repeats its calculation with the fields as they stand.
-    if (field != Field::Result) {
-        entry.setFrameText(field, frames->text());
-        entry.setTimecodeText(field, display->text());
-    }
-    runCalculation();
-    if (q.isVisible())
-        q.activateWindow();
-    turnTo(Field::Result, QStringLiteral("="));
-    takeResult();
-    selectWithFocus();
+    enterKey();
     releaseButtons();
 }
 

@@ -83,13 +83,14 @@ struct MiniCalc::Private : QObject {
     QTimer *releaseTimer = nullptr; // Timer1
     std::array<QString, 3> captions{QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Dur")};
     Field field = Field::Second; // the caption "In" of the default label set
-    bool frameMode = false;
     bool doubleZeroActive = false;
     bool buttonPressed = false;
     bool framesFromOutside = false;
 
     void build();
     void fitDisplayType();
+    // Frame Mode: the frame display is shown in place of the timecode display.
+    bool frameMode() const { return !frames->isHidden(); }
 
     void setSelector(Field to);
     // The selector turns to a field and the indicator shows the sign that goes with it there.
@@ -352,7 +353,6 @@ void MiniCalc::setFieldSeparator(char separator)
 
 void MiniCalc::setFrameMode(bool on)
 {
-    d->frameMode = on;
     // The frame display covers the timecode display, which then can take no focus.
     d->frames->setVisible(on);
     d->display->setVisible(!on);
@@ -360,7 +360,7 @@ void MiniCalc::setFrameMode(bool on)
 
 bool MiniCalc::frameMode() const
 {
-    return d->frameMode;
+    return d->frameMode();
 }
 
 void MiniCalc::setDragReader(const LogDragReader *reader)
@@ -379,7 +379,6 @@ void MiniCalc::open()
 
 void MiniCalc::activate()
 {
-    d->doubleZeroActive = false;
     d->selectWithFocus();
     d->buttonPressed = false;
     // The keypad has no "%": the row leaves percentage entry.
@@ -415,7 +414,7 @@ void MiniCalc::Private::selectWithFocus()
 {
     if (q.isVisible() && !q.isActiveWindow())
         q.activateWindow();
-    QLineEdit *target = frameMode ? static_cast<QLineEdit *>(frames) : display;
+    QLineEdit *target = frameMode() ? static_cast<QLineEdit *>(frames) : display;
     target->setFocus(Qt::OtherFocusReason);
     target->selectAll();
 }
@@ -446,7 +445,7 @@ void MiniCalc::Private::keypadPressed(const KeypadKey &key)
 void MiniCalc::Private::typeKey(char key)
 {
     const bool isOperator = IsMiniOperatorKey(key);
-    if (frameMode) {
+    if (frameMode()) {
         const QString text = frames->text();
         const bool whole = !text.isEmpty() && frames->selectedText() == text;
         setFrames(FrameDisplayAfterKey(text, whole, key));

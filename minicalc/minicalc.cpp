@@ -444,7 +444,7 @@ void MiniCalc::Private::keypadPressed(const KeypadKey &key)
 // A key typed into the timecode display or the window, or a digit or operator of the keypad.
 void MiniCalc::Private::typeKey(char key)
 {
-    const bool isOperator = IsMiniOperatorKey(key);
+    const bool isOperator = OperatorKey(key).has_value();
     if (frameMode()) {
         const QString text = frames->text();
         const bool whole = !text.isEmpty() && frames->selectedText() == text;

@@ -83,16 +83,22 @@ struct MiniCalc::Private : QObject {
     QTimer *releaseTimer = nullptr; // Timer1
     std::array<QString, 3> captions{QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Dur")};
     Field field = Field::Second; // the caption "In" of the default label set
-    bool frameMode = false;
     bool doubleZeroActive = false;
     bool buttonPressed = false;
     bool framesFromOutside = false;
 
     void build();
     void fitDisplayType();
+    // Frame Mode: the frame display is shown in place of the timecode display.
+    bool frameMode() const { return !frames->isHidden(); }
 
     void setSelector(Field to);
-    void setSign(const QString &sign) { indicator->setText(sign); }
+    // The selector turns to a field and the indicator shows the sign that goes with it there.
+    void turnTo(Field to, const QString &sign)
+    {
+        setSelector(to);
+        indicator->setText(sign);
+    }
     // The display's text into the entry row's place that the selector names.
     void writeDisplayToRow() { entry.setTimecodeText(field, display->text()); }
     // The frame display set here: its change reaches the entry row like a typed one.
@@ -256,8 +262,7 @@ void MiniCalc::enterTimecode(const QString &text)
 void MiniCalc::Private::enterTimecode(const QString &text)
 {
     if (field == Field::Result) {
-        setSelector(Field::First);
-        setSign(QString());
+        turnTo(Field::First, QString());
     }
     display->setText(text);
     writeDisplayToRow();
@@ -338,7 +343,7 @@ QString MiniCalc::operatorSign() const
 
 void MiniCalc::setOperatorSign(const QString &sign)
 {
-    d->setSign(sign);
+    d->indicator->setText(sign);
 }
 
 void MiniCalc::setFieldSeparator(char separator)
@@ -348,7 +353,6 @@ void MiniCalc::setFieldSeparator(char separator)
 
 void MiniCalc::setFrameMode(bool on)
 {
-    d->frameMode = on;
     // The frame display covers the timecode display, which then can take no focus.
     d->frames->setVisible(on);
     d->display->setVisible(!on);
@@ -356,7 +360,7 @@ void MiniCalc::setFrameMode(bool on)
 
 bool MiniCalc::frameMode() const
 {
-    return d->frameMode;
+    return d->frameMode();
 }
 
 void MiniCalc::setDragReader(const LogDragReader *reader)
@@ -375,7 +379,6 @@ void MiniCalc::open()
 
 void MiniCalc::activate()
 {
-    d->doubleZeroActive = false;
     d->selectWithFocus();
     d->buttonPressed = false;
     // The keypad has no "%": the row leaves percentage entry.
@@ -411,7 +414,7 @@ void MiniCalc::Private::selectWithFocus()
 {
     if (q.isVisible() && !q.isActiveWindow())
         q.activateWindow();
-    QLineEdit *target = frameMode ? static_cast<QLineEdit *>(frames) : display;
+    QLineEdit *target = frameMode() ? static_cast<QLineEdit *>(frames) : display;
     target->setFocus(Qt::OtherFocusReason);
     target->selectAll();
 }
@@ -441,8 +444,8 @@ void MiniCalc::Private::keypadPressed(const KeypadKey &key)
 // A key typed into the timecode display or the window, or a digit or operator of the keypad.
 void MiniCalc::Private::typeKey(char key)
 {
-    const bool isOperator = IsMiniOperatorKey(key);
-    if (frameMode) {
+    const bool isOperator = OperatorKey(key).has_value();
+    if (frameMode()) {
         const QString text = frames->text();
         const bool whole = !text.isEmpty() && frames->selectedText() == text;
         setFrames(FrameDisplayAfterKey(text, whole, key));
@@ -451,8 +454,7 @@ void MiniCalc::Private::typeKey(char key)
     pressButtonDown(key);
     // After a result every key but an operator starts a new first value.
     if (field == Field::Result && !isOperator) {
-        setSelector(Field::First);
-        setSign(QString());
+        turnTo(Field::First, QString());
         display->selectAll();
     }
     // "." is the "00" key, whose zeros meet the display as it stands (a whole selection included).
@@ -484,8 +486,7 @@ void MiniCalc::Private::operatorKey(char key)
     switch (field) {
     case Field::First:
         entry.selectOperator(op);
-        setSelector(Field::Second);
-        setSign(IndicatorText(key));
+        turnTo(Field::Second, IndicatorText(key));
         display->selectAll();
         frames->selectAll();
         entry.setFrameText(Field::First, frames->text());
@@ -510,10 +511,12 @@ void MiniCalc::Private::operatorKey(char key)
         break;
     }
     selectWithFocus();
-    setSelector(Field::Second);
-    setSign(IndicatorText(key));
+    turnTo(Field::Second, IndicatorText(key));
 }
 
+// Enter: the displays' values go into the field the selector names (from a result nothing is
+// copied: the row repeats its calculation with the fields as they stand), the row calculates, and
+// the displays show its result.
 void MiniCalc::Private::enterKey()
 {
     if (field != Field::Result) {
@@ -522,8 +525,7 @@ void MiniCalc::Private::enterKey()
     }
     runCalculation();
     takeResult();
-    setSelector(Field::Result);
-    setSign(QStringLiteral("="));
+    turnTo(Field::Result, QStringLiteral("="));
     selectWithFocus();
 }
 
@@ -533,8 +535,7 @@ bool MiniCalc::Private::frameKey(char key)
     entry.setFrameText(Field::Result, QStringLiteral("0"));
     pressButtonDown(key);
     if (field == Field::Result && !IsFrameArithmeticKey(key)) {
-        setSelector(Field::First);
-        setSign(QString());
+        turnTo(Field::First, QString());
     }
     if (key == ' ' || IsFrameArithmeticKey(key)) {
         typeKey(key);
@@ -585,28 +586,17 @@ void MiniCalc::Private::takeResult()
     showFrames(entry.frameText(Field::Result));
 }
 
+// Enter, and no key stays shown pressed.
 void MiniCalc::Private::calculateClicked()
 {
-    // From a result nothing is copied: the row repeats its calculation with the fields as they stand.
-    if (field != Field::Result) {
-        entry.setFrameText(field, frames->text());
-        entry.setTimecodeText(field, display->text());
-    }
-    runCalculation();
-    if (q.isVisible())
-        q.activateWindow();
-    setSelector(Field::Result);
-    setSign(QStringLiteral("="));
-    takeResult();
-    selectWithFocus();
+    enterKey();
     releaseButtons();
 }
 
 void MiniCalc::Private::clearClicked()
 {
     host.clearCommand();
-    setSelector(Field::First);
-    setSign(QString());
+    turnTo(Field::First, QString());
     display->setText(kZeroDigits);
     writeDisplayToRow();
     q.activate();
@@ -615,11 +605,9 @@ void MiniCalc::Private::clearClicked()
 void MiniCalc::Private::selectorClicked()
 {
     if (field == Field::First) {
-        setSelector(Field::Second);
-        setSign(entry.operatorText());
+        turnTo(Field::Second, entry.operatorText());
     } else if (field == Field::Second) {
-        setSelector(Field::First);
-        setSign(QString());
+        turnTo(Field::First, QString());
     }
 }
 

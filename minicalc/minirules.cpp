@@ -6,7 +6,7 @@
 
 QString FrameDisplayAfterKey(const QString &text, bool wholeSelected, char key)
 {
-    QString result = wholeSelected && !IsMiniOperatorKey(key) ? QStringLiteral("0") : text;
+    QString result = wholeSelected && !OperatorKey(key) ? QStringLiteral("0") : text;
     if (!IsDigit(key))
         return result;
     if (result == QLatin1String("0"))
@@ -14,11 +14,6 @@ QString FrameDisplayAfterKey(const QString &text, bool wholeSelected, char key)
     if (result.size() < kMiniFrameLimit)
         result += QLatin1Char(key);
     return result;
-}
-
-bool IsMiniOperatorKey(char key)
-{
-    return OperatorKey(key).has_value();
 }
 
 QString IndicatorText(char key)

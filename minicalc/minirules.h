@@ -14,9 +14,6 @@ inline constexpr int kMiniFrameLimit = 9;
 // operator; a digit is appended (replacing a lone "0"), up to the limit.
 QString FrameDisplayAfterKey(const QString &text, bool wholeSelected, char key);
 
-// The operator keys of the mini calculator: "+", "-", "*" (also "x" and "X"), "/", "~" and the grave
-// accent.
-bool IsMiniOperatorKey(char key);
 // What the operator indicator shows for an operator key: the key itself, "x" for multiply.
 QString IndicatorText(char key);
 

@@ -60,18 +60,13 @@ QRect NearestArea(const QRect &window, const QList<QRect> &areas)
     return best;
 }
 
-QRect NearestAvailableArea(const QRect &window)
-{
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas << screen->availableGeometry();
-    return NearestArea(window, areas);
-}
-
 QPoint PlacedOnScreen(const QPoint &position, const QSize &size)
 {
     const QRect window(position, size);
-    return PlaceInside(window, NearestAvailableArea(window)).topLeft();
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return PlaceInside(window, NearestArea(window, areas)).topLeft();
 }
 
 void CentreOnScreen(QWidget *window)

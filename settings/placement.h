@@ -16,9 +16,6 @@ QRect PlaceInside(const QRect &window, const QRect &available);
 // the one nearest to it. Empty when there are no areas.
 QRect NearestArea(const QRect &window, const QList<QRect> &areas);
 
-// The same among the screens of this desktop.
-QRect NearestAvailableArea(const QRect &window);
-
 // Where a window of `size` stored at `position` (its frame's top left corner) goes on this desktop.
 QPoint PlacedOnScreen(const QPoint &position, const QSize &size);
 

@@ -20,6 +20,7 @@ const QString kFont = QStringLiteral("Font");
 const QString kFunction = QStringLiteral("Function");
 const QString kPrint = QStringLiteral("Print");
 const QString kExport = QStringLiteral("Export");
+const QString kMainHeight = QStringLiteral("MainHeight");
 
 const std::array<QString, 7> kGridNames{QStringLiteral("1A"), QStringLiteral("1B"), QStringLiteral("1C"),
                                         QStringLiteral("1D"), QStringLiteral("1E"), QStringLiteral("1F"),
@@ -41,11 +42,13 @@ QString functionName(std::size_t index)
     return index == 0 ? QStringLiteral("GF1") : QStringLiteral("F%1").arg(index + 1);
 }
 
-// A decimal integer with an optional sign, surrounding blanks allowed; nothing else.
+// A decimal integer with an optional sign, surrounding blanks allowed; nothing else. One of more
+// digits than any integer holds counts as the end of the integers on its side.
 std::optional<std::int64_t> parseDecimal(const QString &text, std::int64_t lowest, std::int64_t highest)
 {
     const QString trimmed = text.trimmed();
-    qsizetype start = (trimmed.startsWith(u'-') || trimmed.startsWith(u'+')) ? 1 : 0;
+    const bool negative = trimmed.startsWith(u'-');
+    qsizetype start = (negative || trimmed.startsWith(u'+')) ? 1 : 0;
     if (trimmed.size() == start)
         return std::nullopt;
     for (qsizetype i = start; i < trimmed.size(); ++i) {
@@ -53,8 +56,10 @@ std::optional<std::int64_t> parseDecimal(const QString &text, std::int64_t lowes
             return std::nullopt;
     }
     bool ok = false;
-    const qlonglong value = trimmed.toLongLong(&ok, 10);
-    if (!ok || value < lowest || value > highest)
+    qlonglong value = trimmed.toLongLong(&ok, 10);
+    if (!ok)
+        value = negative ? std::numeric_limits<qlonglong>::min() : std::numeric_limits<qlonglong>::max();
+    if (value < lowest || value > highest)
         return std::nullopt;
     return value;
 }
@@ -164,7 +169,22 @@ void writeFont(Writer &writer, const QString &prefix, const FontSetting &font)
     writer.integer(prefix + QStringLiteral("FontStyle"), font.style);
 }
 
-// The "Print" and the "Export" values in their stored order; reading and writing go through the same lists.
+// The "StartWith" values that the preferences store, the "Print" and the "Export" values, each in
+// their stored order; reading and writing go through the same lists. ("Balloon" is stored by its
+// toggle alone.)
+template <typename Io, typename Values> void startWithValues(Io &io, Values &settings)
+{
+    io.value(QStringLiteral("StartCombo"), settings.startCombo);
+    io.value(QStringLiteral("TabCombo"), settings.tabCombo);
+    io.value(QStringLiteral("LabelCombo"), settings.labelCombo);
+    io.value(QStringLiteral("UserFrames"), settings.userFrames);
+    io.value(QStringLiteral("Frames"), settings.frames);
+    io.value(QStringLiteral("Validity"), settings.validity);
+    io.value(QStringLiteral("Descriptions"), settings.descriptions);
+    io.value(QStringLiteral("Percentages"), settings.percentages);
+    io.value(QStringLiteral("FrameMode"), settings.frameMode);
+}
+
 template <typename Io, typename Options> void printValues(Io &io, Options &options)
 {
     io.value(QStringLiteral("Radio"), options.radio);
@@ -185,18 +205,11 @@ template <typename Io, typename Options> void exportValues(Io &io, Options &opti
     io.value(QStringLiteral("Subheading"), options.subheading);
 }
 
-QString readUserRate(const Reader &reader, const QString &fallback)
+QString readUserRate(const QString &stored, const QString &fallback)
 {
-    const QString stored = reader.text(QStringLiteral("UserFrames"), fallback);
     if (!UserRateValue(stored))
         return fallback;
     return stored == QLatin1String("00") ? QStringLiteral("01") : stored;
-}
-
-QString readFramesRate(const Reader &reader, const QString &fallback)
-{
-    const QString stored = reader.text(QStringLiteral("Frames"), fallback);
-    return FramesRateValue(stored) ? stored : fallback;
 }
 
 // The system colours by their index, on this desktop's palette.
@@ -415,19 +428,15 @@ std::unique_ptr<QSettings> OpenSettingsStore()
 Settings ReadSettings(QSettings &store)
 {
     const Settings defaults;
+    // settings holds the defaults until a value is read, so the values read in place fall back to them.
     Settings settings;
     {
         const Reader reader(store, kStartWith);
-        settings.startCombo = reader.integer(QStringLiteral("StartCombo"), defaults.startCombo);
-        settings.tabCombo = reader.integer(QStringLiteral("TabCombo"), defaults.tabCombo);
-        settings.labelCombo = reader.integer(QStringLiteral("LabelCombo"), defaults.labelCombo);
-        settings.userFrames = readUserRate(reader, defaults.userFrames);
-        settings.frames = readFramesRate(reader, defaults.frames);
-        settings.validity = reader.boolean(QStringLiteral("Validity"), defaults.validity);
-        settings.descriptions = reader.boolean(QStringLiteral("Descriptions"), defaults.descriptions);
-        settings.percentages = reader.boolean(QStringLiteral("Percentages"), defaults.percentages);
-        settings.frameMode = reader.boolean(QStringLiteral("FrameMode"), defaults.frameMode);
-        settings.balloon = reader.boolean(QStringLiteral("Balloon"), defaults.balloon);
+        startWithValues(reader, settings);
+        reader.value(QStringLiteral("Balloon"), settings.balloon);
+        settings.userFrames = readUserRate(settings.userFrames, defaults.userFrames);
+        if (!FramesRateValue(settings.frames))
+            settings.frames = defaults.frames;
     }
     {
         const Reader reader(store, kGrid);
@@ -464,7 +473,6 @@ Settings ReadSettings(QSettings &store)
             settings.functions[i] = reader.text(functionName(i), defaults.functions[i]).left(11);
     }
     {
-        // settings holds the defaults still, so each value falls back to its default.
         const Reader reader(store, kPrint);
         printValues(reader, settings.print);
     }
@@ -485,15 +493,7 @@ void WritePreferences(SettingsSink &sink, const Settings &settings)
     }
     writeFont(writer, QStringLiteral("Print"), settings.printFont);
     writer.section(kStartWith);
-    writer.integer(QStringLiteral("StartCombo"), settings.startCombo);
-    writer.integer(QStringLiteral("TabCombo"), settings.tabCombo);
-    writer.integer(QStringLiteral("LabelCombo"), settings.labelCombo);
-    writer.text(QStringLiteral("UserFrames"), settings.userFrames);
-    writer.text(QStringLiteral("Frames"), settings.frames);
-    writer.boolean(QStringLiteral("Validity"), settings.validity);
-    writer.boolean(QStringLiteral("Descriptions"), settings.descriptions);
-    writer.boolean(QStringLiteral("Percentages"), settings.percentages);
-    writer.boolean(QStringLiteral("FrameMode"), settings.frameMode);
+    startWithValues(writer, settings);
 }
 
 void WritePreferences(QSettings &store, const Settings &settings)
@@ -562,4 +562,22 @@ void WriteMiniPosition(QSettings &store, int left, int top)
     Writer writer(sink, kPosition);
     writer.integer(QStringLiteral("CalcMiniLeft"), left);
     writer.integer(QStringLiteral("CalcMiniTop"), top);
+}
+
+std::optional<int> ReadMainHeight(QSettings &store)
+{
+    const std::optional<QString> stored = Reader(store, kPosition).raw(kMainHeight);
+    const std::optional<std::int64_t> height =
+        stored ? parseDecimal(*stored, std::numeric_limits<std::int64_t>::min(),
+                              std::numeric_limits<std::int64_t>::max())
+               : std::nullopt;
+    if (!height)
+        return std::nullopt;
+    return static_cast<int>(std::clamp<std::int64_t>(*height, 0, kTallestMainHeight));
+}
+
+void WriteMainHeight(QSettings &store, int height)
+{
+    StoreSink sink(store);
+    Writer(sink, kPosition).integer(kMainHeight, height);
 }

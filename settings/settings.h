@@ -157,6 +157,15 @@ void WriteExport(QSettings &store, const ExportSettings &options);
 void WritePrint(QSettings &store, const PrintSettings &options);
 void WritePrintFont(QSettings &store, const FontSetting &font); // the print dialog's Font button
 void WriteMiniPosition(QSettings &store, int left, int top);    // closing the mini calculator
+
+// The main window's height, "MainHeight" in the "Postion" section beside its position: the window may
+// be made taller to show more rows of the logs. No display is taller than kTallestMainHeight.
+inline constexpr int kTallestMainHeight = 16384;
+// The stored height, within 0 ... kTallestMainHeight (a larger one, of however many digits, is taken
+// as the tallest); nothing when it is missing or its text is not a decimal integer (the window then
+// keeps the height its contents need).
+std::optional<int> ReadMainHeight(QSettings &store);
+void WriteMainHeight(QSettings &store, int height);
 // The same writers on any sink, for the orders to be seen.
 void WritePreferences(SettingsSink &sink, const Settings &settings);
 void WritePositionsAndGrid(SettingsSink &sink, const Settings &settings);

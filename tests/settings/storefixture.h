@@ -8,6 +8,15 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// A store as a user's settings leave it: every "StartWith" value changed, a look of their own for two
+// modes, a memory and a print heading.
+inline const QByteArray kStoredLook =
+    "[StartWith]\nStartCombo=3\nTabCombo=1\nLabelCombo=2\nUserFrames=24\nFrames=29.97\n"
+    "Validity=0\nDescriptions=1\nPercentages=0\nFrameMode=1\nBalloon=0\n"
+    "[Font]\nFilmFontName=Courier\nFilmFontColor=255\nFilmFontSize=16\nFilmFontStyle=2\n"
+    "FilmGridColor=Silver\nPALGridColor=Aqua\n"
+    "[Function]\nF2=01:00:00:00\n[Print]\nHeading=Reel 1\n";
+
 class TempStore {
 public:
     // Every store opened after this, in the native per-user form, is a new file under the folder.

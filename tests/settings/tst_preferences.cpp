@@ -64,13 +64,6 @@ public:
     }
 };
 
-const QByteArray kStoredLook =
-    "[StartWith]\nStartCombo=3\nTabCombo=1\nLabelCombo=2\nUserFrames=24\nFrames=29.97\n"
-    "Validity=0\nDescriptions=1\nPercentages=0\nFrameMode=1\nBalloon=0\n"
-    "[Font]\nFilmFontName=Courier\nFilmFontColor=255\nFilmFontSize=16\nFilmFontStyle=2\n"
-    "FilmGridColor=Silver\nPALGridColor=Aqua\n"
-    "[Function]\nF2=01:00:00:00\n[Print]\nHeading=Reel 1\n";
-
 // A person choosing an item of a list with the keyboard.
 void choose(QComboBox *combo, int index)
 {

@@ -156,9 +156,9 @@ int PrintPdf(const PrintPdfRequest &request, QTextStream &errors)
             return Fail(errors, QStringLiteral("cannot read '%1': %2").arg(request.document, read.reason));
         document = std::move(*read.document);
     }
-    DocumentLogs logs = LogsOf(document.logs, document.CalcCount);
-    logs.UserFps = userFps;
-    logs.FramesFps = framesFps;
+    DocumentLogs logs = LogsOf(document.logs, document.calcCount);
+    logs.userFps = userFps;
+    logs.framesFps = framesFps;
 
     // A document named where the PDF should go is a slip of the keyboard, not a wish to lose it.
     if (QFile existing;

@@ -32,8 +32,8 @@ bool IsSeparator(std::string_view character)
 
 CalcLine::CalcLine(const CliOptions &options) : m_options(options)
 {
-    m_state.UserFps = options.userFps;
-    m_state.FramesFps = options.framesFps;
+    m_state.userFps = options.userFps;
+    m_state.framesFps = options.framesFps;
     m_request.activeTab = options.tab;
     m_request.rangeCheck = options.rangeCheck;
     m_request.frameMode = options.frameMode;
@@ -62,24 +62,24 @@ bool CalcLine::CheckTimecode(const std::string &caption, std::string_view text, 
     } else {
         for (const std::size_t pos : {0, 1, 3, 4, 6, 7, 9, 10}) {
             const std::string_view character = characters[pos];
-            if (character.size() != 1 || !IsDigit(character.front())) {
-                fault = JoinText({"'", Printable(character), "' is not a digit."});
+            if (character.size() != 1 || !isDigit(character.front())) {
+                fault = joinText({"'", Printable(character), "' is not a digit."});
                 break;
             }
         }
     }
     if (fault.empty())
         return true;
-    error = JoinText({caption, " - '", Printable(text), "' is not a timecode: ", fault});
+    error = joinText({caption, " - '", Printable(text), "' is not a timecode: ", fault});
     return false;
 }
 
 bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view second, std::string &out,
                    std::string &error)
 {
-    const auto found = op.size() == 1 && op != "`" ? OperatorForKey(op.front()) : std::nullopt;
+    const auto found = op.size() == 1 && op != "`" ? operatorForKey(op.front()) : std::nullopt;
     if (!found) {
-        error = JoinText({"'", Printable(op), "' is not an operator: use + - x / % ~"});
+        error = joinText({"'", Printable(op), "' is not an operator: use + - x / % ~"});
         return false;
     }
     m_request.op = *found;
@@ -104,7 +104,7 @@ bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view
         m_request.second = second;
     }
 
-    const CalcOutcome outcome = ComputeCalculations(m_state, m_request);
+    const CalcOutcome outcome = computeCalculation(m_state, m_request);
     if (outcome.status != CalcStatus::Accepted) {
         // The message names the operand at fault as it was typed.
         error = PrintableMessage(outcome.message, {first, second});
@@ -152,7 +152,7 @@ bool CalcLine::RunLine(std::string_view line, std::string &out, std::string &err
     }
     if (count != words.size()) {
         error = count == 0 ? "empty line: expected FIRST OP SECOND"
-                           : JoinText({"expected FIRST OP SECOND, got ", std::to_string(count),
+                           : joinText({"expected FIRST OP SECOND, got ", std::to_string(count),
                                        count == 1 ? " word" : " words"});
         return false;
     }

@@ -24,7 +24,7 @@ std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t lowe
 // "--option 'value': why it is wrong"
 std::string BadValue(std::string_view name, std::string_view value, std::string_view why)
 {
-    return JoinText({name, " '", Printable(value), "': ", why});
+    return joinText({name, " '", Printable(value), "': ", why});
 }
 
 } // namespace
@@ -53,11 +53,11 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
             name == "--tab" || name == "--user-fps" || name == "--frames-fps" || name == "--labels";
         if (takesValue && !value) {
             if (i + 1 == arguments.size())
-                return JoinText({"option ", Printable(name), " needs a value"});
+                return joinText({"option ", Printable(name), " needs a value"});
             value = arguments[++i];
         }
         if (!takesValue && value)
-            return JoinText({"option ", Printable(name), " takes no value"});
+            return joinText({"option ", Printable(name), " takes no value"});
 
         if (name == "--tab") {
             const auto tab = WholeNumber(*value, 0, kModeCount - 1);
@@ -69,14 +69,14 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
             if (!fps)
                 return BadValue(
                     name, *value,
-                    JoinText({"the rate must be a whole number from 0 to ", std::to_string(kMaxRate)}));
+                    joinText({"the rate must be a whole number from 0 to ", std::to_string(kMaxRate)}));
             options.userFps = *fps;
         } else if (name == "--frames-fps") {
             // Read in extended precision, used as a double: a rate must not become 0, a subnormal or
             // infinity on the way.
             constexpr long double kLowest = std::numeric_limits<double>::min();
             constexpr long double kHighest = std::numeric_limits<double>::max();
-            const auto fps = ParseDecimal(*value);
+            const auto fps = parseDecimal(*value);
             if (!fps || !(*fps >= kLowest && *fps <= kHighest))
                 return BadValue(name, *value,
                                 "the rate must be a decimal number above 0 that a double holds "
@@ -96,11 +96,11 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
         } else if (name == "--help") {
             options.help = true;
         } else {
-            return JoinText({"unknown option '", Printable(name), "'"});
+            return joinText({"unknown option '", Printable(name), "'"});
         }
     }
     if (!options.help && !options.operands.empty() && options.operands.size() != 3)
-        return JoinText({"expected FIRST OP SECOND, got ", std::to_string(options.operands.size()),
+        return joinText({"expected FIRST OP SECOND, got ", std::to_string(options.operands.size()),
                          options.operands.size() == 1 ? " operand" : " operands"});
     return std::nullopt;
 }

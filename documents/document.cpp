@@ -119,7 +119,7 @@ std::optional<std::int64_t> ParseCount(QByteArrayView line)
         return std::nullopt;
     std::int64_t count = 0; // at most 11 digits: far inside 64 bits
     for (const char ch : text) {
-        if (!IsDigit(ch))
+        if (!isDigit(ch))
             return std::nullopt;
         count = count * 10 + (ch - '0');
     }
@@ -218,14 +218,14 @@ QString FramesFpsText(double framesFps)
 
 QByteArray WriteDocument(const DocumentLogs &logs)
 {
-    const std::int64_t count = std::max<std::int64_t>(logs.CalcCount, 0);
+    const std::int64_t count = std::max<std::int64_t>(logs.calcCount, 0);
     QByteArray out;
     out.reserve(static_cast<qsizetype>(std::min<std::int64_t>(count, 10'000'000) * kModeCount * 64 + 256));
     AppendLine(out, kDocumentSignature);
     AppendLine(out, QByteArray::number(count));
     for (int mode = 0; mode < kModeCount; ++mode) {
         const LogRowAt &rows = logs.logs[static_cast<std::size_t>(mode)];
-        AppendLine(out, SectionHeader(mode, logs.UserFps, logs.FramesFps).toUtf8());
+        AppendLine(out, SectionHeader(mode, logs.userFps, logs.framesFps).toUtf8());
         for (std::int64_t r = 0; r < count; ++r)
             AppendRowLine(out, RowAt(rows, r), kLogColumns - 1, mode == kFramesMode);
         out.append("\r\n");
@@ -289,7 +289,7 @@ DocumentReadResult ReadDocument(const QByteArray &bytes)
     };
 
     CalcDocument document;
-    document.CalcCount = *count;
+    document.calcCount = *count;
     for (int mode = 0; mode < kModeCount; ++mode) {
         if (mode > 0) {
             if (!nextLine())

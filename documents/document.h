@@ -34,12 +34,12 @@ template <typename Container> LogRowAt RowsOf(const Container &rows)
 LogRowAt RowsOf(const LogStore &rows);
 
 // What a save is made from: the logs by mode and the calculator values written with them.
-// A log or row that is missing (fewer rows than CalcCount) saves as a row of empty cells.
+// A log or row that is missing (fewer rows than calcCount) saves as a row of empty cells.
 struct DocumentLogs {
     std::array<LogRowAt, kModeCount> logs{};
-    std::int64_t CalcCount = 0;
-    std::int64_t UserFps = 15;
-    double FramesFps = 30.0;
+    std::int64_t calcCount = 0;
+    std::int64_t userFps = 15;
+    double framesFps = 30.0;
 };
 
 // The six logs of `logs` by mode (rows or compact logs) with `count` calculations, at the default
@@ -49,15 +49,15 @@ template <typename Log> DocumentLogs LogsOf(const std::array<Log, kModeCount> &l
     DocumentLogs out;
     for (std::size_t mode = 0; mode < out.logs.size(); ++mode)
         out.logs[mode] = RowsOf(logs[mode]);
-    out.CalcCount = count;
+    out.calcCount = count;
     return out;
 }
 
-// A document as read: a complete new set of six logs of exactly CalcCount rows each (none for a
+// A document as read: a complete new set of six logs of exactly calcCount rows each (none for a
 // count of 0; the window shows its one empty row itself), held compactly. Cell 5 is always empty.
 struct CalcDocument {
     std::array<LogStore, kModeCount> logs;
-    std::int64_t CalcCount = 0;
+    std::int64_t calcCount = 0;
     friend bool operator==(const CalcDocument &, const CalcDocument &) = default;
 };
 

@@ -37,7 +37,7 @@ void IgnoreFileSizeSignal();
 bool WriteFileReporting(QWidget *parent, const QString &fileName, const QByteArray &bytes);
 
 // Save1Click: asks for a name with SaveDialog1 and writes the document. True only when the file was
-// written; a cancelled dialog or a failed write returns false (WorkChanged must then stay set).
+// written; a cancelled dialog or a failed write returns false (workChanged must then stay set).
 bool SaveDocumentCommand(QWidget *parent, const DocumentLogs &logs);
 // The same, with SaveDialog1 starting at `startPath` (the current document: its folder, its name
 // offered). The name of the file written, or nothing.

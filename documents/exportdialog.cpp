@@ -105,7 +105,7 @@ void ExportDialog::onFormatChosen()
     if (mode < 0)
         return;
     const DocumentLogs logs = m_logs();
-    m_choice.subheadingEdit->setText(ExportSubheading(mode, logs.UserFps, logs.FramesFps));
+    m_choice.subheadingEdit->setText(ExportSubheading(mode, logs.userFps, logs.framesFps));
 }
 
 void ExportDialog::exportChosenLog()
@@ -117,7 +117,7 @@ void ExportDialog::exportChosenLog()
         if (!fileName.isEmpty()) {
             const DocumentLogs logs = m_logs();
             const QByteArray text =
-                ExportText(logs.logs[static_cast<std::size_t>(options.radio)], logs.CalcCount, options);
+                ExportText(logs.logs[static_cast<std::size_t>(options.radio)], logs.calcCount, options);
             if (WriteFileReporting(this, fileName, text))
                 emit exportCompleted(options);
         }

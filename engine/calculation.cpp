@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string_view TrimSpaces(std::string_view text)
+std::string_view trimSpaces(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -22,7 +22,7 @@ std::string_view TrimSpaces(std::string_view text)
 }
 
 // Strips one leading '+' (which from_chars does not take) and reports whether a '-' follows it.
-std::string_view StripPlus(std::string_view text)
+std::string_view stripPlus(std::string_view text)
 {
     if (!text.empty() && text.front() == '+' && (text.size() == 1 || text[1] != '-'))
         text.remove_prefix(1);
@@ -30,7 +30,7 @@ std::string_view StripPlus(std::string_view text)
 }
 
 // Whole-string conversion with from_chars: locale-independent and without exceptions.
-template <typename T, typename... Format> std::optional<T> ConvertAll(std::string_view text, Format... format)
+template <typename T, typename... Format> std::optional<T> convertAll(std::string_view text, Format... format)
 {
     if (text.empty())
         return std::nullopt;
@@ -43,14 +43,14 @@ template <typename T, typename... Format> std::optional<T> ConvertAll(std::strin
 }
 
 // A frame number: a signed 32-bit decimal integer, blanks around it allowed.
-std::optional<std::int32_t> ParseFrameNumber(std::string_view text)
+std::optional<std::int32_t> parseFrameNumber(std::string_view text)
 {
-    return ConvertAll<std::int32_t>(StripPlus(TrimSpaces(text)));
+    return convertAll<std::int32_t>(stripPlus(trimSpaces(text)));
 }
 
 constexpr std::array<std::string_view, kOperatorCount> kOperatorTexts = {"+", "-", "x", "/", "%", "~"};
 
-CalcOutcome Reject(CalcOutcome outcome, CalcStatus status, CalcField field, std::string message)
+CalcOutcome reject(CalcOutcome outcome, CalcStatus status, CalcField field, std::string message)
 {
     outcome.status = status;
     outcome.field = field;
@@ -58,35 +58,35 @@ CalcOutcome Reject(CalcOutcome outcome, CalcStatus status, CalcField field, std:
     return outcome;
 }
 
-std::string NotATimecode(const std::string &caption, std::string_view text)
+std::string notATimecode(const std::string &caption, std::string_view text)
 {
-    const auto pos = FirstNonDigit(text);
+    const auto pos = firstNonDigit(text);
     if (pos && *pos < text.size())
-        return JoinText(
+        return joinText(
             {caption, " - '", text, "' is not a timecode: '", text.substr(*pos, 1), "' is not a digit."});
-    return JoinText({caption, " - '", text, "' is not a timecode: it is shorter than 11 characters."});
+    return joinText({caption, " - '", text, "' is not a timecode: it is shorter than 11 characters."});
 }
 
 // The timecode modes that convert at an integer rate without drop-frame labels.
 constexpr int kTimecodeModes[] = {0, 2, 3, 4};
 
 // Cells 1, 3 and 4 of a new row whose operand cells are written; 5 and 6 stay empty.
-void CompleteRow(LogRow &row, Operator op, std::string result)
+void completeRow(LogRow &row, Operator op, std::string result)
 {
-    row[1] = OperatorText(op);
+    row[1] = operatorText(op);
     row[3] = "=";
     row[4] = std::move(result);
 }
 
 } // namespace
 
-std::string_view OperatorText(Operator op)
+std::string_view operatorText(Operator op)
 {
     const auto index = static_cast<std::size_t>(op);
     return index < kOperatorTexts.size() ? kOperatorTexts[index] : std::string_view{};
 }
 
-std::optional<Operator> OperatorForKey(char key)
+std::optional<Operator> operatorForKey(char key)
 {
     switch (key) {
     case '+':
@@ -108,44 +108,44 @@ std::optional<Operator> OperatorForKey(char key)
     }
 }
 
-std::optional<long double> ParseDecimal(std::string_view text)
+std::optional<long double> parseDecimal(std::string_view text)
 {
-    text = StripPlus(TrimSpaces(text));
+    text = stripPlus(trimSpaces(text));
     // Only the plain decimal forms: no "inf", "nan" or hexadecimal.
     for (char c : text) {
-        if (!IsDigit(c) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E')
+        if (!isDigit(c) && c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E')
             return std::nullopt;
     }
-    return ConvertAll<long double>(text, std::chars_format::general);
+    return convertAll<long double>(text, std::chars_format::general);
 }
 
-FrameCount FindTotalTC(Operator op, FrameCount first, FrameCount second, long double percent)
+FrameCount applyOperator(Operator op, FrameCount first, FrameCount second, long double percent)
 {
     switch (op) {
     case Operator::Add:
-        return WrapAdd(first, second);
+        return wrapAdd(first, second);
     case Operator::Subtract:
-        return WrapSub(first, second);
+        return wrapSub(first, second);
     case Operator::Multiply:
-        return WrapMul(first, second);
+        return wrapMul(first, second);
     case Operator::Divide:
         if (first == 0 || second == 0)
             return 0;
-        return RoundHalfEven(static_cast<long double>(first) / static_cast<long double>(second));
+        return roundHalfEven(static_cast<long double>(first) / static_cast<long double>(second));
     case Operator::Percent:
-        return RoundHalfEven(percent / 100 * static_cast<long double>(second));
+        return roundHalfEven(percent / 100 * static_cast<long double>(second));
     case Operator::Difference:
-        return first >= second ? WrapSub(first, second) : WrapSub(second, first);
+        return first >= second ? wrapSub(first, second) : wrapSub(second, first);
     }
     return 0;
 }
 
-CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request)
+CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request)
 {
     CalcOutcome outcome;
     outcome.first = request.first;
     outcome.second = request.second;
-    const std::int64_t userFps = SaneUserFps(state.UserFps);
+    const std::int64_t userFps = saneUserFps(state.userFps);
     const Operator op = request.op;
 
     // Frame Mode: the frame numbers become 30 fps timecodes in the two fields.
@@ -154,150 +154,150 @@ CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request)
     const std::string frameInText = request.frameIn.empty() ? "0" : request.frameIn;
     const std::string frameOutText = request.frameOut.empty() ? "0" : request.frameOut;
     if (request.frameMode) {
-        const auto in = ParseFrameNumber(frameInText);
+        const auto in = parseFrameNumber(frameInText);
         if (!in)
-            return Reject(
+            return reject(
                 std::move(outcome), CalcStatus::BadInput, CalcField::FrameIn,
-                JoinText({request.firstCaption, " - '", frameInText, "' is not a valid frame number."}));
+                joinText({request.firstCaption, " - '", frameInText, "' is not a valid frame number."}));
         frameIn = *in;
-        outcome.first = TimecodeText(GenericTC(30, frameIn));
-        const auto out = ParseFrameNumber(frameOutText);
+        outcome.first = timecodeText(timecodeFromFrames(30, frameIn));
+        const auto out = parseFrameNumber(frameOutText);
         if (!out)
-            return Reject(
+            return reject(
                 std::move(outcome), CalcStatus::BadInput, CalcField::FrameOut,
-                JoinText({request.secondCaption, " - '", frameOutText, "' is not a valid frame number."}));
+                joinText({request.secondCaption, " - '", frameOutText, "' is not a valid frame number."}));
         frameOut = *out;
-        outcome.second = TimecodeText(GenericTC(30, frameOut));
+        outcome.second = timecodeText(timecodeFromFrames(30, frameOut));
     }
 
-    const auto firstTC = ParseTimecodeField(outcome.first);
+    const auto firstTC = parseTimecodeField(outcome.first);
     if (!firstTC)
-        return Reject(std::move(outcome), CalcStatus::BadInput, CalcField::First,
-                      NotATimecode(request.firstCaption, outcome.first));
-    state.FirstTC = *firstTC;
-    const auto secondTC = ParseTimecodeField(outcome.second);
+        return reject(std::move(outcome), CalcStatus::BadInput, CalcField::First,
+                      notATimecode(request.firstCaption, outcome.first));
+    state.firstTimecode = *firstTC;
+    const auto secondTC = parseTimecodeField(outcome.second);
     if (!secondTC)
-        return Reject(std::move(outcome), CalcStatus::BadInput, CalcField::Second,
-                      NotATimecode(request.secondCaption, outcome.second));
-    state.SecondTC = *secondTC;
+        return reject(std::move(outcome), CalcStatus::BadInput, CalcField::Second,
+                      notATimecode(request.secondCaption, outcome.second));
+    state.secondTimecode = *secondTC;
 
     if (request.rangeCheck && !request.frameMode) {
-        if (!InRange(state.FirstTC, request.activeTab, userFps))
-            return Reject(std::move(outcome), CalcStatus::OutOfRange, CalcField::First,
-                          JoinText({request.firstCaption, " - ", request.first, " is not valid timecode!"}));
-        if (!InRange(state.SecondTC, request.activeTab, userFps))
-            return Reject(
+        if (!inRange(state.firstTimecode, request.activeTab, userFps))
+            return reject(std::move(outcome), CalcStatus::OutOfRange, CalcField::First,
+                          joinText({request.firstCaption, " - ", request.first, " is not valid timecode!"}));
+        if (!inRange(state.secondTimecode, request.activeTab, userFps))
+            return reject(
                 std::move(outcome), CalcStatus::OutOfRange, CalcField::Second,
-                JoinText({request.secondCaption, " - ", request.second, " is not valid timecode!"}));
+                joinText({request.secondCaption, " - ", request.second, " is not valid timecode!"}));
     }
 
     // The percentage is read before anything is counted, so that a bad one leaves no half calculation.
     long double percent = 0;
     if (op == Operator::Percent) {
-        const auto p = ParseDecimal(request.percent);
+        const auto p = parseDecimal(request.percent);
         if (!p)
-            return Reject(std::move(outcome), CalcStatus::BadInput, CalcField::Percent,
-                          JoinText({"'", request.percent, "' is not a valid percentage."}));
+            return reject(std::move(outcome), CalcStatus::BadInput, CalcField::Percent,
+                          joinText({"'", request.percent, "' is not a valid percentage."}));
         percent = *p;
     }
 
-    state.CalcCount += 1;
-    state.WorkChanged = true;
+    state.calcCount += 1;
+    state.workChanged = true;
 
     // The operand cells of the timecode logs other than drop frame. Outside Frame Mode they hold
     // the typed text; in Frame Mode each log shows the frame numbers at its own rate and
     // computes on what it shows.
     const bool percentOp = op == Operator::Percent;
-    const Timecode entered[2] = {state.FirstTC, state.SecondTC};
-    const std::string typedFirst = percentOp ? request.percent : RemoveSemi(request.first);
-    const std::string typedSecond = RemoveSemi(request.second);
+    const Timecode entered[2] = {state.firstTimecode, state.secondTimecode};
+    const std::string typedFirst = percentOp ? request.percent : withColons(request.first);
+    const std::string typedSecond = withColons(request.second);
     for (int m : kTimecodeModes) {
         const auto index = static_cast<std::size_t>(m);
-        const std::int64_t rate = ModeRate(static_cast<TimecodeMode>(m), userFps);
-        auto &frames = state.Modes[index];
+        const std::int64_t rate = modeRate(static_cast<TimecodeMode>(m), userFps);
+        auto &frames = state.modeFrames[index];
         LogRow &row = outcome.rows[index];
         if (request.frameMode) {
-            const Timecode a = GenericTC(rate, frameIn);
-            const Timecode b = GenericTC(rate, frameOut);
-            frames.FirstFrames = TimecodeToFrames(a, rate);
-            frames.SecondFrames = TimecodeToFrames(b, rate);
-            row[0] = percentOp ? request.percent : TimecodeText(a);
-            row[2] = TimecodeText(b);
+            const Timecode a = timecodeFromFrames(rate, frameIn);
+            const Timecode b = timecodeFromFrames(rate, frameOut);
+            frames.firstFrames = framesFromTimecode(a, rate);
+            frames.secondFrames = framesFromTimecode(b, rate);
+            row[0] = percentOp ? request.percent : timecodeText(a);
+            row[2] = timecodeText(b);
             // The user log is the last to convert the frame numbers into the entry fields.
-            outcome.first = TimecodeText(a);
+            outcome.first = timecodeText(a);
             outcome.second = row[2];
         } else {
-            frames.FirstFrames = TimecodeToFrames(entered[0], rate);
-            frames.SecondFrames = TimecodeToFrames(entered[1], rate);
+            frames.firstFrames = framesFromTimecode(entered[0], rate);
+            frames.secondFrames = framesFromTimecode(entered[1], rate);
             row[0] = typedFirst;
             row[2] = typedSecond;
         }
     }
-    auto &framesMode = state.Modes[static_cast<std::size_t>(TimecodeMode::Frames)];
+    auto &framesMode = state.modeFrames[static_cast<std::size_t>(TimecodeMode::Frames)];
     if (request.frameMode) {
-        framesMode.FirstFrames = frameIn;
-        framesMode.SecondFrames = frameOut;
+        framesMode.firstFrames = frameIn;
+        framesMode.secondFrames = frameOut;
     } else {
-        framesMode.FirstFrames = TimecodeToFramesReal(entered[0], state.FramesFps);
-        framesMode.SecondFrames = TimecodeToFramesReal(entered[1], state.FramesFps);
+        framesMode.firstFrames = framesFromTimecodeAtRealRate(entered[0], state.framesFps);
+        framesMode.secondFrames = framesFromTimecodeAtRealRate(entered[1], state.framesFps);
     }
 
     // Drop frame: the label rule, then true frame numbers.
-    state.FirstTC = ApplyDropLabelRule(state.FirstTC);
-    state.SecondTC = ApplyDropLabelRule(state.SecondTC);
-    auto &dropMode = state.Modes[static_cast<std::size_t>(TimecodeMode::DropFrame)];
-    dropMode.FirstFrames = DropFrameToFrames(state.FirstTC);
-    dropMode.SecondFrames = DropFrameToFrames(state.SecondTC);
+    state.firstTimecode = applyDropLabelRule(state.firstTimecode);
+    state.secondTimecode = applyDropLabelRule(state.secondTimecode);
+    auto &dropMode = state.modeFrames[static_cast<std::size_t>(TimecodeMode::DropFrame)];
+    dropMode.firstFrames = framesFromDropFrameLabel(state.firstTimecode);
+    dropMode.secondFrames = framesFromDropFrameLabel(state.secondTimecode);
 
-    for (auto &frames : state.Modes)
-        frames.ResultFrames = FindTotalTC(op, frames.FirstFrames, frames.SecondFrames, percent);
+    for (auto &frames : state.modeFrames)
+        frames.resultFrames = applyOperator(op, frames.firstFrames, frames.secondFrames, percent);
 
     for (int m : kTimecodeModes) {
         const auto index = static_cast<std::size_t>(m);
-        const std::int64_t rate = ModeRate(static_cast<TimecodeMode>(m), userFps);
-        state.ResultTC[index] = GenericTC(rate, state.Modes[index].ResultFrames);
-        CompleteRow(outcome.rows[index], op, TimecodeText(state.ResultTC[index]));
+        const std::int64_t rate = modeRate(static_cast<TimecodeMode>(m), userFps);
+        state.resultTimecodes[index] = timecodeFromFrames(rate, state.modeFrames[index].resultFrames);
+        completeRow(outcome.rows[index], op, timecodeText(state.resultTimecodes[index]));
     }
-    state.ResultTC[1] = FramesToDropFrame(dropMode.ResultFrames);
+    state.resultTimecodes[1] = dropFrameLabelFromFrames(dropMode.resultFrames);
     LogRow &dropRow = outcome.rows[1];
-    dropRow[0] = percentOp ? request.percent : TimecodeText(state.FirstTC, ';');
-    dropRow[2] = TimecodeText(state.SecondTC, ';');
-    CompleteRow(dropRow, op, TimecodeText(state.ResultTC[1], ';'));
+    dropRow[0] = percentOp ? request.percent : timecodeText(state.firstTimecode, ';');
+    dropRow[2] = timecodeText(state.secondTimecode, ';');
+    completeRow(dropRow, op, timecodeText(state.resultTimecodes[1], ';'));
 
     LogRow &framesRow = outcome.rows[5];
     if (request.frameMode) {
-        outcome.frameDur = std::to_string(framesMode.ResultFrames);
+        outcome.frameDur = std::to_string(framesMode.resultFrames);
         framesRow[0] = percentOp ? request.percent : frameInText;
         framesRow[2] = frameOutText;
-        CompleteRow(framesRow, op, outcome.frameDur);
+        completeRow(framesRow, op, outcome.frameDur);
     } else {
-        framesRow[0] = percentOp ? request.percent : std::to_string(framesMode.FirstFrames);
-        framesRow[2] = std::to_string(framesMode.SecondFrames);
-        CompleteRow(framesRow, op, std::to_string(framesMode.ResultFrames));
+        framesRow[0] = percentOp ? request.percent : std::to_string(framesMode.firstFrames);
+        framesRow[2] = std::to_string(framesMode.secondFrames);
+        completeRow(framesRow, op, std::to_string(framesMode.resultFrames));
     }
-    outcome.figures.first = percentOp ? percent : static_cast<long double>(framesMode.FirstFrames);
-    outcome.figures.second = static_cast<long double>(framesMode.SecondFrames);
+    outcome.figures.first = percentOp ? percent : static_cast<long double>(framesMode.firstFrames);
+    outcome.figures.second = static_cast<long double>(framesMode.secondFrames);
     return outcome;
 }
 
-double StatusPercentage(const StatusFigures &figures, bool dropFrameTabActive)
+double statusPercentage(const StatusFigures &figures, bool dropFrameTabActive)
 {
     if (figures.second <= 0 || figures.first <= 0)
         return 0.0;
-    return DropCompensate(static_cast<double>(figures.second), dropFrameTabActive) /
+    return dropCompensate(static_cast<double>(figures.second), dropFrameTabActive) /
            static_cast<double>(figures.first) * 100;
 }
 
-std::optional<StatusFigures> StatusFiguresOfCells(std::string_view cell0, std::string_view cell2)
+std::optional<StatusFigures> statusFiguresOfCells(std::string_view cell0, std::string_view cell2)
 {
-    const auto first = ParseDecimal(cell0);
-    const auto second = ParseDecimal(cell2);
+    const auto first = parseDecimal(cell0);
+    const auto second = parseDecimal(cell2);
     if (!first || !second)
         return std::nullopt;
     return StatusFigures{*first, *second};
 }
 
-std::string FormatPercentage(double value)
+std::string formatPercentage(double value)
 {
     // Figures read from a document can be as far apart as 1e-300 and 1e308: their quotient is no number.
     if (!std::isfinite(value))

@@ -15,36 +15,36 @@ enum class Operator : int { Add = 0, Subtract = 1, Multiply = 2, Divide = 3, Per
 inline constexpr int kOperatorCount = 6;
 
 // "+", "-", "x", "/", "%", "~".
-std::string_view OperatorText(Operator op);
+std::string_view operatorText(Operator op);
 // The operator for a typed key: '+', '-', '*' (and 'x'), '/', '%', '~' and '`'. Empty for any other key.
-std::optional<Operator> OperatorForKey(char key);
+std::optional<Operator> operatorForKey(char key);
 
 struct ModeFrames {
-    FrameCount FirstFrames = 0;
-    FrameCount SecondFrames = 0;
-    FrameCount ResultFrames = 0; // modes 0..4 only
+    FrameCount firstFrames = 0;
+    FrameCount secondFrames = 0;
+    FrameCount resultFrames = 0; // modes 0..4 only
 };
 
 // The calculator's state, owned by the main window for the whole run.
 struct CalcState {
-    Timecode FirstTC;
-    Timecode SecondTC;
-    std::array<Timecode, 5> ResultTC{}; // indexed by mode 0..4
-    std::array<ModeFrames, kModeCount> Modes{};
-    std::int64_t CalcCount = 0;
-    std::int64_t UserFps = 15;
-    double FramesFps = 30.0;
-    bool WorkChanged = false;
+    Timecode firstTimecode;
+    Timecode secondTimecode;
+    std::array<Timecode, 5> resultTimecodes{}; // indexed by mode 0..4
+    std::array<ModeFrames, kModeCount> modeFrames{};
+    std::int64_t calcCount = 0;
+    std::int64_t userFps = 15;
+    double framesFps = 30.0;
+    bool workChanged = false;
 };
 
 // A decimal number as the program reads the percentage and the Frames log cells: blanks around it,
 // an optional sign, digits with at most one ".", an optional exponent. Independent of the locale.
-std::optional<long double> ParseDecimal(std::string_view text);
+std::optional<long double> parseDecimal(std::string_view text);
 
 // Applies the operator to two frame counts of one mode. For Percent, `percent` is the percentage
 // (first is unused). Wraps in 64 bits; a zero operand of "/" gives 0, other quotients (negative ones
 // too, which only Frame Mode numbers can give) round to nearest with ties to even.
-FrameCount FindTotalTC(Operator op, FrameCount first, FrameCount second, long double percent = 0);
+FrameCount applyOperator(Operator op, FrameCount first, FrameCount second, long double percent = 0);
 
 // What the window hands to a calculation: the texts of its fields and the state of its options.
 struct CalcRequest {
@@ -91,18 +91,18 @@ struct CalcOutcome {
 };
 
 // Runs one calculation. On acceptance it updates `state` (operands, frame counts, results,
-// CalcCount + 1, WorkChanged) and returns the six new rows; on rejection `state`
+// calcCount + 1, workChanged) and returns the six new rows; on rejection `state`
 // keeps everything but the parsed operands. Every text is checked before anything is counted, so
 // a bad percentage rejects the calculation like a bad operand. Frame Mode skips the range check;
 // each timecode log then shows the frame numbers at its own rate and computes on them. Mode 1
 // counts true SMPTE drop-frame frame numbers (after the label rule on the operands).
-CalcOutcome ComputeCalculations(CalcState &state, const CalcRequest &request);
+CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request);
 
-// The status bar percentage: DropCompensate(second) / first * 100 when both are above 0, else 0.
-double StatusPercentage(const StatusFigures &figures, bool dropFrameTabActive);
+// The status bar percentage: dropCompensate(second) / first * 100 when both are above 0, else 0.
+double statusPercentage(const StatusFigures &figures, bool dropFrameTabActive);
 // The figures of a Frames log row from its cells 0 and 2 (a row that no calculation of this run
 // made, such as an opened document's); empty when either text is not a number.
-std::optional<StatusFigures> StatusFiguresOfCells(std::string_view cell0, std::string_view cell2);
+std::optional<StatusFigures> statusFiguresOfCells(std::string_view cell0, std::string_view cell2);
 // "1,234.50%": thousands separators and exactly two decimals; empty when the value is not finite
 // (the status bar then shows no percentage).
-std::string FormatPercentage(double value);
+std::string formatPercentage(double value);

@@ -10,35 +10,35 @@ namespace {
 constexpr int kEnd = 11;
 
 // Caret position just before digit i: 0, 1, 3, 4, 6, 7, 9, 10.
-constexpr int CaretOfDigit(int i)
+constexpr int caretOfDigit(int i)
 {
     return i + i / 2;
 }
 
-constexpr bool IsSeparator(char c)
+constexpr bool isSeparator(char c)
 {
     return c == ':' || c == ';';
 }
 
 } // namespace
 
-std::optional<int> DigitIndexOfCaret(int caret)
+std::optional<int> digitIndexOfCaret(int caret)
 {
     if (caret < 0 || caret >= kEnd || caret % 3 == 2)
         return std::nullopt;
     return caret - caret / 3;
 }
 
-EntryField EntryFromText(std::string_view text, int caret, int selectionStart, int selectionLength)
+EntryField entryFromText(std::string_view text, int caret, int selectionStart, int selectionLength)
 {
     EntryField field;
     std::size_t next = 0;
     for (char c : text) {
-        if (IsSeparator(c))
+        if (isSeparator(c))
             continue;
         if (next == field.digits.size())
             break;
-        field.digits[next++] = IsDigit(c) ? c : '0';
+        field.digits[next++] = isDigit(c) ? c : '0';
     }
     field.caret = std::clamp(caret, 0, kEnd);
     field.selectionStart = std::clamp(selectionStart, 0, kEnd);
@@ -46,13 +46,13 @@ EntryField EntryFromText(std::string_view text, int caret, int selectionStart, i
     return field;
 }
 
-std::string EntryText(const std::array<char, 8> &digits, char separator)
+std::string entryText(const std::array<char, 8> &digits, char separator)
 {
     return {digits[0], digits[1], separator, digits[2], digits[3], separator,
             digits[4], digits[5], separator, digits[6], digits[7]};
 }
 
-EntryField KeyProgram(EntryField field, char key)
+EntryField keyProgram(EntryField field, char key)
 {
     const int length = field.selectionLength;
     // With a selection the key acts where it starts, otherwise at the caret.
@@ -60,7 +60,7 @@ EntryField KeyProgram(EntryField field, char key)
     auto &digits = field.digits;
     int caret = p;
 
-    if (IsDigit(key)) {
+    if (isDigit(key)) {
         const bool whole = length >= kEnd;
         if (whole)
             digits.fill('0');
@@ -70,13 +70,13 @@ EntryField KeyProgram(EntryField field, char key)
             digits.back() = key;
             caret = kEnd;
         } else {
-            if (const auto index = DigitIndexOfCaret(p))
+            if (const auto index = digitIndexOfCaret(p))
                 digits[static_cast<std::size_t>(*index)] = key;
             caret = p + 1;
         }
     } else if (key == '\b') {
         if (length <= 1) {
-            const auto index = p == kEnd ? std::optional<int>(7) : DigitIndexOfCaret(p);
+            const auto index = p == kEnd ? std::optional<int>(7) : digitIndexOfCaret(p);
             if (index) {
                 // The digit goes; the ones before it close up from the left.
                 const auto end = digits.begin() + *index + 1;
@@ -85,7 +85,7 @@ EntryField KeyProgram(EntryField field, char key)
             digits.front() = '0';
         } else {
             for (int i = 0; i < static_cast<int>(digits.size()); ++i) {
-                const int at = CaretOfDigit(i);
+                const int at = caretOfDigit(i);
                 if (at >= field.selectionStart && at < field.selectionStart + length)
                     digits[static_cast<std::size_t>(i)] = '0';
             }
@@ -102,9 +102,9 @@ EntryField KeyProgram(EntryField field, char key)
     return field;
 }
 
-EntryField TypeKey(EntryField field, char key)
+EntryField typeKey(EntryField field, char key)
 {
     if (key == '.')
-        return KeyProgram(KeyProgram(field, '0'), '0');
-    return KeyProgram(field, key);
+        return keyProgram(keyProgram(field, '0'), '0');
+    return keyProgram(field, key);
 }

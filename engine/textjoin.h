@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-inline std::string JoinText(std::initializer_list<std::string_view> parts)
+inline std::string joinText(std::initializer_list<std::string_view> parts)
 {
     std::size_t size = 0;
     for (std::string_view part : parts)

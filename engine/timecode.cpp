@@ -11,19 +11,19 @@
 
 namespace {
 
-constexpr std::int32_t WrapInc(std::int32_t v)
+constexpr std::int32_t wrapInc(std::int32_t v)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + 1u);
 }
 
 // h*3600 + m*60 + s, wrapping.
-constexpr std::int64_t WholeSeconds(const Timecode &tc)
+constexpr std::int64_t wholeSeconds(const Timecode &tc)
 {
-    return WrapAdd(WrapAdd(WrapMul(tc.hours, 3600), WrapMul(tc.minutes, 60)), tc.seconds);
+    return wrapAdd(wrapAdd(wrapMul(tc.hours, 3600), wrapMul(tc.minutes, 60)), tc.seconds);
 }
 
 // The remainder in [0, divisor) for a positive divisor.
-constexpr std::int64_t FloorMod(std::int64_t value, std::int64_t divisor)
+constexpr std::int64_t floorMod(std::int64_t value, std::int64_t divisor)
 {
     const std::int64_t r = value % divisor;
     return r < 0 ? r + divisor : r;
@@ -35,7 +35,7 @@ constexpr FrameCount kDropMinute = 1'798;
 
 } // namespace
 
-std::string_view ModeTabCaption(TimecodeMode mode)
+std::string_view modeTabCaption(TimecodeMode mode)
 {
     switch (mode) {
     case TimecodeMode::NonDrop:
@@ -53,7 +53,7 @@ std::string_view ModeTabCaption(TimecodeMode mode)
     return {};
 }
 
-std::int64_t ModeRate(TimecodeMode mode, std::int64_t userFps)
+std::int64_t modeRate(TimecodeMode mode, std::int64_t userFps)
 {
     switch (mode) {
     case TimecodeMode::Pal:
@@ -61,7 +61,7 @@ std::int64_t ModeRate(TimecodeMode mode, std::int64_t userFps)
     case TimecodeMode::Film:
         return 24;
     case TimecodeMode::User:
-        return SaneUserFps(userFps);
+        return saneUserFps(userFps);
     case TimecodeMode::NonDrop:
     case TimecodeMode::DropFrame:
     case TimecodeMode::Frames:
@@ -70,28 +70,28 @@ std::int64_t ModeRate(TimecodeMode mode, std::int64_t userFps)
     return 30;
 }
 
-std::int64_t SaneUserFps(std::int64_t userFps)
+std::int64_t saneUserFps(std::int64_t userFps)
 {
     return std::clamp<std::int64_t>(userFps, 1, kMaxRate);
 }
 
-bool IsDropMinute(std::int32_t minutes)
+bool isDropMinute(std::int32_t minutes)
 {
     return minutes >= 1 && minutes <= 59 && minutes % 10 != 0;
 }
 
-Timecode TotalTCCheck(Timecode tc, std::int64_t rate)
+Timecode carryOnce(Timecode tc, std::int64_t rate)
 {
     if (tc.frames == rate) {
-        tc.seconds = WrapInc(tc.seconds);
+        tc.seconds = wrapInc(tc.seconds);
         tc.frames = 0;
     }
     if (tc.seconds == 60) {
-        tc.minutes = WrapInc(tc.minutes);
+        tc.minutes = wrapInc(tc.minutes);
         tc.seconds = 0;
     }
     if (tc.minutes == 60) {
-        tc.hours = WrapInc(tc.hours);
+        tc.hours = wrapInc(tc.hours);
         tc.minutes = 0;
     }
     if (tc.hours == 24)
@@ -99,31 +99,31 @@ Timecode TotalTCCheck(Timecode tc, std::int64_t rate)
     return tc;
 }
 
-Timecode GenericTC(std::int64_t rate, FrameCount frames)
+Timecode timecodeFromFrames(std::int64_t rate, FrameCount frames)
 {
-    const std::int64_t r = SaneUserFps(rate);
+    const std::int64_t r = saneUserFps(rate);
     // One remainder does what adding or subtracting whole days until the count fits would do.
-    const FrameCount inDay = FloorMod(frames, 86'400 * r);
+    const FrameCount inDay = floorMod(frames, 86'400 * r);
     Timecode tc;
     tc.hours = static_cast<std::int32_t>(inDay / (3600 * r));
     tc.minutes = static_cast<std::int32_t>(inDay % (3600 * r) / (60 * r));
     tc.seconds = static_cast<std::int32_t>(inDay % (60 * r) / r);
     tc.frames = static_cast<std::int32_t>(inDay % r);
-    return TotalTCCheck(tc, r);
+    return carryOnce(tc, r);
 }
 
-FrameCount TimecodeToFrames(const Timecode &tc, std::int64_t rate)
+FrameCount framesFromTimecode(const Timecode &tc, std::int64_t rate)
 {
-    return WrapAdd(WrapMul(WholeSeconds(tc), rate), tc.frames);
+    return wrapAdd(wrapMul(wholeSeconds(tc), rate), tc.frames);
 }
 
-FrameCount TimecodeToFramesReal(const Timecode &tc, double fps)
+FrameCount framesFromTimecodeAtRealRate(const Timecode &tc, double fps)
 {
-    const long double seconds = static_cast<long double>(WholeSeconds(tc));
-    return RoundHalfEven(seconds * static_cast<long double>(fps) + static_cast<long double>(tc.frames));
+    const long double seconds = static_cast<long double>(wholeSeconds(tc));
+    return roundHalfEven(seconds * static_cast<long double>(fps) + static_cast<long double>(tc.frames));
 }
 
-std::int64_t RoundHalfEven(long double value)
+std::int64_t roundHalfEven(long double value)
 {
     if (std::isnan(value))
         return 0;
@@ -148,33 +148,33 @@ std::int64_t RoundHalfEven(long double value)
     return whole;
 }
 
-Timecode ApplyDropLabelRule(Timecode tc)
+Timecode applyDropLabelRule(Timecode tc)
 {
-    if (IsDropMinute(tc.minutes) && tc.seconds == 0 && (tc.frames == 0 || tc.frames == 1))
+    if (isDropMinute(tc.minutes) && tc.seconds == 0 && (tc.frames == 0 || tc.frames == 1))
         tc.frames = 2;
     return tc;
 }
 
-FrameCount DropFrameToFrames(const Timecode &label)
+FrameCount framesFromDropFrameLabel(const Timecode &label)
 {
     // Two labels are dropped in every minute but the tenth.
-    const std::int64_t totalMinutes = WrapAdd(WrapMul(label.hours, 60), label.minutes);
-    const std::int64_t dropped = WrapMul(2, totalMinutes - totalMinutes / 10);
-    return WrapAdd(TimecodeToFrames(label, 30), -dropped);
+    const std::int64_t totalMinutes = wrapAdd(wrapMul(label.hours, 60), label.minutes);
+    const std::int64_t dropped = wrapMul(2, totalMinutes - totalMinutes / 10);
+    return wrapAdd(framesFromTimecode(label, 30), -dropped);
 }
 
-Timecode FramesToDropFrame(FrameCount frames)
+Timecode dropFrameLabelFromFrames(FrameCount frames)
 {
-    FrameCount n = FloorMod(frames, kDropFrameDay);
+    FrameCount n = floorMod(frames, kDropFrameDay);
     const FrameCount tens = n / kDropTenMinutes;
     const FrameCount rest = n % kDropTenMinutes;
     n += 18 * tens;
     if (rest >= 2)
         n += 2 * ((rest - 2) / kDropMinute);
-    return GenericTC(30, n);
+    return timecodeFromFrames(30, n);
 }
 
-double DropCompensate(double x, bool dropFrameTabActive)
+double dropCompensate(double x, bool dropFrameTabActive)
 {
     if (!dropFrameTabActive)
         return x;
@@ -183,7 +183,7 @@ double DropCompensate(double x, bool dropFrameTabActive)
     return x + 2 * a - 2 * b;
 }
 
-std::string TimecodeText(const Timecode &tc, char separator)
+std::string timecodeText(const Timecode &tc, char separator)
 {
     const std::int32_t fields[] = {tc.hours, tc.minutes, tc.seconds, tc.frames};
     if (std::all_of(std::begin(fields), std::end(fields), [](std::int32_t v) { return v >= 0 && v < 100; })) {
@@ -220,24 +220,24 @@ std::string ReSeparate(std::string_view text, char separator)
 
 } // namespace
 
-std::string AddSemi(std::string_view text)
+std::string withSemicolons(std::string_view text)
 {
     return ReSeparate(text, ';');
 }
 
-std::string RemoveSemi(std::string_view text)
+std::string withColons(std::string_view text)
 {
     return ReSeparate(text, ':');
 }
 
-std::string StringSpace(std::string_view text)
+std::string cutToNonBlankCount(std::string_view text)
 {
     const auto kept =
         static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c != ' '; }));
     return std::string(text.substr(0, kept));
 }
 
-std::optional<Timecode> ParseTimecodeField(std::string_view text)
+std::optional<Timecode> parseTimecodeField(std::string_view text)
 {
     if (text.size() < 11)
         return std::nullopt;
@@ -245,29 +245,29 @@ std::optional<Timecode> ParseTimecodeField(std::string_view text)
     for (int field = 0; field < 4; ++field) {
         const char tens = text[static_cast<std::size_t>(field * 3)];
         const char units = text[static_cast<std::size_t>(field * 3 + 1)];
-        if (!IsDigit(tens) || !IsDigit(units))
+        if (!isDigit(tens) || !isDigit(units))
             return std::nullopt;
         values[field] = (tens - '0') * 10 + (units - '0');
     }
     return Timecode{values[0], values[1], values[2], values[3]};
 }
 
-std::optional<std::size_t> FirstNonDigit(std::string_view text)
+std::optional<std::size_t> firstNonDigit(std::string_view text)
 {
     for (std::size_t pos : {0, 1, 3, 4, 6, 7, 9, 10}) {
-        if (pos >= text.size() || !IsDigit(text[pos]))
+        if (pos >= text.size() || !isDigit(text[pos]))
             return pos;
     }
     return std::nullopt;
 }
 
-std::int64_t LargestFrame(int tab, std::int64_t userFps)
+std::int64_t largestFrame(int tab, std::int64_t userFps)
 {
-    return ModeRate(static_cast<TimecodeMode>(tab), userFps) - 1;
+    return modeRate(static_cast<TimecodeMode>(tab), userFps) - 1;
 }
 
-bool InRange(const Timecode &tc, int tab, std::int64_t userFps)
+bool inRange(const Timecode &tc, int tab, std::int64_t userFps)
 {
     return tc.hours >= 0 && tc.hours <= 23 && tc.minutes >= 0 && tc.minutes <= 59 && tc.seconds >= 0 &&
-           tc.seconds <= 59 && tc.frames >= 0 && tc.frames <= LargestFrame(tab, userFps);
+           tc.seconds <= 59 && tc.frames >= 0 && tc.frames <= largestFrame(tab, userFps);
 }

@@ -4,17 +4,17 @@
 
 #include <cstdint>
 
-constexpr std::int64_t WrapAdd(std::int64_t a, std::int64_t b)
+constexpr std::int64_t wrapAdd(std::int64_t a, std::int64_t b)
 {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
 
-constexpr std::int64_t WrapSub(std::int64_t a, std::int64_t b)
+constexpr std::int64_t wrapSub(std::int64_t a, std::int64_t b)
 {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
 }
 
-constexpr std::int64_t WrapMul(std::int64_t a, std::int64_t b)
+constexpr std::int64_t wrapMul(std::int64_t a, std::int64_t b)
 {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }

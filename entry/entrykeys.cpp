@@ -73,7 +73,7 @@ std::optional<Operator> OperatorKey(char key)
         return Operator::Multiply;
     if (key == '%')
         return std::nullopt;
-    return OperatorForKey(key);
+    return operatorForKey(key);
 }
 
 bool IsMultiplyKey(char key)

@@ -82,7 +82,7 @@ struct EntryRow::Private : QObject {
     bool percentShown() const { return !percentField->isHidden(); }
     void zero(TimecodeEdit *field)
     {
-        field->setText(QString::fromStdString(EntryText(kZeroDigits, separator())));
+        field->setText(QString::fromStdString(entryText(kZeroDigits, separator())));
         Q_EMIT q.timecodeLoaded(field->text());
     }
     TimecodeEdit *timecodeAt(Place place) const
@@ -177,7 +177,7 @@ void EntryRow::Private::build()
     operatorBox->setAccessibleName(tr("Operator"));
     operatorBox->setEditable(false);
     for (int i = 0; i < kOperatorCount; ++i)
-        operatorBox->addItem(QString::fromLatin1(OperatorText(static_cast<Operator>(i))));
+        operatorBox->addItem(QString::fromLatin1(::operatorText(static_cast<Operator>(i))));
     operatorBox->setCurrentIndex(0);
 
     captions = {caption("Label1", QStringLiteral("Out")), caption("Label2", QStringLiteral("In")),
@@ -542,7 +542,7 @@ void EntryRow::Private::showAccepted(const CalcOutcome &outcome, Operator op)
         secondField->setText(QString::fromStdString(outcome.second));
         frameDur->setText(QString::fromStdString(outcome.frameDur));
     }
-    q.showLoggedRow(outcome.rows[static_cast<std::size_t>(mode)], std::string(OperatorText(op)));
+    q.showLoggedRow(outcome.rows[static_cast<std::size_t>(mode)], std::string(::operatorText(op)));
     Q_EMIT q.calculationShown();
     q.focusFirst();
     focusAfterCalculation();
@@ -552,7 +552,7 @@ void EntryRow::showLoggedRow(const LogRow &row, const std::string &operatorText)
 {
     d->secondField->setText(QString::fromStdString(row[2]));
     d->resultField->setText(QString::fromStdString(row[kResultCell]));
-    if (row[1] == OperatorText(Operator::Percent)) {
+    if (row[1] == ::operatorText(Operator::Percent)) {
         d->percentField->show();
         d->percentField->setText(QString::fromStdString(row[0]));
     } else {
@@ -635,7 +635,7 @@ std::optional<int> EntryRow::Private::recallCell(char key, bool percentException
     }
     // After a percentage the first value of the row is the percent, not a timecode.
     const LogRow *first = percentException ? host.lastRow(0) : nullptr;
-    const bool percentRow = first && (*first)[1] == OperatorText(Operator::Percent);
+    const bool percentRow = first && (*first)[1] == ::operatorText(Operator::Percent);
     const bool outIn = labelSet == 1;
     const bool firstValue = (key == 'I' || key == 'i') ? !outIn : outIn;
     if (!firstValue)
@@ -699,8 +699,8 @@ void EntryRow::Private::runKeyProgram(TimecodeEdit *field, char key)
 {
     // Every key starts a new result: the result field reads zero.
     zero(resultField);
-    field->setEntryField(TypeKey(field->entryField(), key));
-    if (IsDigit(key) || key == '.' || key == '\b')
+    field->setEntryField(typeKey(field->entryField(), key));
+    if (isDigit(key) || key == '.' || key == '\b')
         Q_EMIT q.timecodeLoaded(field->text());
 }
 
@@ -775,7 +775,7 @@ void EntryRow::Private::operatorKey(char key)
 
 bool EntryRow::Private::percentKey(char key)
 {
-    if (IsDigit(key) || key == '.' || key == '\b')
+    if (isDigit(key) || key == '.' || key == '\b')
         return false;
     if (const auto op = OperatorKey(key)) {
         setOperator(*op);
@@ -794,7 +794,7 @@ bool EntryRow::Private::percentKey(char key)
 bool EntryRow::Private::frameInKey(char key)
 {
     frameDur->setText(QStringLiteral("0"));
-    if (IsDigit(key) || key == '\b')
+    if (isDigit(key) || key == '\b')
         return false;
     if (const auto op = OperatorKey(key)) {
         setOperator(*op);
@@ -814,7 +814,7 @@ bool EntryRow::Private::frameInKey(char key)
 bool EntryRow::Private::frameOutKey(char key)
 {
     frameDur->setText(QStringLiteral("0"));
-    if (IsDigit(key) || key == '\b')
+    if (isDigit(key) || key == '\b')
         return false;
     const auto op = OperatorKey(key);
     if (op || key == ' ') {

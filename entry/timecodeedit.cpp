@@ -98,12 +98,12 @@ EntryField TimecodeEdit::entryField() const
     const bool selected = hasSelectedText();
     const int start = selected ? selectionStart() : caret;
     const int length = selected ? static_cast<int>(selectedText().size()) : 0;
-    return EntryFromText(text().toStdString(), caret, start, length);
+    return entryFromText(text().toStdString(), caret, start, length);
 }
 
 void TimecodeEdit::setEntryField(const EntryField &field)
 {
-    const QString shaped = QString::fromStdString(EntryText(field.digits, m_separator));
+    const QString shaped = QString::fromStdString(entryText(field.digits, m_separator));
     if (shaped != text())
         writeShaped(shaped);
     if (field.selectionLength > 0) {

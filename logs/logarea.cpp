@@ -82,7 +82,7 @@ LogArea::LogArea(QWidget *parent) : QWidget(parent), m_tabs(new QTabWidget(this)
         // The log takes the height the window gives the page.
         pageLayout->addWidget(m_views[m], 1, Qt::AlignLeft);
 
-        const QString caption = QString::fromUtf8(ModeTabCaption(static_cast<TimecodeMode>(mode)));
+        const QString caption = QString::fromUtf8(modeTabCaption(static_cast<TimecodeMode>(mode)));
         m_tabs->addTab(page, caption);
         setTabCaption(mode, caption);
 

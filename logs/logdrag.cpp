@@ -41,7 +41,7 @@ DragState StartLogDrag(DragState drag, int mode, int column, std::int64_t row,
             drag.value = cell(column);
     }
     // The first value of a percentage row is the percent, a plain number.
-    if (onRow && column == 0 && cell(1) == QLatin1String(OperatorText(Operator::Percent))) {
+    if (onRow && column == 0 && cell(1) == QLatin1String(operatorText(Operator::Percent))) {
         drag.isNumber = true;
         drag.value = cell(0);
     } else {

@@ -459,8 +459,8 @@ void MiniCalc::Private::typeKey(char key)
     }
     // "." is the "00" key, whose zeros meet the display as it stands (a whole selection included).
     if (key != '.') {
-        display->setEntryField(KeyProgram(display->entryField(), key));
-        if (IsDigit(key) || key == '\b')
+        display->setEntryField(keyProgram(display->entryField(), key));
+        if (isDigit(key) || key == '\b')
             writeDisplayToRow();
     }
     if (isOperator) {
@@ -552,7 +552,7 @@ bool MiniCalc::Private::frameKey(char key)
         frames->selectAll();
     }
     buttonPressed = true;
-    return IsDigit(key) || key == '\b';
+    return isDigit(key) || key == '\b';
 }
 
 // A "." that finds no room for two zeros types one.

@@ -7,7 +7,7 @@
 QString FrameDisplayAfterKey(const QString &text, bool wholeSelected, char key)
 {
     QString result = wholeSelected && !OperatorKey(key) ? QStringLiteral("0") : text;
-    if (!IsDigit(key))
+    if (!isDigit(key))
         return result;
     if (result == QLatin1String("0"))
         return QString(QLatin1Char(key));

@@ -18,7 +18,7 @@ void MainWindow::calculate()
 
 CalcOutcome MainWindow::runCalculation(const CalcRequest &request)
 {
-    CalcOutcome outcome = ComputeCalculations(m_state, request);
+    CalcOutcome outcome = computeCalculation(m_state, request);
     if (outcome.status != CalcStatus::Accepted) {
         Dialogs::current().error(this, QString::fromStdString(outcome.message));
         // A range failure restates the figures of the last row; a text that does not convert stops here.
@@ -26,9 +26,9 @@ CalcOutcome MainWindow::runCalculation(const CalcRequest &request)
             showStatusFigures(request.op);
         return outcome;
     }
-    if (m_state.CalcCount == 1)
+    if (m_state.calcCount == 1)
         enableDocumentCommands();
-    m_drag.row = m_state.CalcCount + 1;
+    m_drag.row = m_state.calcCount + 1;
     m_parts.logs->appendRows(outcome.rows);
     m_lastFigures = outcome.figures;
     // As after a change of tab, the next search starts from the top.
@@ -41,18 +41,18 @@ CalcOutcome MainWindow::runCalculation(const CalcRequest &request)
 
 const LogRow *MainWindow::lastRow(int mode) const
 {
-    if (m_state.CalcCount <= 0 || mode < 0 || mode >= kModeCount)
+    if (m_state.calcCount <= 0 || mode < 0 || mode >= kModeCount)
         return nullptr;
     return log(mode).lastRow();
 }
 
 void MainWindow::showStatusFigures(Operator op)
 {
-    const bool shown = m_state.CalcCount > 0 && op != Operator::Percent && m_actions.percentages->isChecked();
+    const bool shown = m_state.calcCount > 0 && op != Operator::Percent && m_actions.percentages->isChecked();
     if (shown && m_lastFigures) {
         const bool dropFrame = dropFrameTabActive();
         m_parts.percentText->setText(
-            QString::fromStdString(FormatPercentage(StatusPercentage(*m_lastFigures, dropFrame))));
+            QString::fromStdString(formatPercentage(statusPercentage(*m_lastFigures, dropFrame))));
     } else {
         m_parts.percentText->clear();
     }
@@ -61,7 +61,7 @@ void MainWindow::showStatusFigures(Operator op)
 
 void MainWindow::showCalculationCount()
 {
-    m_parts.statusText->setText(QStringLiteral("Total Calculations: ") + QString::number(m_state.CalcCount));
+    m_parts.statusText->setText(QStringLiteral("Total Calculations: ") + QString::number(m_state.calcCount));
 }
 
 void MainWindow::showStatusText(const QString &text)
@@ -81,7 +81,7 @@ void MainWindow::enableDocumentCommands(bool on)
 void MainWindow::disableDocumentCommands()
 {
     enableDocumentCommands(false);
-    m_state.WorkChanged = false;
+    m_state.workChanged = false;
     m_parts.logs->clearSelections();
 }
 

@@ -59,8 +59,8 @@ void MainWindow::onEditDescriptionsToggled(bool on)
         enterEditMode();
         // The keyboard goes to the last row's description, so that what is typed next goes there and
         // not into the entry fields, where it would make calculations.
-        if (m_state.CalcCount > 0)
-            m_parts.logs->focusCell(kDescriptionColumn, static_cast<int>(m_state.CalcCount - 1));
+        if (m_state.calcCount > 0)
+            m_parts.logs->focusCell(kDescriptionColumn, static_cast<int>(m_state.calcCount - 1));
     } else {
         enterDragMode();
         if (m_actions.frameMode->isChecked())
@@ -68,7 +68,7 @@ void MainWindow::onEditDescriptionsToggled(bool on)
         else
             m_parts.entry->focusFirst();
     }
-    m_state.WorkChanged = true;
+    m_state.workChanged = true;
     showDocumentState();
 }
 

@@ -64,9 +64,9 @@ DocumentLogs MainWindow::documentLogs() const
     DocumentLogs logs;
     for (int mode = 0; mode < kModeCount; ++mode)
         logs.logs[static_cast<std::size_t>(mode)] = RowsOf(log(mode).store());
-    logs.CalcCount = m_state.CalcCount;
-    logs.UserFps = m_state.UserFps;
-    logs.FramesFps = m_state.FramesFps;
+    logs.calcCount = m_state.calcCount;
+    logs.userFps = m_state.userFps;
+    logs.framesFps = m_state.framesFps;
     return logs;
 }
 
@@ -78,7 +78,7 @@ bool MainWindow::saveDocument()
     const std::optional<QString> saved = SaveDocumentAs(this, documentLogs(), m_documentPath);
     if (!saved)
         return false;
-    m_state.WorkChanged = false;
+    m_state.workChanged = false;
     setCurrentDocument(*saved);
     return true;
 }
@@ -96,17 +96,17 @@ MainWindow::OpenOutcome MainWindow::openNamedDocument(const std::optional<QStrin
 
     OpenOutcome outcome = OpenOutcome::NotOpened;
     std::optional<OpenedDocument> opened = OpenNamedDocument(this, fileName);
-    if (opened && !RoomForViews(opened->document.CalcCount)) {
-        const std::int64_t count = opened->document.CalcCount;
+    if (opened && !RoomForViews(opened->document.calcCount)) {
+        const std::int64_t count = opened->document.calcCount;
         opened.reset();
         Dialogs::current().error(
             this, QStringLiteral("There is not enough memory to show the %1 calculations of this document.")
                       .arg(count));
     }
     if (opened) {
-        // CalcCount becomes the document's count, the rows of every log.
+        // calcCount becomes the document's count, the rows of every log.
         setLogs(std::move(opened->document.logs));
-        m_state.WorkChanged = false;
+        m_state.workChanged = false;
         enableDocumentCommands();
         // The count of the opened document, as after a calculation.
         showCalculationCount();

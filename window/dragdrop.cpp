@@ -44,7 +44,7 @@ void MainWindow::createDragAndDrop()
     const auto logRule = [this](DropPlace place) {
         return [this, place](const QMimeData &data) {
             const std::optional<DragState> drag = LogDragFromData(data);
-            return drag && AcceptsLogDrag(place, *drag, m_state.CalcCount);
+            return drag && AcceptsLogDrag(place, *drag, m_state.calcCount);
         };
     };
     // The value of a drag that a rule has taken.
@@ -142,7 +142,7 @@ bool MainWindow::acceptsTimecodeDrop(DropPlace place, const QMimeData &data) con
 {
     if (data.hasFormat(QLatin1String(kLogCellMimeType))) {
         const std::optional<DragState> drag = LogDragFromData(data);
-        return drag && AcceptsLogDrag(place, *drag, m_state.CalcCount);
+        return drag && AcceptsLogDrag(place, *drag, m_state.calcCount);
     }
     // Text from another program is taken when it would paste as a timecode.
     return data.hasText() && PastedTimecode(HeldClipboardText(data.text()), false).has_value();
@@ -155,7 +155,7 @@ void MainWindow::dropOnTimecodeField(EntryRow::Field which, const QMimeData &dat
     if (const std::optional<DragState> drag = LogDragFromData(data)) {
         value = drag->value.isEmpty() ? ZeroTimecode(dropFrame) : drag->value;
         // The trash deletes nothing until a drag starts on a cell again.
-        m_drag.row = m_state.CalcCount + 1;
+        m_drag.row = m_state.calcCount + 1;
     } else {
         value = PastedTimecode(HeldClipboardText(data.text()), dropFrame).value_or(ZeroTimecode(dropFrame));
     }
@@ -168,14 +168,14 @@ void MainWindow::dropOnTimecodeField(EntryRow::Field which, const QMimeData &dat
 
 void MainWindow::deleteDraggedRow(const DragState &drag)
 {
-    if (!DeletesRow(drag, m_state.CalcCount))
+    if (!DeletesRow(drag, m_state.calcCount))
         return;
     // Every log holds the same calculation in that row: it goes from all six.
     m_parts.logs->removeRow(static_cast<int>(drag.row));
-    --m_state.CalcCount;
-    m_state.WorkChanged = true;
-    m_drag.row = m_state.CalcCount + 1;
-    if (m_state.CalcCount == 0) {
+    --m_state.calcCount;
+    m_state.workChanged = true;
+    m_drag.row = m_state.calcCount + 1;
+    if (m_state.calcCount == 0) {
         // As before the first calculation: nothing to save, the commands that need calculations off.
         disableDocumentCommands();
         m_parts.logs->eraseAll();

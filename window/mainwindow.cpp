@@ -121,7 +121,7 @@ void MainWindow::setLogs(const std::array<LogRows, kModeCount> &rows)
 
 void MainWindow::logsReplaced()
 {
-    m_state.CalcCount = log(0).count();
+    m_state.calcCount = log(0).count();
     takeLastRowFigures();
     // Other rows: a search starts from the top.
     resetFindPosition();
@@ -132,7 +132,7 @@ void MainWindow::logsReplaced()
 void MainWindow::takeLastRowFigures()
 {
     const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
-    m_lastFigures = frames ? StatusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
+    m_lastFigures = frames ? statusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
 }
 
 // The creation set-up, run again by New: the display's column extras, no calculation, the commands
@@ -142,7 +142,7 @@ void MainWindow::startAfresh()
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
     const bool highDpi = display && display->logicalDotsPerInch() >= 100;
     m_settings->setDisplayLayout(highDpi ? 20 : 0, highDpi ? 6 : 0, highDpi);
-    m_state.CalcCount = 0;
+    m_state.calcCount = 0;
     m_lastFigures.reset();
     m_sortCommand->reset();
     resetFindPosition();

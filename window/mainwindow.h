@@ -49,18 +49,18 @@ public:
 
     // What the window holds.
     const CalcState &calcState() const { return m_state; }
-    std::int64_t calcCount() const { return m_state.CalcCount; }
-    bool workChanged() const { return m_state.WorkChanged; }
+    std::int64_t calcCount() const { return m_state.calcCount; }
+    bool workChanged() const { return m_state.workChanged; }
     // There is work a close, an open or the title tells about: calculations changed since the last
     // save or open.
-    bool hasUnsavedWork() const { return m_state.CalcCount > 0 && m_state.WorkChanged; }
+    bool hasUnsavedWork() const { return m_state.calcCount > 0 && m_state.workChanged; }
     // The mode of the active tab, 0..5.
     int activeMode() const;
     const LogModel &log(int mode) const;
     // What a save, an export or a printout is made from: the six logs as they stand and the rates.
     DocumentLogs documentLogs() const;
-    // Replaces the rows of all six logs at once (an opened document): CalcCount becomes their
-    // count and each log shows its last rows. Command states and WorkChanged are the caller's. The
+    // Replaces the rows of all six logs at once (an opened document): calcCount becomes their
+    // count and each log shows its last rows. Command states and workChanged are the caller's. The
     // compact logs are taken, not copied.
     void setLogs(std::array<LogStore, kModeCount> &&rows);
     void setLogs(const std::array<LogRows, kModeCount> &rows);

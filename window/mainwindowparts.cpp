@@ -396,7 +396,7 @@ void MainWindow::connectCommands()
     connect(m_parts.logs, &LogArea::logHovered, this,
             [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
     connect(m_parts.logs, &LogArea::cellEdited, this, [this] {
-        m_state.WorkChanged = true;
+        m_state.workChanged = true;
         showDocumentState();
     });
     connect(m_parts.logs, &LogArea::sectionTrack, this, &MainWindow::onSectionTrack);

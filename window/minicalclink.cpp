@@ -102,5 +102,5 @@ void MainWindow::clearCommand()
 
 std::int64_t MainWindow::calculationCount() const
 {
-    return m_state.CalcCount;
+    return m_state.calcCount;
 }

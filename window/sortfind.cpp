@@ -54,7 +54,7 @@ void MainWindow::onHeaderClicked(int mode, int section)
     // One sort per Sort command.
     m_sortCommand->reset();
     if (sorted) {
-        m_state.WorkChanged = true;
+        m_state.workChanged = true;
         showDocumentState();
     }
 }
@@ -63,7 +63,7 @@ bool MainWindow::sortLogs(int mode, int column, SortDirection direction)
 {
     // A cell being edited is sorted with what has been typed into it.
     m_parts.logs->finishEditing();
-    const std::int64_t count = m_state.CalcCount;
+    const std::int64_t count = m_state.calcCount;
     QProgressBar *progress = m_parts.progress;
     const bool painted = count >= kProgressShownFrom;
     const auto showProgress = [progress, painted](int percent) {
@@ -117,7 +117,7 @@ void MainWindow::findNext()
     const LogModel &active = log(mode);
     const FindQuery query = m_findWindow->query();
     const FindWalk::Outcome outcome = m_findWalk.next(
-        m_state.CalcCount, [&active](std::int64_t row, int column) { return active.cell(row, column); },
+        m_state.calcCount, [&active](std::int64_t row, int column) { return active.cell(row, column); },
         query);
     if (outcome == FindWalk::Outcome::Found)
         selectFound(mode, m_findWalk.foundColumn(), m_findWalk.foundRow());

@@ -81,10 +81,10 @@ void MainWindow::setTabCaptions()
 
 void MainWindow::takeRates()
 {
-    m_state.UserFps = m_settings->userFps();
+    m_state.userFps = m_settings->userFps();
     // A Frames rate that is not a number keeps the rate in force rather than stopping the start-up.
     if (const auto frames = m_settings->framesFps())
-        m_state.FramesFps = *frames;
+        m_state.framesFps = *frames;
 }
 
 void MainWindow::applyLabelSet(int labelSet)

@@ -22,7 +22,7 @@ std::array<LogRows, kModeCount> MakeLogs(std::int64_t count, std::int64_t text =
 {
     std::array<LogRows, kModeCount> logs;
     for (int mode = 0; mode < kModeCount; ++mode) {
-        const std::int64_t rate = ModeRate(static_cast<TimecodeMode>(mode), 15);
+        const std::int64_t rate = modeRate(static_cast<TimecodeMode>(mode), 15);
         const char separator = mode == 1 ? ';' : ':';
         LogRows &rows = logs[static_cast<std::size_t>(mode)];
         rows.reserve(static_cast<std::size_t>(count));
@@ -30,7 +30,8 @@ std::array<LogRows, kModeCount> MakeLogs(std::int64_t count, std::int64_t text =
             const FrameCount first = i * 37 % 2'000'000;
             const FrameCount second = i * 11 % 90'000;
             const auto cell = [&](FrameCount frames) {
-                return mode == 5 ? std::to_string(frames) : TimecodeText(GenericTC(rate, frames), separator);
+                return mode == 5 ? std::to_string(frames)
+                                 : timecodeText(timecodeFromFrames(rate, frames), separator);
             };
             rows.push_back({cell(first), "+", cell(second), "=", cell(first + second), "",
                             "Scene " + std::to_string(i % 120) + " take " + std::to_string(i % 7) +
@@ -43,7 +44,7 @@ std::array<LogRows, kModeCount> MakeLogs(std::int64_t count, std::int64_t text =
 DocumentLogs Source(const std::array<LogRows, kModeCount> &logs)
 {
     DocumentLogs source = LogsOf(logs, static_cast<std::int64_t>(logs[0].size()));
-    source.FramesFps = 29.97;
+    source.framesFps = 29.97;
     return source;
 }
 

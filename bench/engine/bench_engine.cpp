@@ -49,10 +49,10 @@ void Calculation(benchmark::State &bench)
 {
     const auto requests = MakeRequests();
     CalcState state;
-    state.FramesFps = 29.97;
+    state.framesFps = 29.97;
     std::size_t i = 0;
     for (auto _ : bench) {
-        CalcOutcome outcome = ComputeCalculations(state, requests[i]);
+        CalcOutcome outcome = computeCalculation(state, requests[i]);
         benchmark::DoNotOptimize(outcome);
         i = (i + 1) % requests.size();
     }
@@ -68,7 +68,7 @@ void CalculationFrameMode(benchmark::State &bench)
     request.frameIn = "123456";
     request.frameOut = "7890";
     for (auto _ : bench) {
-        CalcOutcome outcome = ComputeCalculations(state, request);
+        CalcOutcome outcome = computeCalculation(state, request);
         benchmark::DoNotOptimize(outcome);
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -79,7 +79,7 @@ void GenericTCAnyCount(benchmark::State &bench)
 {
     FrameCount frames = -9'000'000'000'000'000'000;
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(GenericTC(30, frames));
+        benchmark::DoNotOptimize(timecodeFromFrames(30, frames));
         frames += 1'000'000'007'777;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -90,8 +90,8 @@ void DropFrameRoundTrip(benchmark::State &bench)
 {
     FrameCount frames = 0;
     for (auto _ : bench) {
-        const Timecode label = FramesToDropFrame(frames);
-        benchmark::DoNotOptimize(DropFrameToFrames(label));
+        const Timecode label = dropFrameLabelFromFrames(frames);
+        benchmark::DoNotOptimize(framesFromDropFrameLabel(label));
         frames = (frames + 7919) % kDropFrameDay;
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -104,7 +104,7 @@ void DigitEntry(benchmark::State &bench)
     const char keys[] = "1234.5\b67890";
     std::size_t i = 0;
     for (auto _ : bench) {
-        field = TypeKey(field, keys[i]);
+        field = typeKey(field, keys[i]);
         benchmark::DoNotOptimize(field);
         i = (i + 1) % (sizeof keys - 1);
     }

@@ -89,7 +89,7 @@ QByteArray normalDocument(std::int64_t count)
         request.first = timecodeText(i * 997 % 2'000'000);
         request.second = timecodeText(i * 131 % 50'000);
         request.op = operators[i % 3];
-        CalcOutcome outcome = ComputeCalculations(state, request);
+        CalcOutcome outcome = computeCalculation(state, request);
         for (int mode = 0; mode < kModeCount; ++mode) {
             LogRow &row = outcome.rows[static_cast<std::size_t>(mode)];
             row[6] = "Scene " + std::to_string(i / 20 + 1) + "/" + std::to_string(i % 20 + 1);

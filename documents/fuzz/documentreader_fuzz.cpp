@@ -20,8 +20,8 @@ namespace {
 void CheckCells(const CalcDocument &document)
 {
     for (const LogStore &log : document.logs) {
-        if (log.size() != document.CalcCount)
-            Fault("a log's row count differs from CalcCount");
+        if (log.size() != document.calcCount)
+            Fault("a log's row count differs from calcCount");
         for (const LogRow &row : log.rows()) {
             if (!row[5].empty())
                 Fault("cell 5 is not empty");
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const CalcDocument &document = *first.document;
     CheckCells(document);
 
-    const DocumentLogs logs = LogsOf(document.logs, document.CalcCount);
+    const DocumentLogs logs = LogsOf(document.logs, document.calcCount);
     const QByteArray written = WriteDocument(logs);
     const DocumentReadResult second = ReadDocument(written);
     if (!second.document)
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!(*second.document == expected))
         Fault("a document changed on its way through the writer and the reader");
     // Saved again unchanged, it is the same file.
-    if (WriteDocument(LogsOf(second.document->logs, document.CalcCount)) != written)
+    if (WriteDocument(LogsOf(second.document->logs, document.calcCount)) != written)
         Fault("a document saved unchanged gives other bytes");
     return 0;
 }

@@ -131,7 +131,7 @@ void PrintCommands::showPreview()
     if (options.radio < 0 || options.radio >= kModeCount)
         return;
     const DocumentLogs logs = m_logs();
-    m_preview->showReport(makeReport(options), PreviewCaption(options.radio, logs.UserFps, logs.FramesFps));
+    m_preview->showReport(makeReport(options), PreviewCaption(options.radio, logs.userFps, logs.framesFps));
 }
 
 std::shared_ptr<PrintReport> PrintCommands::makeReport(const PrintSettings &options) const

@@ -120,7 +120,7 @@ void PrintDialog::onFormatClicked()
     if (mode < 0)
         return;
     const DocumentLogs logs = m_logs();
-    m_choice.subheadingEdit->setText(PrintSubheading(mode, logs.UserFps, logs.FramesFps));
+    m_choice.subheadingEdit->setText(PrintSubheading(mode, logs.userFps, logs.framesFps));
 }
 
 void PrintDialog::chooseFont()

@@ -138,7 +138,7 @@ PrintReport::PrintReport(const DocumentLogs &logs, const PrintSettings &options,
     m_linesPerPage = std::max(1, static_cast<int>((PrintableHeight() - LinesTop()) / m_lineSpacing));
 
     const bool knownLog = options.radio >= 0 && options.radio < kModeCount;
-    const std::int64_t count = knownLog ? std::max<std::int64_t>(logs.CalcCount, 0) : 0;
+    const std::int64_t count = knownLog ? std::max<std::int64_t>(logs.calcCount, 0) : 0;
     const LogRowAt &rows = knownLog ? logs.logs[static_cast<std::size_t>(options.radio)] : LogRowAt();
 
     TextWidths widths(m_lineFont);

@@ -144,7 +144,7 @@ void TestDocument::readSound()
 
     const DocumentReadResult result = ReadDocument(bytes);
     QVERIFY2(result.document, qPrintable(result.error));
-    QCOMPARE(result.document->CalcCount, count);
+    QCOMPARE(result.document->calcCount, count);
     QCOMPARE(Flatten(*result.document), cells);
 }
 
@@ -307,8 +307,8 @@ void TestDocument::write()
     std::array<LogRows, kModeCount> logs;
     logs.fill(Rows(rows));
     DocumentLogs source = LogsOf(logs, count);
-    source.UserFps = 30;
-    source.FramesFps = 29.97;
+    source.userFps = 30;
+    source.framesFps = 29.97;
     QCOMPARE(WriteDocument(source), expected);
 }
 
@@ -380,7 +380,7 @@ void TestDocument::roundTrip()
     }
     const DocumentReadResult result = ReadDocument(WriteDocument(LogsOf(logs, 3)));
     QVERIFY2(result.document, qPrintable(result.error));
-    QCOMPARE(result.document->CalcCount, 3);
+    QCOMPARE(result.document->calcCount, 3);
 
     std::array<LogRows, kModeCount> expected = logs;
     for (LogRows &rows : expected) {
@@ -390,7 +390,7 @@ void TestDocument::roundTrip()
     expected[5][0][6] = framesDescription.toStdString();
     CalcDocument want;
     want.logs = Stores(expected);
-    want.CalcCount = 3;
+    want.calcCount = 3;
     QCOMPARE(Flatten(*result.document), Flatten(want));
 
     // Once read, a document saves to the same bytes again and again.
@@ -476,9 +476,9 @@ void TestDocument::savedUnchanged()
 
     const DocumentReadResult read = ReadDocument(file);
     QVERIFY2(read.document, qPrintable(read.error));
-    DocumentLogs logs = LogsOf(read.document->logs, read.document->CalcCount);
-    logs.UserFps = 15;
-    logs.FramesFps = 30;
+    DocumentLogs logs = LogsOf(read.document->logs, read.document->calcCount);
+    logs.userFps = 15;
+    logs.framesFps = 30;
     QCOMPARE(WriteDocument(logs), file);
 }
 

@@ -483,7 +483,7 @@ void TestDocumentIo::openOnlyRegularFiles()
     }
     if (error.isEmpty()) {
         QVERIFY(opened);
-        QCOMPARE(opened->CalcCount, 2);
+        QCOMPARE(opened->calcCount, 2);
     } else {
         QVERIFY(!opened);
         QCOMPARE(dialogs.errors.value(0), error.arg(name));
@@ -560,7 +560,7 @@ void TestDocumentIo::openAsksForFile()
     dialogs.expectOpenFile(path(QStringLiteral("work.cvf")));
     const std::optional<CalcDocument> document = OpenDocumentCommand(nullptr, std::nullopt);
     QVERIFY(document);
-    QCOMPARE(document->CalcCount, 2);
+    QCOMPARE(document->calcCount, 2);
     QCOMPARE(dialogs.shown, QStringList{QStringLiteral("Open Corvane File")});
     QCOMPARE(dialogs.fileFilters, QStringList{kDocumentOpenFilter});
 }
@@ -582,7 +582,7 @@ void TestDocumentIo::openNamedFileAsksNothing()
     const std::optional<CalcDocument> document =
         OpenDocumentCommand(nullptr, path(QStringLiteral("my work.cvf")));
     QVERIFY(document);
-    QCOMPARE(document->CalcCount, 2);
+    QCOMPARE(document->calcCount, 2);
     QVERIFY(!OpenDocumentCommand(nullptr, QString()));
     QVERIFY(dialogs.shown.isEmpty());
 }

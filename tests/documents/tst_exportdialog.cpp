@@ -34,8 +34,8 @@ struct Logs {
     DocumentLogs source()
     {
         DocumentLogs logs = LogsOf(rows, 1);
-        logs.UserFps = 15;
-        logs.FramesFps = 29.97;
+        logs.userFps = 15;
+        logs.framesFps = 29.97;
         return logs;
     }
 };

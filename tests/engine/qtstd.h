@@ -21,5 +21,5 @@ inline std::string s(const QString &text)
 // The colon text of a timecode, for comparing whole timecodes at once.
 inline QString q(const Timecode &tc)
 {
-    return q(TimecodeText(tc));
+    return q(timecodeText(tc));
 }

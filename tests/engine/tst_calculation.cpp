@@ -99,10 +99,10 @@ void TestCalculation::operatorTexts()
     QFETCH(QString, key);
     QFETCH(int, op);
     QFETCH(QString, text);
-    const auto found = OperatorForKey(key.at(0).toLatin1());
+    const auto found = operatorForKey(key.at(0).toLatin1());
     QCOMPARE(found ? int(*found) : -1, op);
     if (found)
-        QCOMPARE(q(OperatorText(*found)), text);
+        QCOMPARE(q(operatorText(*found)), text);
 }
 
 void TestCalculation::findTotalTC_data()
@@ -146,7 +146,7 @@ void TestCalculation::findTotalTC()
     QFETCH(qint64, second);
     QFETCH(double, percent);
     QFETCH(qint64, result);
-    QCOMPARE(FindTotalTC(static_cast<Operator>(op), first, second, percent), result);
+    QCOMPARE(applyOperator(static_cast<Operator>(op), first, second, percent), result);
 }
 
 void TestCalculation::everyOperatorEveryMode_data()
@@ -347,7 +347,7 @@ void TestCalculation::everyOperatorEveryMode()
     QFETCH(QString, percent);
     QFETCH(QStringList, results);
     CalcState state;
-    const CalcOutcome outcome = ComputeCalculations(state, Request(first, op, second, percent));
+    const CalcOutcome outcome = computeCalculation(state, Request(first, op, second, percent));
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     QCOMPARE(ResultCells(outcome), results);
 }
@@ -458,7 +458,7 @@ void TestCalculation::resultCell()
     CalcState state;
     CalcRequest request = Request(first, op, second, percent);
     request.rangeCheck = false;
-    const CalcOutcome outcome = ComputeCalculations(state, request);
+    const CalcOutcome outcome = computeCalculation(state, request);
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     QCOMPARE(q(outcome.rows[static_cast<std::size_t>(mode)][4]), result);
 }
@@ -484,8 +484,8 @@ void TestCalculation::framesRate()
     QFETCH(QString, second);
     QFETCH(QStringList, cells);
     CalcState state;
-    state.FramesFps = fps;
-    const CalcOutcome outcome = ComputeCalculations(state, Request(first, 0, second));
+    state.framesFps = fps;
+    const CalcOutcome outcome = computeCalculation(state, Request(first, 0, second));
     QCOMPARE(Cells(outcome.rows[5]), cells);
 }
 
@@ -493,21 +493,21 @@ void TestCalculation::userRateBelowOne()
 {
     for (qint64 rate : {qint64(0), qint64(-25), kMin}) {
         CalcState state;
-        state.UserFps = rate;
+        state.userFps = rate;
         CalcRequest request = Request("00:00:10:00", 0, "00:00:05:00");
         request.activeTab = 4;
         request.rangeCheck = false;
-        const CalcOutcome outcome = ComputeCalculations(state, request);
+        const CalcOutcome outcome = computeCalculation(state, request);
         QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
         QCOMPARE(q(outcome.rows[4][4]), QString("00:00:15:00"));
-        QCOMPARE(state.Modes[4].FirstFrames, FrameCount(10));
+        QCOMPARE(state.modeFrames[4].firstFrames, FrameCount(10));
     }
 }
 
 void TestCalculation::firstRowCells()
 {
     CalcState state;
-    const CalcOutcome outcome = ComputeCalculations(state, Request("00:00:10:00", 0, "00:00:05:00"));
+    const CalcOutcome outcome = computeCalculation(state, Request("00:00:10:00", 0, "00:00:05:00"));
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     const QStringList timecodeRow{"00:00:10:00", "+", "00:00:05:00", "=", "00:00:15:00", "", ""};
     QCOMPARE(Cells(outcome.rows[0]), timecodeRow);
@@ -527,21 +527,21 @@ void TestCalculation::dropFrameOperandCells()
     // The other logs show the operands as typed (with colons, whatever the field's separator);
     // the drop-frame log shows them after the label rule.
     CalcState state;
-    const CalcOutcome outcome = ComputeCalculations(state, Request("00;01;00;00", 0, "00;10;00;01"));
+    const CalcOutcome outcome = computeCalculation(state, Request("00;01;00;00", 0, "00;10;00;01"));
     QCOMPARE(q(outcome.rows[0][0]), QString("00:01:00:00"));
     QCOMPARE(q(outcome.rows[0][2]), QString("00:10:00:01"));
     QCOMPARE(q(outcome.rows[1][0]), QString("00;01;00;02"));
     QCOMPARE(q(outcome.rows[1][2]), QString("00;10;00;01"));
-    QCOMPARE(q(state.FirstTC), QString("00:01:00:02"));
-    QCOMPARE(state.Modes[1].FirstFrames, FrameCount(1800));
-    QCOMPARE(state.Modes[1].SecondFrames, FrameCount(17983));
-    QCOMPARE(state.Modes[0].FirstFrames, FrameCount(1800));
+    QCOMPARE(q(state.firstTimecode), QString("00:01:00:02"));
+    QCOMPARE(state.modeFrames[1].firstFrames, FrameCount(1800));
+    QCOMPARE(state.modeFrames[1].secondFrames, FrameCount(17983));
+    QCOMPARE(state.modeFrames[0].firstFrames, FrameCount(1800));
 }
 
 void TestCalculation::percentRowCells()
 {
     CalcState state;
-    const CalcOutcome outcome = ComputeCalculations(state, Request("00:00:00:00", 4, "00:00:10:00", "50"));
+    const CalcOutcome outcome = computeCalculation(state, Request("00:00:00:00", 4, "00:00:10:00", "50"));
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     for (const auto &row : outcome.rows) {
         QCOMPARE(q(row[0]), QString("50"));
@@ -551,7 +551,7 @@ void TestCalculation::percentRowCells()
     QCOMPARE(Cells(outcome.rows[1]), (QStringList{"50", "%", "00;00;10;00", "=", "00;00;05;00", "", ""}));
     QCOMPARE(Cells(outcome.rows[5]), (QStringList{"50", "%", "300", "=", "150", "", ""}));
     // The cell keeps the percentage as typed.
-    const CalcOutcome spaced = ComputeCalculations(state, Request("00:00:00:00", 4, "00:00:10:00", "12.5  "));
+    const CalcOutcome spaced = computeCalculation(state, Request("00:00:00:00", 4, "00:00:10:00", "12.5  "));
     QCOMPARE(q(spaced.rows[0][0]), QString("12.5  "));
     QCOMPARE(q(spaced.rows[5][4]), QString("38"));
 }
@@ -563,7 +563,7 @@ void TestCalculation::frameModeRows()
     request.frameMode = true;
     request.frameIn = "45";
     request.frameOut = "10";
-    const CalcOutcome outcome = ComputeCalculations(state, request);
+    const CalcOutcome outcome = computeCalculation(state, request);
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     QCOMPARE(Cells(outcome.rows[0]),
              (QStringList{"00:00:01:15", "+", "00:00:00:10", "=", "00:00:01:25", "", ""}));
@@ -587,7 +587,7 @@ void TestCalculation::frameModeRows()
     request.percent = "50";
     request.frameIn.clear();
     request.frameOut = "45";
-    const CalcOutcome percent = ComputeCalculations(state, request);
+    const CalcOutcome percent = computeCalculation(state, request);
     QCOMPARE(Cells(percent.rows[5]), (QStringList{"50", "%", "45", "=", "22", "", ""}));
     QCOMPARE(q(percent.rows[0][4]), QString("00:00:00:22"));
     QCOMPARE(q(percent.rows[2][4]), QString("00:00:00:22"));
@@ -602,7 +602,7 @@ void TestCalculation::frameModeSkipsRangeCheck()
     request.frameIn = "29";
     request.frameOut = "0";
     request.activeTab = 4;
-    const CalcOutcome outcome = ComputeCalculations(state, request);
+    const CalcOutcome outcome = computeCalculation(state, request);
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     QCOMPARE(q(outcome.rows[0][0]), QString("00:00:00:29"));
 }
@@ -614,7 +614,7 @@ void TestCalculation::frameModeNegativeNumber()
     request.frameMode = true;
     request.frameIn = "-1";
     request.frameOut = "+2";
-    const CalcOutcome outcome = ComputeCalculations(state, request);
+    const CalcOutcome outcome = computeCalculation(state, request);
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     QCOMPARE(q(outcome.rows[0][0]), QString("23:59:59:29"));
     QCOMPARE(q(outcome.rows[0][4]), QString("23:59:59:27"));
@@ -624,23 +624,23 @@ void TestCalculation::frameModeNegativeNumber()
 void TestCalculation::acceptedStateUpdate()
 {
     CalcState state;
-    state.CalcCount = 4;
-    state.FramesFps = 29.97;
-    const CalcOutcome outcome = ComputeCalculations(state, Request("01:00:00:00", 1, "00:01:00:00"));
+    state.calcCount = 4;
+    state.framesFps = 29.97;
+    const CalcOutcome outcome = computeCalculation(state, Request("01:00:00:00", 1, "00:01:00:00"));
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
-    QCOMPARE(state.CalcCount, std::int64_t(5));
-    QVERIFY(state.WorkChanged);
+    QCOMPARE(state.calcCount, std::int64_t(5));
+    QVERIFY(state.workChanged);
     const FrameCount firstFrames[] = {108000, 107892, 90000, 86400, 54000, 107892};
     const FrameCount secondFrames[] = {1800, 1800, 1500, 1440, 900, 1798};
     for (std::size_t m = 0; m < 6; ++m) {
-        QCOMPARE(state.Modes[m].FirstFrames, firstFrames[m]);
-        QCOMPARE(state.Modes[m].SecondFrames, secondFrames[m]);
-        QCOMPARE(state.Modes[m].ResultFrames, firstFrames[m] - secondFrames[m]);
+        QCOMPARE(state.modeFrames[m].firstFrames, firstFrames[m]);
+        QCOMPARE(state.modeFrames[m].secondFrames, secondFrames[m]);
+        QCOMPARE(state.modeFrames[m].resultFrames, firstFrames[m] - secondFrames[m]);
     }
-    QCOMPARE(q(state.SecondTC), QString("00:01:00:02"));
-    QCOMPARE(q(state.ResultTC[0]), QString("00:59:00:00"));
-    QCOMPARE(q(state.ResultTC[1]), QString("00:58:59:28"));
-    QCOMPARE(q(state.ResultTC[4]), QString("00:59:00:00"));
+    QCOMPARE(q(state.secondTimecode), QString("00:01:00:02"));
+    QCOMPARE(q(state.resultTimecodes[0]), QString("00:59:00:00"));
+    QCOMPARE(q(state.resultTimecodes[1]), QString("00:58:59:28"));
+    QCOMPARE(q(state.resultTimecodes[4]), QString("00:59:00:00"));
 }
 
 void TestCalculation::rangeLimits_data()
@@ -694,27 +694,27 @@ void TestCalculation::rangeLimits()
     QFETCH(int, field);
     QFETCH(QString, message);
     CalcState state;
-    state.CalcCount = 3;
-    state.Modes[0].FirstFrames = 77;
+    state.calcCount = 3;
+    state.modeFrames[0].firstFrames = 77;
     CalcRequest request = Request(first, 0, second);
     request.activeTab = tab;
     request.rangeCheck = check;
     request.firstCaption = s(firstCaption);
     request.secondCaption = "In";
-    const CalcOutcome outcome = ComputeCalculations(state, request);
+    const CalcOutcome outcome = computeCalculation(state, request);
     if (field == 0) {
         QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
-        QCOMPARE(state.CalcCount, std::int64_t(4));
+        QCOMPARE(state.calcCount, std::int64_t(4));
         return;
     }
     QCOMPARE(int(outcome.status), int(CalcStatus::OutOfRange));
     QCOMPARE(int(outcome.field), field == 1 ? int(CalcField::First) : int(CalcField::Second));
     QCOMPARE(q(outcome.message), message);
     // Nothing is counted or converted; the rejected operands stay parsed.
-    QCOMPARE(state.CalcCount, std::int64_t(3));
-    QCOMPARE(state.Modes[0].FirstFrames, FrameCount(77));
-    QVERIFY(!state.WorkChanged);
-    QCOMPARE(q(state.FirstTC), q(*ParseTimecodeField(s(first))));
+    QCOMPARE(state.calcCount, std::int64_t(3));
+    QCOMPARE(state.modeFrames[0].firstFrames, FrameCount(77));
+    QVERIFY(!state.workChanged);
+    QCOMPARE(q(state.firstTimecode), q(*parseTimecodeField(s(first))));
     QCOMPARE(q(outcome.first), first);
 }
 
@@ -778,13 +778,13 @@ void TestCalculation::badInput()
     request.frameMode = frameMode;
     request.frameIn = s(frameIn);
     request.frameOut = s(frameOut);
-    const CalcOutcome outcome = ComputeCalculations(state, request);
+    const CalcOutcome outcome = computeCalculation(state, request);
     QCOMPARE(int(outcome.status), int(CalcStatus::BadInput));
     QCOMPARE(int(outcome.field), field);
     QCOMPARE(q(outcome.message), message);
-    QCOMPARE(state.CalcCount, std::int64_t(0));
-    QVERIFY(!state.WorkChanged);
-    QCOMPARE(state.Modes[5].ResultFrames, FrameCount(0));
+    QCOMPARE(state.calcCount, std::int64_t(0));
+    QVERIFY(!state.workChanged);
+    QCOMPARE(state.modeFrames[5].resultFrames, FrameCount(0));
 }
 
 void TestCalculation::parseDecimal_data()
@@ -818,7 +818,7 @@ void TestCalculation::parseDecimal()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(double, value);
-    const auto parsed = ParseDecimal(s(text));
+    const auto parsed = ::parseDecimal(s(text));
     QCOMPARE(parsed.has_value(), valid);
     if (parsed)
         QCOMPARE(static_cast<double>(*parsed), value);
@@ -856,10 +856,10 @@ void TestCalculation::statusPercentage()
     QFETCH(bool, dropTab);
     QFETCH(bool, valid);
     QFETCH(double, percentage);
-    const auto figures = StatusFiguresOfCells(s(cell0), s(cell2));
+    const auto figures = statusFiguresOfCells(s(cell0), s(cell2));
     QCOMPARE(figures.has_value(), valid);
     if (figures)
-        QCOMPARE(StatusPercentage(*figures, dropTab), percentage);
+        QCOMPARE(::statusPercentage(*figures, dropTab), percentage);
 }
 
 void TestCalculation::percentageShownOnlyWhenFinite_data()
@@ -894,10 +894,10 @@ void TestCalculation::percentageShownOnlyWhenFinite()
     QFETCH(QString, cell0);
     QFETCH(QString, cell2);
     QFETCH(QString, shown);
-    const auto figures = StatusFiguresOfCells(s(cell0), s(cell2));
+    const auto figures = statusFiguresOfCells(s(cell0), s(cell2));
     QVERIFY(figures);
     for (const bool dropTab : {false, true})
-        QCOMPARE(q(FormatPercentage(StatusPercentage(*figures, dropTab))), shown);
+        QCOMPARE(q(::formatPercentage(::statusPercentage(*figures, dropTab))), shown);
 }
 
 void TestCalculation::outcomeCarriesStatusFigures_data()
@@ -925,14 +925,14 @@ void TestCalculation::outcomeCarriesStatusFigures()
     request.frameMode = frameMode;
     request.frameIn = "45";
     request.frameOut = "10";
-    const CalcOutcome outcome = ComputeCalculations(state, request);
+    const CalcOutcome outcome = computeCalculation(state, request);
     QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
     QCOMPARE(static_cast<double>(outcome.figures.first), first);
     QCOMPARE(static_cast<double>(outcome.figures.second), second);
-    QCOMPARE(StatusPercentage(outcome.figures, false), percentage);
+    QCOMPARE(::statusPercentage(outcome.figures, false), percentage);
     // The figures are those of the Frames row the calculation logged.
     const LogRow &frames = outcome.rows[static_cast<std::size_t>(TimecodeMode::Frames)];
-    const auto fromCells = StatusFiguresOfCells(frames[0], frames[2]);
+    const auto fromCells = statusFiguresOfCells(frames[0], frames[2]);
     QVERIFY(fromCells);
     QCOMPARE(static_cast<double>(fromCells->first), first);
     QCOMPARE(static_cast<double>(fromCells->second), second);
@@ -968,7 +968,7 @@ void TestCalculation::formatPercentage()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(q(FormatPercentage(value)), text);
+    QCOMPARE(q(::formatPercentage(value)), text);
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)

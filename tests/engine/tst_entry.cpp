@@ -14,12 +14,12 @@ struct Typed {
 
 Typed TypeAll(const QString &start, int caret, int selectionStart, int selectionLength, const QString &keys)
 {
-    EntryField field = EntryFromText(s(start), caret, selectionStart, selectionLength);
+    EntryField field = entryFromText(s(start), caret, selectionStart, selectionLength);
     for (QChar key : keys)
-        field = TypeKey(field, key.toLatin1());
+        field = typeKey(field, key.toLatin1());
     if (field.selectionStart != field.caret)
         qFatal("selection does not start at the caret");
-    return {q(EntryText(field.digits, ':')), field.caret, field.selectionLength};
+    return {q(entryText(field.digits, ':')), field.caret, field.selectionLength};
 }
 
 } // namespace
@@ -53,7 +53,7 @@ void TestEntry::digitIndexOfCaret()
 {
     QFETCH(int, caret);
     QFETCH(int, index);
-    QCOMPARE(DigitIndexOfCaret(caret).value_or(-1), index);
+    QCOMPARE(::digitIndexOfCaret(caret).value_or(-1), index);
 }
 
 void TestEntry::keys_data()
@@ -150,11 +150,11 @@ void TestEntry::keys()
 
 void TestEntry::typingOneToFourStepByStep()
 {
-    EntryField field = EntryFromText("00:00:00:00", 11, 0, 11);
+    EntryField field = entryFromText("00:00:00:00", 11, 0, 11);
     const char *shown[] = {"00:00:00:01", "00:00:00:12", "00:00:01:23", "00:00:12:34"};
     for (int i = 0; i < 4; ++i) {
-        field = TypeKey(field, char('1' + i));
-        QCOMPARE(q(EntryText(field.digits, ':')), QString(shown[i]));
+        field = typeKey(field, char('1' + i));
+        QCOMPARE(q(entryText(field.digits, ':')), QString(shown[i]));
         QCOMPARE(field.caret, 11);
     }
 }
@@ -188,7 +188,7 @@ void TestEntry::fieldFromText()
     QFETCH(int, caretRead);
     QFETCH(int, selectionStartRead);
     QFETCH(int, selectionLengthRead);
-    const EntryField field = EntryFromText(s(text), caret, selectionStart, selectionLength);
+    const EntryField field = entryFromText(s(text), caret, selectionStart, selectionLength);
     QCOMPARE(QString::fromLatin1(field.digits.data(), 8), digits);
     QCOMPARE(field.caret, caretRead);
     QCOMPARE(field.selectionStart, selectionStartRead);
@@ -198,8 +198,8 @@ void TestEntry::fieldFromText()
 void TestEntry::textWithSeparator()
 {
     const std::array<char, 8> digits{'0', '1', '2', '3', '4', '5', '6', '7'};
-    QCOMPARE(q(EntryText(digits, ':')), QString("01:23:45:67"));
-    QCOMPARE(q(EntryText(digits, ';')), QString("01;23;45;67"));
+    QCOMPARE(q(entryText(digits, ':')), QString("01:23:45:67"));
+    QCOMPARE(q(entryText(digits, ';')), QString("01;23;45;67"));
 }
 
 QTEST_APPLESS_MAIN(TestEntry)

@@ -15,7 +15,7 @@ constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 
 Timecode Parse(const QString &text)
 {
-    const auto tc = ParseTimecodeField(s(text));
+    const auto tc = parseTimecodeField(s(text));
     if (!tc)
         qFatal("test data is not a timecode: %s", qPrintable(text));
     return *tc;
@@ -99,9 +99,9 @@ void TestTimecode::modeTable()
     QFETCH(QString, caption);
     QFETCH(qint64, rate);
     QFETCH(qint64, largestFrame);
-    QCOMPARE(q(ModeTabCaption(static_cast<TimecodeMode>(mode))), caption);
-    QCOMPARE(ModeRate(static_cast<TimecodeMode>(mode), 15), rate);
-    QCOMPARE(LargestFrame(mode, 15), largestFrame);
+    QCOMPARE(q(modeTabCaption(static_cast<TimecodeMode>(mode))), caption);
+    QCOMPARE(modeRate(static_cast<TimecodeMode>(mode), 15), rate);
+    QCOMPARE(::largestFrame(mode, 15), largestFrame);
 }
 
 void TestTimecode::userRateBelowOneIsOne_data()
@@ -120,12 +120,12 @@ void TestTimecode::userRateBelowOneIsOne()
 {
     QFETCH(qint64, userFps);
     QFETCH(qint64, used);
-    QCOMPARE(SaneUserFps(userFps), used);
-    QCOMPARE(ModeRate(TimecodeMode::User, userFps), used);
-    QCOMPARE(LargestFrame(4, userFps), used - 1);
+    QCOMPARE(saneUserFps(userFps), used);
+    QCOMPARE(modeRate(TimecodeMode::User, userFps), used);
+    QCOMPARE(largestFrame(4, userFps), used - 1);
     // The conversion takes the rate it is given through the same guard, and stays in one day.
-    const Timecode tc = GenericTC(userFps, 90000);
-    QCOMPARE(tc, GenericTC(used, 90000));
+    const Timecode tc = timecodeFromFrames(userFps, 90000);
+    QCOMPARE(tc, timecodeFromFrames(used, 90000));
     QVERIFY(tc.hours >= 0 && tc.hours < 24 && tc.frames >= 0 && tc.frames < used);
 }
 
@@ -149,15 +149,15 @@ void TestTimecode::timecodeToFrames()
     QFETCH(QString, text);
     QFETCH(qint64, rate);
     QFETCH(qint64, frames);
-    QCOMPARE(TimecodeToFrames(Parse(text), rate), frames);
+    QCOMPARE(framesFromTimecode(Parse(text), rate), frames);
 }
 
 void TestTimecode::timecodeToFramesWraps()
 {
     // Two's-complement wrap, no trap: 2 * (2^63 - 1) is -2, and (2^63 - 1) + 1 is -2^63.
-    QCOMPARE(TimecodeToFrames({0, 0, 2, 0}, kMax), FrameCount(-2));
-    QCOMPARE(TimecodeToFrames({0, 0, 1, 1}, kMax), kMin);
-    QCOMPARE(TimecodeToFrames({0, 0, 1, -1}, kMin), kMax);
+    QCOMPARE(framesFromTimecode({0, 0, 2, 0}, kMax), FrameCount(-2));
+    QCOMPARE(framesFromTimecode({0, 0, 1, 1}, kMax), kMin);
+    QCOMPARE(framesFromTimecode({0, 0, 1, -1}, kMin), kMax);
 }
 
 void TestTimecode::timecodeToFramesReal_data()
@@ -178,7 +178,7 @@ void TestTimecode::timecodeToFramesReal()
     QFETCH(QString, text);
     QFETCH(double, fps);
     QFETCH(qint64, frames);
-    QCOMPARE(TimecodeToFramesReal(Parse(text), fps), frames);
+    QCOMPARE(framesFromTimecodeAtRealRate(Parse(text), fps), frames);
 }
 
 void TestTimecode::roundHalfEven_data()
@@ -205,11 +205,11 @@ void TestTimecode::roundHalfEven()
 {
     QFETCH(double, value);
     QFETCH(qint64, rounded);
-    QCOMPARE(RoundHalfEven(value), rounded);
+    QCOMPARE(::roundHalfEven(value), rounded);
     // Ties go to even whatever rounding mode the program runs in.
     for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         std::fesetround(mode);
-        const std::int64_t inMode = RoundHalfEven(value);
+        const std::int64_t inMode = ::roundHalfEven(value);
         std::fesetround(FE_TONEAREST);
         QCOMPARE(inMode, rounded);
     }
@@ -241,7 +241,7 @@ void TestTimecode::genericTC()
     QFETCH(qint64, rate);
     QFETCH(qint64, frames);
     QFETCH(QString, text);
-    QCOMPARE(q(GenericTC(rate, frames)), text);
+    QCOMPARE(q(timecodeFromFrames(rate, frames)), text);
 }
 
 void TestTimecode::genericTCAgreesWithDayLoop()
@@ -249,20 +249,20 @@ void TestTimecode::genericTCAgreesWithDayLoop()
     for (std::int64_t rate : {1, 15, 24, 25, 30, 99}) {
         const FrameCount day = 86400 * rate;
         for (FrameCount frames = -4 * day; frames <= 4 * day; frames += 997 * rate + 1) {
-            if (GenericTC(rate, frames) != DayLoopTC(rate, frames))
+            if (timecodeFromFrames(rate, frames) != DayLoopTC(rate, frames))
                 QFAIL(qPrintable(QString("rate %1, frames %2: %3 instead of %4")
                                      .arg(rate)
                                      .arg(frames)
-                                     .arg(q(GenericTC(rate, frames)), q(DayLoopTC(rate, frames)))));
+                                     .arg(q(timecodeFromFrames(rate, frames)), q(DayLoopTC(rate, frames)))));
         }
         for (FrameCount frames :
              {-day - 1, -day, -day + 1, FrameCount(-1), FrameCount(0), day - 1, day, day + 1})
-            QCOMPARE(q(GenericTC(rate, frames)), q(DayLoopTC(rate, frames)));
+            QCOMPARE(q(timecodeFromFrames(rate, frames)), q(DayLoopTC(rate, frames)));
     }
     // Far counts need no loop: any whole number of days away gives the same timecode.
     const FrameCount day = 86400 * 30;
-    QCOMPARE(GenericTC(30, 123456 + 3'000'000'000'000 * day), GenericTC(30, 123456));
-    QCOMPARE(GenericTC(30, 123456 - 3'000'000'000'000 * day), GenericTC(30, 123456));
+    QCOMPARE(timecodeFromFrames(30, 123456 + 3'000'000'000'000 * day), timecodeFromFrames(30, 123456));
+    QCOMPARE(timecodeFromFrames(30, 123456 - 3'000'000'000'000 * day), timecodeFromFrames(30, 123456));
 }
 
 void TestTimecode::totalTCCheck_data()
@@ -286,7 +286,7 @@ void TestTimecode::totalTCCheck()
     QFETCH(QString, text);
     QFETCH(qint64, rate);
     QFETCH(QString, checked);
-    QCOMPARE(q(TotalTCCheck(Parse(text), rate)), checked);
+    QCOMPARE(q(carryOnce(Parse(text), rate)), checked);
 }
 
 void TestTimecode::dropLabelRule_data()
@@ -317,7 +317,7 @@ void TestTimecode::dropLabelRule()
 {
     QFETCH(QString, text);
     QFETCH(QString, ruled);
-    QCOMPARE(q(ApplyDropLabelRule(Parse(text))), ruled);
+    QCOMPARE(q(applyDropLabelRule(Parse(text))), ruled);
 }
 
 void TestTimecode::dropFrameWholeDayBothWays()
@@ -331,8 +331,8 @@ void TestTimecode::dropFrameWholeDayBothWays()
                     if (sec == 0 && f < 2 && m % 10 != 0)
                         continue; // a dropped label
                     const Timecode label{h, m, sec, f};
-                    const FrameCount counted = DropFrameToFrames(label);
-                    const Timecode back = FramesToDropFrame(frame);
+                    const FrameCount counted = framesFromDropFrameLabel(label);
+                    const Timecode back = dropFrameLabelFromFrames(frame);
                     if (counted != frame || back != label)
                         QFAIL(qPrintable(QString("frame %1: label %2 counts %3, frame gives %4")
                                              .arg(frame)
@@ -362,7 +362,7 @@ void TestTimecode::dropFrameCounts()
 {
     QFETCH(QString, label);
     QFETCH(qint64, frames);
-    QCOMPARE(DropFrameToFrames(Parse(label)), frames);
+    QCOMPARE(framesFromDropFrameLabel(Parse(label)), frames);
 }
 
 void TestTimecode::framesToDropFrameWraps_data()
@@ -381,7 +381,7 @@ void TestTimecode::framesToDropFrameWraps()
 {
     QFETCH(qint64, frames);
     QFETCH(QString, label);
-    QCOMPARE(q(FramesToDropFrame(frames)), label);
+    QCOMPARE(q(dropFrameLabelFromFrames(frames)), label);
 }
 
 void TestTimecode::dropCompensate_data()
@@ -402,7 +402,7 @@ void TestTimecode::dropCompensate()
     QFETCH(double, x);
     QFETCH(bool, dropTab);
     QFETCH(double, compensated);
-    QCOMPARE(DropCompensate(x, dropTab), compensated);
+    QCOMPARE(::dropCompensate(x, dropTab), compensated);
 }
 
 void TestTimecode::timecodeText_data()
@@ -433,7 +433,7 @@ void TestTimecode::timecodeText()
     QFETCH(int, f);
     QFETCH(QString, separator);
     QFETCH(QString, text);
-    QCOMPARE(q(TimecodeText({h, m, sec, f}, separator.at(0).toLatin1())), text);
+    QCOMPARE(q(::timecodeText({h, m, sec, f}, separator.at(0).toLatin1())), text);
 }
 
 void TestTimecode::semicolons_data()
@@ -466,8 +466,8 @@ void TestTimecode::semicolons()
     QFETCH(QString, text);
     QFETCH(QString, semi);
     QFETCH(QString, colon);
-    QCOMPARE(q(AddSemi(s(text))), semi);
-    QCOMPARE(q(RemoveSemi(s(text))), colon);
+    QCOMPARE(q(withSemicolons(s(text))), semi);
+    QCOMPARE(q(withColons(s(text))), colon);
 }
 
 void TestTimecode::stringSpace_data()
@@ -490,7 +490,7 @@ void TestTimecode::stringSpace()
 {
     QFETCH(QString, text);
     QFETCH(QString, cut);
-    QCOMPARE(q(StringSpace(s(text))), cut);
+    QCOMPARE(q(cutToNonBlankCount(s(text))), cut);
 }
 
 void TestTimecode::parseField_data()
@@ -515,11 +515,11 @@ void TestTimecode::parseField()
     QFETCH(bool, parses);
     QFETCH(QString, parsed);
     QFETCH(int, badPosition);
-    const auto tc = ParseTimecodeField(s(text));
+    const auto tc = parseTimecodeField(s(text));
     QCOMPARE(tc.has_value(), parses);
     if (tc)
         QCOMPARE(q(*tc), parsed);
-    const auto bad = FirstNonDigit(s(text));
+    const auto bad = firstNonDigit(s(text));
     QCOMPARE(bad ? int(*bad) : -1, badPosition);
 }
 
@@ -555,7 +555,7 @@ void TestTimecode::rangeLimits()
     QFETCH(qint64, userFps);
     QFETCH(QString, text);
     QFETCH(bool, inRange);
-    QCOMPARE(InRange(Parse(text), tab, userFps), inRange);
+    QCOMPARE(::inRange(Parse(text), tab, userFps), inRange);
 }
 
 QTEST_APPLESS_MAIN(TestTimecode)

@@ -19,7 +19,7 @@ public:
     CalcOutcome runCalculation(const CalcRequest &request) override
     {
         requests.push_back(request);
-        CalcOutcome outcome = ComputeCalculations(state, request);
+        CalcOutcome outcome = computeCalculation(state, request);
         if (outcome.status != CalcStatus::Accepted)
             rejections.push_back(outcome.message);
         else

@@ -42,8 +42,8 @@ struct TextLogs {
     DocumentLogs logs() const
     {
         DocumentLogs logs = LogsOf(rows, static_cast<std::int64_t>(rows[0].size()));
-        logs.UserFps = userFps;
-        logs.FramesFps = framesFps;
+        logs.userFps = userFps;
+        logs.framesFps = framesFps;
         return logs;
     }
 };

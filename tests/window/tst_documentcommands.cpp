@@ -159,7 +159,7 @@ void TestDocumentCommands::saveWritesTheDocument()
     QVERIFY(bytes.contains("\r\nFrames (30fps)\r\n300 + 150 = 450   \r\n1800 - 600 = 1200   \r\n\r\n"));
     const DocumentReadResult read = ReadDocument(bytes);
     QVERIFY2(read.document, qPrintable(read.error));
-    QCOMPARE(read.document->CalcCount, 2);
+    QCOMPARE(read.document->calcCount, 2);
     QCOMPARE(Flatten(*read.document), WindowCells(w));
 
     // Saved work closes without a question.

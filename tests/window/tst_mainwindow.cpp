@@ -505,8 +505,8 @@ void TestMainWindow::freshStoreGivesEveryDefault()
     QVERIFY(!f.action("Descriptions1")->isChecked());
     QVERIFY(!f.action("FrameMode1")->isChecked());
     QCOMPARE(QApplication::focusWidget(), f.entry().firstField);
-    QCOMPARE(w.calcState().UserFps, 15);
-    QCOMPARE(w.calcState().FramesFps, 30.0);
+    QCOMPARE(w.calcState().userFps, 15);
+    QCOMPARE(w.calcState().framesFps, 30.0);
 
     QCOMPARE(f.entry().firstCaption->text(), QStringLiteral("Out"));
     QCOMPARE(f.entry().secondCaption->text(), QStringLiteral("In"));
@@ -562,7 +562,7 @@ void TestMainWindow::storedStartTabAndLabels()
     QCOMPARE(f.entry().row->fieldSeparator(), ';');
     QCOMPARE(f.entry().firstField->text(), QStringLiteral("00;00;00;00"));
     QCOMPARE(f.logArea()->tabCaption(5), QStringLiteral("Frm-29.97"));
-    QCOMPARE(w.calcState().FramesFps, 29.97);
+    QCOMPARE(w.calcState().framesFps, 29.97);
     QCOMPARE(f.tabs()->tabPosition(), QTabWidget::South);
     QCOMPARE(f.entry().firstCaption->text(), QStringLiteral("TC1"));
     QCOMPARE(f.entry().resultCaption->text(), QStringLiteral("Total"));
@@ -581,8 +581,8 @@ void TestMainWindow::unreadableRatesDoNotStopTheStart()
                      {QStringLiteral("StartWith/UserFrames"), QStringLiteral("x")}});
     QVERIFY(f.start());
     QVERIFY(f.dialogs.errors.isEmpty());
-    QVERIFY(f.window->calcState().UserFps >= 1);
-    QVERIFY(f.window->calcState().FramesFps > 0);
+    QVERIFY(f.window->calcState().userFps >= 1);
+    QVERIFY(f.window->calcState().framesFps > 0);
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
     QCOMPARE(f.window->calcCount(), 1);
 }
@@ -763,8 +763,8 @@ void TestMainWindow::preferencesCommand()
              QString::number(90 - w.settings().layout().extraEven));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainLeft")), QString::number(w.pos().x()));
     // The rates and captions follow the dialog.
-    QCOMPARE(w.calcState().UserFps, 25);
-    QCOMPARE(w.calcState().FramesFps, 23.98);
+    QCOMPARE(w.calcState().userFps, 25);
+    QCOMPARE(w.calcState().framesFps, 23.98);
     QCOMPARE(f.logArea()->tabCaption(4), QStringLiteral("User-25"));
     QCOMPARE(f.logArea()->tabCaption(5), QStringLiteral("Frm-23.98"));
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));

@@ -54,10 +54,10 @@ int main(int argc, char *argv[])
     auto *rows = new QSpinBox(&window);
     rows->setAccessibleName(QStringLiteral("Sample rows"));
     rows->setRange(0, 1'000'000);
-    rows->setValue(static_cast<int>(sample.logs().CalcCount));
+    rows->setValue(static_cast<int>(sample.logs().calcCount));
     auto *count = new QLabel(&window);
     const auto showCount = [&sample, count] {
-        count->setText(QStringLiteral("%1 calculations").arg(sample.logs().CalcCount));
+        count->setText(QStringLiteral("%1 calculations").arg(sample.logs().calcCount));
     };
     showCount();
     auto *makeRows = new QPushButton(QStringLiteral("Make sample rows"), &window);

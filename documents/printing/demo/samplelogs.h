@@ -20,8 +20,8 @@ struct SampleLogs {
     DocumentLogs logs() const
     {
         DocumentLogs logs = LogsOf(rows, static_cast<std::int64_t>(rows[0].size()));
-        logs.UserFps = userFps;
-        logs.FramesFps = framesFps;
+        logs.userFps = userFps;
+        logs.framesFps = framesFps;
         return logs;
     }
 };
@@ -42,8 +42,8 @@ inline SampleLogs MakeSampleLogs(std::int64_t count)
 {
     SampleLogs sample;
     CalcState state;
-    state.UserFps = sample.userFps;
-    state.FramesFps = sample.framesFps;
+    state.userFps = sample.userFps;
+    state.framesFps = sample.framesFps;
     for (auto &log : sample.rows)
         log.reserve(static_cast<std::size_t>(count));
     for (std::int64_t r = 0; r < count; ++r) {
@@ -55,11 +55,11 @@ inline SampleLogs MakeSampleLogs(std::int64_t count)
         Timecode later = out;
         later.seconds = (later.seconds + 5 + static_cast<std::int32_t>(r % 17)) % 60;
         later.minutes = (later.minutes + 1) % 60;
-        request.first = TimecodeText(later);
-        request.second = TimecodeText(in);
+        request.first = timecodeText(later);
+        request.second = timecodeText(in);
         request.op = Operator::Subtract;
         request.rangeCheck = false;
-        const CalcOutcome outcome = ComputeCalculations(state, request);
+        const CalcOutcome outcome = computeCalculation(state, request);
         std::string description;
         if (r % 10 == 9)
             description = LongSampleDescription(r);

@@ -17,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 
 namespace {
 

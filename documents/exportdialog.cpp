@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "documents/documentio.h"
 #include "documents/exportformat.h"
 #include "settings/placement.h"

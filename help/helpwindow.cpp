@@ -14,7 +14,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "help/manuallocation.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "settings/colourcombo.h"
 #include "settings/preferencesui.h"
 #include "settings/readablecolour.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "entry/calculatebutton.h"
 #include "entry/entryrow.h"
 #include "logs/logarea.h"

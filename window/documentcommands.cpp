@@ -9,7 +9,7 @@
 #include <new>
 #include <utility>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "documents/documentio.h"
 #include "documents/exportdialog.h"
 #include "logs/logarea.h"

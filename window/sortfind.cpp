@@ -7,7 +7,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "logs/columnlayout.h"
 #include "logs/logarea.h"
 #include "logs/logmodel.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "documents/exportdialog.h"
 #include "entry/entryrow.h"
 #include "logs/logarea.h"

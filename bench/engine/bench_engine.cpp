@@ -75,7 +75,7 @@ void CalculationFrameMode(benchmark::State &bench)
 }
 BENCHMARK(CalculationFrameMode);
 
-void GenericTCAnyCount(benchmark::State &bench)
+void TimecodeFromFramesAnyCount(benchmark::State &bench)
 {
     FrameCount frames = -9'000'000'000'000'000'000;
     for (auto _ : bench) {
@@ -84,7 +84,7 @@ void GenericTCAnyCount(benchmark::State &bench)
     }
     bench.SetItemsProcessed(bench.iterations());
 }
-BENCHMARK(GenericTCAnyCount);
+BENCHMARK(TimecodeFromFramesAnyCount);
 
 void DropFrameRoundTrip(benchmark::State &bench)
 {

@@ -22,7 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "bench/benchwindow.h"
 #include "documents/document.h"
 #include "engine/calculation.h"

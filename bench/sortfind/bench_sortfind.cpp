@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "bench/benchwindow.h"
 #include "logs/logheader.h"
 #include "logs/logmodel.h"

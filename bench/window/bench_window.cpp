@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "bench/benchwindow.h"
 #include "entry/timecodeedit.h"
 #include "logs/logmodel.h"

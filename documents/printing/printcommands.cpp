@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "documents/printing/previewwindow.h"
 #include "documents/printing/printdialog.h"
 #include "documents/printing/printtext.h"

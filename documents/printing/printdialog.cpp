@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "documents/printing/printtext.h"
 #include "settings/placement.h"
 

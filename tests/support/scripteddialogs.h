@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 
 class ScriptedDialogs final : public Dialogs {
 public:

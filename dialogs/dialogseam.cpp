@@ -1,5 +1,5 @@
 // Qt implementation of the dialog seam.
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/dialogseam.h"
+#include "dialogs/dialogseam.h"
 #include "documents/documentio.h"
 #include "documents/exportformat.h"
 

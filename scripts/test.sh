@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scripts/setup.sh
+scripts/setup.sh --test
 export QT_QPA_PLATFORM=offscreen
 # Objects compiled in another clone of the project are reused.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "logs/columnlayout.h"
+#include "settings/columnlimits.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ struct IntRange {
 };
 // A column's base width: the width limits of the header section over it less the section's
 // allowance, 16 to 196 for the first value, 4 to 29 for the operator, 18 to 298 for the description
-// (see logs/columnlayout.h). The auxiliary column's default of 16 is one pixel under its fixed
+// (see settings/columnlimits.h). The auxiliary column's default of 16 is one pixel under its fixed
 // section less the allowance, and stays allowed (16 to 17).
 IntRange ColumnBaseWidthRange(int column);
 // Window positions (main window, mini calculator): the 16-bit coordinate space of the desktops; the

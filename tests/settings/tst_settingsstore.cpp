@@ -339,7 +339,7 @@ void TestSettingsStore::roundTripKeepsEveryValue()
         WriteFunctions(*store, written.functions);
         WritePrint(*store, written.print);
         WriteExport(*store, written.exportOptions);
-        WriteStartWithBool(*store, QStringLiteral("Balloon"), false);
+        WriteBoolean(*store, StartWithKey::kBalloon, false);
         WritePrintFont(*store, written.printFont);
     }
     written.balloon = false;

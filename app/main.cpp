@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "app/aboutbox.h"
 #include "app/printpdf.h"
 #include "documents/documentio.h"
+#include "help/aboutbox.h"
 #include "window/mainwindow.h"
 
 int main(int argc, char *argv[])

@@ -5,18 +5,8 @@
 #include <array>
 #include <optional>
 
-inline constexpr int kHeaderSections = 8;
-
-// How much wider a header section is than the column under it (sections 0..6).
-inline constexpr std::array<int, 7> kSectionAllowance{4, 1, 2, 2, 3, 2, 2};
-
-struct SectionLimits {
-    int min;
-    int max;
-};
-// The width limits of the eight header sections; section 7 stands after the last column.
-inline constexpr std::array<SectionLimits, kHeaderSections> kSectionLimits{
-    {{20, 200}, {5, 30}, {20, 200}, {5, 30}, {20, 200}, {19, 19}, {20, 300}, {19, 19}}};
+// The header sections' limits and allowances.
+#include "settings/columnlimits.h"
 
 // Keeps a section width within its limits.
 int ClampSectionWidth(int section, int width);

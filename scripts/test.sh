@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once plainly, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; checks the source format and that a Release build
-# with CMake's default generator compiles.
+# AddressSanitizer and UndefinedBehaviorSanitizer; checks the source format, the order of the
+# folders' includes (docs/layers.md) and that a Release build with CMake's default generator compiles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -13,6 +13,9 @@ jobs=$(nproc)
 
 echo "== source format"
 scripts/check-format.sh
+
+echo "== include order"
+scripts/check-layers.py
 
 echo "== plain build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

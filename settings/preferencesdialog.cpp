@@ -42,15 +42,15 @@ struct PreferencesDialog::Private {
 // The values the controls hold go into the edited copy.
 void PreferencesDialog::Private::takeControls()
 {
-    edited.startCombo = c.StartCombo->currentIndex();
-    edited.tabCombo = c.TabCombo->currentIndex();
-    edited.labelCombo = c.LabelCombo->currentIndex();
-    edited.userFrames = c.UserFramesMask->text();
-    edited.frames = c.FramesMask->text();
-    edited.validity = c.ValidityCheckBox->isChecked();
-    edited.descriptions = c.DescriptionsCheckBox->isChecked();
-    edited.percentages = c.PercentagesCheckBox->isChecked();
-    edited.frameMode = c.FrameModeCheckBox->isChecked();
+    edited.startCombo = c.startMode->currentIndex();
+    edited.tabCombo = c.tabPosition->currentIndex();
+    edited.labelCombo = c.labelSet->currentIndex();
+    edited.userFrames = c.userRate->text();
+    edited.frames = c.framesRate->text();
+    edited.validity = c.rangeChecking->isChecked();
+    edited.descriptions = c.viewDescriptions->isChecked();
+    edited.percentages = c.viewPercentages->isChecked();
+    edited.frameMode = c.frameMode->isChecked();
     for (std::size_t mode = 0; mode < c.modes.size(); ++mode)
         edited.gridColors[mode] = c.modes[mode].gridColour->currentName();
 }
@@ -61,15 +61,15 @@ void PreferencesDialog::Private::show(const Settings &shown)
 {
     loading = true;
     edited = shown;
-    c.StartCombo->setCurrentIndex(shown.startCombo);
-    c.TabCombo->setCurrentIndex(shown.tabCombo);
-    c.LabelCombo->setCurrentIndex(shown.labelCombo);
-    c.UserFramesMask->setText(shown.userFrames);
-    c.FramesMask->setText(shown.frames);
-    c.ValidityCheckBox->setChecked(shown.validity);
-    c.DescriptionsCheckBox->setChecked(shown.descriptions);
-    c.PercentagesCheckBox->setChecked(shown.percentages);
-    c.FrameModeCheckBox->setChecked(shown.frameMode);
+    c.startMode->setCurrentIndex(shown.startCombo);
+    c.tabPosition->setCurrentIndex(shown.tabCombo);
+    c.labelSet->setCurrentIndex(shown.labelCombo);
+    c.userRate->setText(shown.userFrames);
+    c.framesRate->setText(shown.frames);
+    c.rangeChecking->setChecked(shown.validity);
+    c.viewDescriptions->setChecked(shown.descriptions);
+    c.viewPercentages->setChecked(shown.percentages);
+    c.frameMode->setChecked(shown.frameMode);
     for (std::size_t mode = 0; mode < c.modes.size(); ++mode)
         c.modes[mode].gridColour->selectName(shown.gridColors[mode]);
     takeControls();
@@ -98,8 +98,8 @@ void PreferencesDialog::Private::showMode(std::size_t mode)
 
 void PreferencesDialog::Private::viewTicks()
 {
-    Q_EMIT q.viewTicksEdited(c.DescriptionsCheckBox->isChecked(), c.PercentagesCheckBox->isChecked(),
-                             c.FrameModeCheckBox->isChecked());
+    Q_EMIT q.viewTicksEdited(c.viewDescriptions->isChecked(), c.viewPercentages->isChecked(),
+                             c.frameMode->isChecked());
 }
 
 void PreferencesDialog::Private::changedByUser()
@@ -121,22 +121,22 @@ void PreferencesDialog::Private::chooseFont(std::size_t mode)
 void PreferencesDialog::Private::connectControls()
 {
     // Choosing an item is a change; the load selecting one is not.
-    for (QComboBox *combo : {c.StartCombo, c.TabCombo, c.LabelCombo}) {
+    for (QComboBox *combo : {c.startMode, c.tabPosition, c.labelSet}) {
         QObject::connect(combo, &QComboBox::currentIndexChanged, &q, [this] { takeControls(); });
         QObject::connect(combo, &QComboBox::activated, &q, [this] { changedByUser(); });
     }
-    QObject::connect(c.ValidityCheckBox, &QCheckBox::toggled, &q, [this] {
+    QObject::connect(c.rangeChecking, &QCheckBox::toggled, &q, [this] {
         takeControls();
         changedByUser();
     });
-    for (QCheckBox *box : {c.DescriptionsCheckBox, c.PercentagesCheckBox, c.FrameModeCheckBox}) {
+    for (QCheckBox *box : {c.viewDescriptions, c.viewPercentages, c.frameMode}) {
         QObject::connect(box, &QCheckBox::toggled, &q, [this] {
             takeControls();
             viewTicks();
             changedByUser();
         });
     }
-    for (QLineEdit *field : {c.UserFramesMask, c.FramesMask}) {
+    for (QLineEdit *field : {c.userRate, c.framesRate}) {
         QObject::connect(field, &QLineEdit::textChanged, &q, [this] {
             takeControls();
             changedByUser();
@@ -157,33 +157,33 @@ void PreferencesDialog::Private::connectControls()
             changedByUser();
         });
     }
-    QObject::connect(c.ApplyAllBtn, &QPushButton::clicked, &q, &PreferencesDialog::applyToAllGrids);
-    QObject::connect(c.ApplyBtn, &QPushButton::clicked, &q, &PreferencesDialog::apply);
-    QObject::connect(c.OKBtn, &QPushButton::clicked, &q, &PreferencesDialog::accept);
-    QObject::connect(c.DefaultBtn, &QPushButton::clicked, &q, &PreferencesDialog::restoreDefaults);
-    QObject::connect(c.CancelBtn, &QPushButton::clicked, &q, &PreferencesDialog::reject);
+    QObject::connect(c.applyToAllButton, &QPushButton::clicked, &q, &PreferencesDialog::applyToAllGrids);
+    QObject::connect(c.applyButton, &QPushButton::clicked, &q, &PreferencesDialog::apply);
+    QObject::connect(c.okButton, &QPushButton::clicked, &q, &PreferencesDialog::accept);
+    QObject::connect(c.defaultsButton, &QPushButton::clicked, &q, &PreferencesDialog::restoreDefaults);
+    QObject::connect(c.cancelButton, &QPushButton::clicked, &q, &PreferencesDialog::reject);
 }
 
 // OK: corrects the rates, applies, closes and stores. A Frames rate that is no rate is refused: the
 // dialog stays open with the field focused, and nothing is applied or stored.
 bool PreferencesDialog::Private::ok()
 {
-    if (c.FramesMask->text().isEmpty())
-        c.FramesMask->setText(QStringLiteral("1"));
-    const QString frames = c.FramesMask->text();
+    if (c.framesRate->text().isEmpty())
+        c.framesRate->setText(QStringLiteral("1"));
+    const QString frames = c.framesRate->text();
     if (!FramesRateValue(frames)) {
         Dialogs::current().error(
             &q, QStringLiteral("'%1' is not a valid Frames rate. Enter the frames per second as "
                                "a number above 0, such as 30 or 29.97.")
                     .arg(frames));
         c.tabs->setCurrentWidget(c.modes[5].page);
-        c.FramesMask->setFocus(Qt::OtherFocusReason);
-        c.FramesMask->selectAll();
+        c.framesRate->setFocus(Qt::OtherFocusReason);
+        c.framesRate->selectAll();
         return false;
     }
-    const QString user = c.UserFramesMask->text();
+    const QString user = c.userRate->text();
     if (user.isEmpty() || user == QLatin1String("0") || user == QLatin1String("00"))
-        c.UserFramesMask->setText(QStringLiteral("01"));
+        c.userRate->setText(QStringLiteral("01"));
     q.apply();
     closedByButton = true;
     okClosing = true;
@@ -260,9 +260,9 @@ void PreferencesDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    d->c.StartCombo->setCurrentIndex(0);
-    d->c.TabCombo->setCurrentIndex(0);
-    d->c.LabelCombo->setCurrentIndex(1);
+    d->c.startMode->setCurrentIndex(0);
+    d->c.tabPosition->setCurrentIndex(0);
+    d->c.labelSet->setCurrentIndex(1);
     d->preferencesChanged = false;
     d->reload();
 }

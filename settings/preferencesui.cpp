@@ -93,25 +93,24 @@ QWidget *generalPage(PreferencesControls &c)
     auto *form = new QFormLayout(page);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    c.StartCombo = list(page, "StartCombo", QStringLiteral("Start with"),
-                        {QStringLiteral("30 fps non-drop frame"), QStringLiteral("30 fps drop frame"),
-                         QStringLiteral("25 fps PAL"), QStringLiteral("24 fps Film"),
-                         QStringLiteral("User Definable"), QStringLiteral("Frames")});
-    c.TabCombo =
+    c.startMode = list(page, "StartCombo", QStringLiteral("Start with"),
+                       {QStringLiteral("30 fps non-drop frame"), QStringLiteral("30 fps drop frame"),
+                        QStringLiteral("25 fps PAL"), QStringLiteral("24 fps Film"),
+                        QStringLiteral("User Definable"), QStringLiteral("Frames")});
+    c.tabPosition =
         list(page, "TabCombo", QStringLiteral("Tabs on"), {QStringLiteral("Top"), QStringLiteral("Bottom")});
-    c.LabelCombo = list(page, "LabelCombo", QStringLiteral("Labels"),
-                        {QStringLiteral("In - Out - Duration"), QStringLiteral("Out - In - Duration"),
-                         QStringLiteral("TC1 - TC2 - Total")});
-    form->addRow(QStringLiteral("&Start With:"), c.StartCombo);
-    form->addRow(QStringLiteral("&Tabs On:"), c.TabCombo);
-    form->addRow(QStringLiteral("&Labels:"), c.LabelCombo);
+    c.labelSet = list(page, "LabelCombo", QStringLiteral("Labels"),
+                      {QStringLiteral("In - Out - Duration"), QStringLiteral("Out - In - Duration"),
+                       QStringLiteral("TC1 - TC2 - Total")});
+    form->addRow(QStringLiteral("&Start With:"), c.startMode);
+    form->addRow(QStringLiteral("&Tabs On:"), c.tabPosition);
+    form->addRow(QStringLiteral("&Labels:"), c.labelSet);
     form->addItem(new QSpacerItem(0, 8, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    c.ValidityCheckBox = checkBox(page, "ValidityCheckBox", QStringLiteral("Use timecode range checking"));
-    c.DescriptionsCheckBox = checkBox(page, "DescriptionsCheckBox", QStringLiteral("View Descriptions"));
-    c.PercentagesCheckBox = checkBox(page, "PercentagesCheckBox", QStringLiteral("View Percentages"));
-    c.FrameModeCheckBox = checkBox(page, "FrameModeCheckBox", QStringLiteral("Frame Mode"));
-    for (QCheckBox *box :
-         {c.ValidityCheckBox, c.DescriptionsCheckBox, c.PercentagesCheckBox, c.FrameModeCheckBox})
+    c.rangeChecking = checkBox(page, "ValidityCheckBox", QStringLiteral("Use timecode range checking"));
+    c.viewDescriptions = checkBox(page, "DescriptionsCheckBox", QStringLiteral("View Descriptions"));
+    c.viewPercentages = checkBox(page, "PercentagesCheckBox", QStringLiteral("View Percentages"));
+    c.frameMode = checkBox(page, "FrameModeCheckBox", QStringLiteral("Frame Mode"));
+    for (QCheckBox *box : {c.rangeChecking, c.viewDescriptions, c.viewPercentages, c.frameMode})
         form->addRow(QString(), box);
     return page;
 }
@@ -198,38 +197,38 @@ PreferencesControls BuildPreferencesControls(QDialog &dialog)
     c.tabs->setUsesScrollButtons(false);
     c.tabs->addTab(generalPage(c), QStringLiteral("General"));
 
-    c.ApplyAllBtn = named(new QPushButton(QStringLiteral("Apply to all grids")), "ApplyAllBtn",
-                          QStringLiteral("Apply to all grids"));
+    c.applyToAllButton = named(new QPushButton(QStringLiteral("Apply to all grids")), "ApplyAllBtn",
+                               QStringLiteral("Apply to all grids"));
     for (const ModeTab &tab : kModeTabs) {
         ModeControls &m = c.modes[static_cast<std::size_t>(tab.mode)];
         QLineEdit *rate = nullptr;
         if (tab.mode == 5) {
-            c.FramesMask = rateField("FramesMask", QStringLiteral("Frames rate, frames per second"), 5,
+            c.framesRate = rateField("FramesMask", QStringLiteral("Frames rate, frames per second"), 5,
                                      QStringLiteral("[0-9.]"));
-            rate = c.FramesMask;
+            rate = c.framesRate;
         } else if (tab.mode == 4) {
-            c.UserFramesMask = rateField("UserFramesMask", QStringLiteral("User rate, frames per second"), 2,
-                                         QStringLiteral("[0-9]"));
-            rate = c.UserFramesMask;
+            c.userRate = rateField("UserFramesMask", QStringLiteral("User rate, frames per second"), 2,
+                                   QStringLiteral("[0-9]"));
+            rate = c.userRate;
         }
         const QString caption = QLatin1String(tab.caption);
-        c.tabs->addTab(modePage(m, caption, rate, tab.mode == 0 ? c.ApplyAllBtn : nullptr), caption);
+        c.tabs->addTab(modePage(m, caption, rate, tab.mode == 0 ? c.applyToAllButton : nullptr), caption);
     }
 
     lineUpModePages(c);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    c.ApplyBtn =
+    c.applyButton =
         named(new QPushButton(QStringLiteral("&Apply"), &dialog), "ApplyBtn", QStringLiteral("Apply"));
-    c.OKBtn = named(new QPushButton(QStringLiteral("&OK"), &dialog), "OKBtn", QStringLiteral("OK"));
-    c.DefaultBtn = named(new QPushButton(QStringLiteral("&Defaults"), &dialog), "DefaultBtn",
-                         QStringLiteral("Defaults"));
-    c.CancelBtn =
+    c.okButton = named(new QPushButton(QStringLiteral("&OK"), &dialog), "OKBtn", QStringLiteral("OK"));
+    c.defaultsButton = named(new QPushButton(QStringLiteral("&Defaults"), &dialog), "DefaultBtn",
+                             QStringLiteral("Defaults"));
+    c.cancelButton =
         named(new QPushButton(QStringLiteral("&Cancel"), &dialog), "CancelBtn", QStringLiteral("Cancel"));
-    for (QPushButton *button : {c.ApplyBtn, c.OKBtn, c.DefaultBtn, c.CancelBtn})
+    for (QPushButton *button : {c.applyButton, c.okButton, c.defaultsButton, c.cancelButton})
         buttons->addWidget(button);
-    c.OKBtn->setDefault(true);
+    c.okButton->setDefault(true);
 
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(c.tabs);

@@ -27,23 +27,27 @@ struct ModeControls {
     QLabel *sample = nullptr;
 };
 
+// The dialog's controls; each carries its name of the original form design as its objectName()
+// (docs/glossary.md).
 struct PreferencesControls {
     QTabWidget *tabs = nullptr;
-    QComboBox *StartCombo = nullptr;
-    QComboBox *TabCombo = nullptr;
-    QComboBox *LabelCombo = nullptr;
-    QCheckBox *ValidityCheckBox = nullptr;
-    QCheckBox *DescriptionsCheckBox = nullptr;
-    QCheckBox *PercentagesCheckBox = nullptr;
-    QCheckBox *FrameModeCheckBox = nullptr;
-    QLineEdit *FramesMask = nullptr;
-    QLineEdit *UserFramesMask = nullptr;
-    std::array<ModeControls, 6> modes; // by timecode mode
-    QPushButton *ApplyAllBtn = nullptr;
-    QPushButton *ApplyBtn = nullptr;
-    QPushButton *OKBtn = nullptr;
-    QPushButton *DefaultBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    // "General"
+    QComboBox *startMode = nullptr;   // "Start With:", the mode whose tab is active at start-up
+    QComboBox *tabPosition = nullptr; // "Tabs On:", top or bottom
+    QComboBox *labelSet = nullptr;    // "Labels:", the captions of the fields and columns
+    QCheckBox *rangeChecking = nullptr;
+    QCheckBox *viewDescriptions = nullptr;
+    QCheckBox *viewPercentages = nullptr;
+    QCheckBox *frameMode = nullptr;
+    // The rates of the "Frames" and "User" tabs, frames per second.
+    QLineEdit *framesRate = nullptr;
+    QLineEdit *userRate = nullptr;
+    std::array<ModeControls, 6> modes;       // by timecode mode
+    QPushButton *applyToAllButton = nullptr; // "Apply to all grids", on the "NonDrpFrm" tab
+    QPushButton *applyButton = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *defaultsButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 };
 
 // Builds every control inside the dialog, with names, accessible names and the rate fields' key filters.

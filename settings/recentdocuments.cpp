@@ -8,11 +8,9 @@
 
 namespace {
 
-const QString kRecent = QStringLiteral("Recent");
-
 QString valueName(int index)
 {
-    return QStringLiteral("File%1").arg(index + 1);
+    return RecentKey::kFiles[static_cast<std::size_t>(index)];
 }
 
 bool hasControlCharacter(const QString &text)
@@ -63,7 +61,7 @@ QStringList WithoutRecentDocument(QStringList list, const QString &path)
 QStringList ReadRecentDocuments(QSettings &store)
 {
     QStringList paths;
-    store.beginGroup(kRecent);
+    store.beginGroup(StoredSection::kRecent);
     for (int i = 0; i < kRecentDocumentCount; ++i) {
         const QString path = storedPath(store.value(valueName(i)));
         if (!path.isEmpty() && !paths.contains(path))
@@ -75,7 +73,7 @@ QStringList ReadRecentDocuments(QSettings &store)
 
 void WriteRecentDocuments(QSettings &store, const QStringList &paths)
 {
-    store.beginGroup(kRecent);
+    store.beginGroup(StoredSection::kRecent);
     // The whole section is this list's: entries left over from a longer list, or put there by
     // hand, go with it.
     store.remove(QString());

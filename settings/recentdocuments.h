@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "settings/settingkeys.h"
+
 class QSettings;
 
 // The longest list kept, and the longest path taken from the store (a longer one is no path of this
 // system: Linux allows 4096 bytes).
-inline constexpr int kRecentDocumentCount = 8;
+inline constexpr int kRecentDocumentCount = static_cast<int>(RecentKey::kFiles.size());
 inline constexpr qsizetype kLongestRecentPath = 4096;
 
 // The form a path is kept in: absolute and clean, so that one file is listed once however it was

@@ -9,22 +9,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "logs/columnlayout.h"
+#include "settings/columnlimits.h"
 
 namespace {
-
-const QString kStartWith = QStringLiteral("StartWith");
-const QString kGrid = QStringLiteral("Grid");
-const QString kPosition = QStringLiteral("Postion"); // the stored section name, spelt as it always was
-const QString kFont = QStringLiteral("Font");
-const QString kFunction = QStringLiteral("Function");
-const QString kPrint = QStringLiteral("Print");
-const QString kExport = QStringLiteral("Export");
-const QString kMainHeight = QStringLiteral("MainHeight");
-
-const std::array<QString, 7> kGridNames{QStringLiteral("1A"), QStringLiteral("1B"), QStringLiteral("1C"),
-                                        QStringLiteral("1D"), QStringLiteral("1E"), QStringLiteral("1F"),
-                                        QStringLiteral("1G")};
 
 constexpr std::int64_t kSystemColourFlag = 0x80000000;
 constexpr std::int64_t kWindowColourValue = kSystemColourFlag + 5;
@@ -36,11 +23,6 @@ constexpr std::array<int, 16> kStyleMasks{0, 1, 2, 4, 8, 3, 5, 9, 6, 10, 12, 7, 
 const std::array<std::int64_t, 16> kGridColourValues{
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
     0xC0C0C0, 0x0000FF, 0x00FF00, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF, kWindowColourValue};
-
-QString functionName(std::size_t index)
-{
-    return index == 0 ? QStringLiteral("GF1") : QStringLiteral("F%1").arg(index + 1);
-}
 
 // A decimal integer with an optional sign, surrounding blanks allowed; nothing else. One of more
 // digits than any integer holds counts as the end of the integers on its side.
@@ -64,17 +46,14 @@ std::optional<std::int64_t> parseDecimal(const QString &text, std::int64_t lowes
     return value;
 }
 
-// Reads one section's values; every read falls back to its default.
+// Reads stored values; every read falls back to its default.
 class Reader {
 public:
-    Reader(QSettings &store, const QString &section) : m_store(store) { m_store.beginGroup(section); }
-    ~Reader() { m_store.endGroup(); }
-    Reader(const Reader &) = delete;
-    Reader &operator=(const Reader &) = delete;
+    explicit Reader(QSettings &store) : m_store(store) {}
 
-    std::optional<QString> raw(const QString &name) const
+    std::optional<QString> raw(QLatin1String section, const QString &name) const
     {
-        const QVariant value = m_store.value(name);
+        const QVariant value = m_store.value(QString(section) + u'/' + name);
         if (!value.isValid())
             return std::nullopt;
         // An INI line holding commas reads back as a list; it was one text all the same.
@@ -82,48 +61,58 @@ public:
             return value.toStringList().join(QStringLiteral(", "));
         return value.toString();
     }
-    QString text(const QString &name, const QString &fallback) const { return raw(name).value_or(fallback); }
-    std::int64_t integer64(const QString &name, std::int64_t fallback, std::int64_t lowest,
-                           std::int64_t highest) const
+    QString text(QLatin1String section, const QString &name, const QString &fallback) const
     {
-        const std::optional<QString> stored = raw(name);
+        return raw(section, name).value_or(fallback);
+    }
+    std::int64_t integer64(QLatin1String section, const QString &name, std::int64_t fallback,
+                           std::int64_t lowest, std::int64_t highest) const
+    {
+        const std::optional<QString> stored = raw(section, name);
         if (!stored)
             return fallback;
         return parseDecimal(*stored, lowest, highest).value_or(fallback);
     }
-    int integer(const QString &name, int fallback) const
+    int integer(QLatin1String section, const QString &name, int fallback) const
     {
-        return static_cast<int>(
-            integer64(name, fallback, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        return static_cast<int>(integer64(section, name, fallback, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max()));
     }
-    bool boolean(const QString &name, bool fallback) const { return integer(name, fallback ? 1 : 0) != 0; }
-    // In place: the value held so far is the fallback.
-    void value(const QString &name, int &held) const { held = integer(name, held); }
-    void value(const QString &name, bool &held) const { held = boolean(name, held); }
-    void value(const QString &name, QString &held) const { held = text(name, held); }
+    int read(const IntegerKey &key) const { return integer(key.section, key.name, key.fallback); }
+    bool read(const BooleanKey &key) const
+    {
+        return integer(key.section, key.name, key.fallback ? 1 : 0) != 0;
+    }
+    QString read(const TextKey &key) const { return text(key.section, key.name, key.fallback); }
+    // For the lists of values that reading and writing share.
+    template <typename Key, typename Held> void value(const Key &key, Held &held) const { held = read(key); }
 
 private:
     QSettings &m_store;
 };
 
-// Writes text values to a sink, each under the section given last.
+// Writes values to a sink as text, in the order they are written.
 class Writer {
 public:
-    Writer(SettingsSink &sink, const QString &section) : m_sink(sink), m_section(section) {}
-    void section(const QString &section) { m_section = section; }
-    void text(const QString &name, const QString &value) { m_sink.writeText(m_section, name, value); }
-    void integer(const QString &name, std::int64_t value) { text(name, QString::number(value)); }
-    void boolean(const QString &name, bool value)
+    explicit Writer(SettingsSink &sink) : m_sink(sink) {}
+    void text(QLatin1String section, const QString &name, const QString &value)
     {
-        text(name, value ? QStringLiteral("1") : QStringLiteral("0"));
+        m_sink.writeText(section, name, value);
     }
-    void value(const QString &name, int held) { integer(name, held); }
-    void value(const QString &name, bool held) { boolean(name, held); }
-    void value(const QString &name, const QString &held) { text(name, held); }
+    void integer(QLatin1String section, const QString &name, std::int64_t value)
+    {
+        text(section, name, QString::number(value));
+    }
+    void write(const IntegerKey &key, int value) { integer(key.section, key.name, value); }
+    void write(const BooleanKey &key, bool value)
+    {
+        text(key.section, key.name, value ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    void write(const TextKey &key, const QString &value) { text(key.section, key.name, value); }
+    template <typename Key, typename Held> void value(const Key &key, const Held &held) { write(key, held); }
 
 private:
     SettingsSink &m_sink;
-    QString m_section;
 };
 
 class StoreSink final : public SettingsSink {
@@ -147,26 +136,34 @@ std::int64_t storedColour(std::int64_t value)
     return static_cast<std::int32_t>(bits);
 }
 
-FontSetting readFont(const Reader &reader, const QString &prefix, const FontSetting &fallback, IntRange sizes)
+// The name of one value of a font group in the "Font" section.
+QString fontValue(QLatin1String prefix, QLatin1String value)
 {
+    return QString(prefix) + value;
+}
+
+FontSetting readFont(const Reader &reader, QLatin1String prefix, const FontSetting &fallback, IntRange sizes)
+{
+    using StoredSection::kFont;
     FontSetting font;
-    font.name = reader.text(prefix + QStringLiteral("FontName"), fallback.name);
+    font.name = reader.text(kFont, fontValue(prefix, FontKey::kName), fallback.name);
     // Either form of a system colour reads back: the signed number and the unsigned one.
     const std::int64_t colour =
-        reader.integer64(prefix + QStringLiteral("FontColor"), fallback.color,
+        reader.integer64(kFont, fontValue(prefix, FontKey::kColor), fallback.color,
                          std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::uint32_t>::max());
     font.color = static_cast<std::uint32_t>(colour);
-    font.size = sizes.clamp(reader.integer(prefix + QStringLiteral("FontSize"), fallback.size));
-    font.style = reader.integer(prefix + QStringLiteral("FontStyle"), fallback.style);
+    font.size = sizes.clamp(reader.integer(kFont, fontValue(prefix, FontKey::kSize), fallback.size));
+    font.style = reader.integer(kFont, fontValue(prefix, FontKey::kStyle), fallback.style);
     return font;
 }
 
-void writeFont(Writer &writer, const QString &prefix, const FontSetting &font)
+void writeFont(Writer &writer, QLatin1String prefix, const FontSetting &font)
 {
-    writer.text(prefix + QStringLiteral("FontName"), font.name);
-    writer.integer(prefix + QStringLiteral("FontColor"), storedColour(font.color));
-    writer.integer(prefix + QStringLiteral("FontSize"), font.size);
-    writer.integer(prefix + QStringLiteral("FontStyle"), font.style);
+    using StoredSection::kFont;
+    writer.text(kFont, fontValue(prefix, FontKey::kName), font.name);
+    writer.integer(kFont, fontValue(prefix, FontKey::kColor), storedColour(font.color));
+    writer.integer(kFont, fontValue(prefix, FontKey::kSize), font.size);
+    writer.integer(kFont, fontValue(prefix, FontKey::kStyle), font.style);
 }
 
 // The "StartWith" values that the preferences store, the "Print" and the "Export" values, each in
@@ -174,35 +171,35 @@ void writeFont(Writer &writer, const QString &prefix, const FontSetting &font)
 // toggle alone.)
 template <typename Io, typename Values> void startWithValues(Io &io, Values &settings)
 {
-    io.value(QStringLiteral("StartCombo"), settings.startCombo);
-    io.value(QStringLiteral("TabCombo"), settings.tabCombo);
-    io.value(QStringLiteral("LabelCombo"), settings.labelCombo);
-    io.value(QStringLiteral("UserFrames"), settings.userFrames);
-    io.value(QStringLiteral("Frames"), settings.frames);
-    io.value(QStringLiteral("Validity"), settings.validity);
-    io.value(QStringLiteral("Descriptions"), settings.descriptions);
-    io.value(QStringLiteral("Percentages"), settings.percentages);
-    io.value(QStringLiteral("FrameMode"), settings.frameMode);
+    io.value(StartWithKey::kStartCombo, settings.startCombo);
+    io.value(StartWithKey::kTabCombo, settings.tabCombo);
+    io.value(StartWithKey::kLabelCombo, settings.labelCombo);
+    io.value(StartWithKey::kUserFrames, settings.userFrames);
+    io.value(StartWithKey::kFrames, settings.frames);
+    io.value(StartWithKey::kValidity, settings.validity);
+    io.value(StartWithKey::kDescriptions, settings.descriptions);
+    io.value(StartWithKey::kPercentages, settings.percentages);
+    io.value(StartWithKey::kFrameMode, settings.frameMode);
 }
 
 template <typename Io, typename Options> void printValues(Io &io, Options &options)
 {
-    io.value(QStringLiteral("Radio"), options.radio);
-    io.value(QStringLiteral("Page"), options.page);
-    io.value(QStringLiteral("Date"), options.date);
-    io.value(QStringLiteral("Time"), options.time);
-    io.value(QStringLiteral("Descriptions"), options.descriptions);
-    io.value(QStringLiteral("Heading"), options.heading);
-    io.value(QStringLiteral("Subheading"), options.subheading);
+    io.value(PrintKey::kRadio, options.radio);
+    io.value(PrintKey::kPage, options.page);
+    io.value(PrintKey::kDate, options.date);
+    io.value(PrintKey::kTime, options.time);
+    io.value(PrintKey::kDescriptions, options.descriptions);
+    io.value(PrintKey::kHeading, options.heading);
+    io.value(PrintKey::kSubheading, options.subheading);
 }
 
 template <typename Io, typename Options> void exportValues(Io &io, Options &options)
 {
-    io.value(QStringLiteral("Radio"), options.radio);
-    io.value(QStringLiteral("ExportDescriptions"), options.exportDescriptions);
-    io.value(QStringLiteral("UseHead"), options.useHead);
-    io.value(QStringLiteral("Heading"), options.heading);
-    io.value(QStringLiteral("Subheading"), options.subheading);
+    io.value(ExportKey::kRadio, options.radio);
+    io.value(ExportKey::kExportDescriptions, options.exportDescriptions);
+    io.value(ExportKey::kUseHead, options.useHead);
+    io.value(ExportKey::kHeading, options.heading);
+    io.value(ExportKey::kSubheading, options.subheading);
 }
 
 QString readUserRate(const QString &stored, const QString &fallback)
@@ -281,7 +278,8 @@ IntRange ColumnBaseWidthRange(int column)
 
 Settings::Settings()
 {
-    functions.fill(QStringLiteral("00:00:00:00"));
+    gridColors.fill(FontKey::kGridColorDefault);
+    functions.fill(FunctionKey::kDefault);
 }
 
 int FontStyleCode(bool bold, bool italic, bool underline, bool strikeOut)
@@ -373,14 +371,6 @@ QColor GridColour(const QString &name)
     return value ? ColourFromValue(*value) : QColor();
 }
 
-const std::array<QString, 6> &ModeFontPrefixes()
-{
-    static const std::array<QString, 6> prefixes{QStringLiteral("ND"),   QStringLiteral("DF"),
-                                                 QStringLiteral("PAL"),  QStringLiteral("Film"),
-                                                 QStringLiteral("User"), QStringLiteral("Frames")};
-    return prefixes;
-}
-
 std::optional<std::int64_t> UserRateValue(const QString &text)
 {
     if (text.isEmpty() || text.size() > 2)
@@ -428,71 +418,54 @@ std::unique_ptr<QSettings> OpenSettingsStore()
 Settings ReadSettings(QSettings &store)
 {
     const Settings defaults;
-    // settings holds the defaults until a value is read, so the values read in place fall back to them.
+    // settings holds the defaults until a value is read.
     Settings settings;
-    {
-        const Reader reader(store, kStartWith);
-        startWithValues(reader, settings);
-        reader.value(QStringLiteral("Balloon"), settings.balloon);
-        settings.userFrames = readUserRate(settings.userFrames, defaults.userFrames);
-        if (!FramesRateValue(settings.frames))
-            settings.frames = defaults.frames;
+    const Reader reader(store);
+    startWithValues(reader, settings);
+    reader.value(StartWithKey::kBalloon, settings.balloon);
+    settings.userFrames = readUserRate(settings.userFrames, defaults.userFrames);
+    if (!FramesRateValue(settings.frames))
+        settings.frames = defaults.frames;
+
+    for (std::size_t column = 0; column < GridKey::kColumnBaseWidths.size(); ++column) {
+        settings.columnBaseWidth[column] = ColumnBaseWidthRange(static_cast<int>(column))
+                                               .clamp(reader.read(GridKey::kColumnBaseWidths[column]));
     }
-    {
-        const Reader reader(store, kGrid);
-        for (std::size_t i = 0; i < kGridNames.size(); ++i) {
-            settings.columnBaseWidth[i] =
-                ColumnBaseWidthRange(static_cast<int>(i))
-                    .clamp(reader.integer(kGridNames[i], defaults.columnBaseWidth[i]));
-        }
+
+    const auto position = [&reader](const IntegerKey &key) { return kPositionRange.clamp(reader.read(key)); };
+    settings.mainLeft = position(PositionKey::kMainLeft);
+    settings.mainTop = position(PositionKey::kMainTop);
+    settings.calcMiniLeft = position(PositionKey::kCalcMiniLeft);
+    settings.calcMiniTop = position(PositionKey::kCalcMiniTop);
+
+    for (std::size_t mode = 0; mode < settings.modeFonts.size(); ++mode) {
+        const QLatin1String prefix = FontKey::kModePrefixes[mode];
+        settings.modeFonts[mode] = readFont(reader, prefix, defaults.modeFonts[mode], kLogFontSizeRange);
+        settings.gridColors[mode] = reader.text(StoredSection::kFont, fontValue(prefix, FontKey::kGridColor),
+                                                defaults.gridColors[mode]);
     }
-    {
-        const Reader reader(store, kPosition);
-        const auto position = [&reader](const char *name, int fallback) {
-            return kPositionRange.clamp(reader.integer(QLatin1String(name), fallback));
-        };
-        settings.mainLeft = position("MainLeft", defaults.mainLeft);
-        settings.mainTop = position("MainTop", defaults.mainTop);
-        settings.calcMiniLeft = position("CalcMiniLeft", defaults.calcMiniLeft);
-        settings.calcMiniTop = position("CalcMiniTop", defaults.calcMiniTop);
+    settings.printFont = readFont(reader, FontKey::kPrintPrefix, defaults.printFont, kPrintFontSizeRange);
+
+    for (std::size_t i = 0; i < settings.functions.size(); ++i) {
+        settings.functions[i] =
+            reader.text(StoredSection::kFunction, FunctionKey::kMemories[i], defaults.functions[i])
+                .left(FunctionKey::kLongest);
     }
-    {
-        const Reader reader(store, kFont);
-        for (std::size_t mode = 0; mode < settings.modeFonts.size(); ++mode) {
-            const QString &prefix = ModeFontPrefixes()[mode];
-            settings.modeFonts[mode] = readFont(reader, prefix, defaults.modeFonts[mode], kLogFontSizeRange);
-            settings.gridColors[mode] =
-                reader.text(prefix + QStringLiteral("GridColor"), defaults.gridColors[mode]);
-        }
-        settings.printFont =
-            readFont(reader, QStringLiteral("Print"), defaults.printFont, kPrintFontSizeRange);
-    }
-    {
-        const Reader reader(store, kFunction);
-        for (std::size_t i = 0; i < settings.functions.size(); ++i)
-            settings.functions[i] = reader.text(functionName(i), defaults.functions[i]).left(11);
-    }
-    {
-        const Reader reader(store, kPrint);
-        printValues(reader, settings.print);
-    }
-    {
-        const Reader reader(store, kExport);
-        exportValues(reader, settings.exportOptions);
-    }
+
+    printValues(reader, settings.print);
+    exportValues(reader, settings.exportOptions);
     return settings;
 }
 
 void WritePreferences(SettingsSink &sink, const Settings &settings)
 {
-    Writer writer(sink, kFont);
+    Writer writer(sink);
     for (std::size_t mode = 0; mode < settings.modeFonts.size(); ++mode) {
-        const QString &prefix = ModeFontPrefixes()[mode];
+        const QLatin1String prefix = FontKey::kModePrefixes[mode];
         writeFont(writer, prefix, settings.modeFonts[mode]);
-        writer.text(prefix + QStringLiteral("GridColor"), settings.gridColors[mode]);
+        writer.text(StoredSection::kFont, fontValue(prefix, FontKey::kGridColor), settings.gridColors[mode]);
     }
-    writeFont(writer, QStringLiteral("Print"), settings.printFont);
-    writer.section(kStartWith);
+    writeFont(writer, FontKey::kPrintPrefix, settings.printFont);
     startWithValues(writer, settings);
 }
 
@@ -502,31 +475,29 @@ void WritePreferences(QSettings &store, const Settings &settings)
     WritePreferences(sink, settings);
 }
 
-void WriteStartWithBool(QSettings &store, const QString &name, bool value)
+void WriteBoolean(QSettings &store, const BooleanKey &key, bool value)
 {
     StoreSink sink(store);
-    Writer(sink, kStartWith).boolean(name, value);
+    Writer(sink).write(key, value);
 }
 
 void WriteFunctions(QSettings &store, const std::array<QString, 12> &memories)
 {
     StoreSink sink(store);
-    Writer writer(sink, kFunction);
+    Writer writer(sink);
     for (std::size_t i = 0; i < memories.size(); ++i)
-        writer.text(functionName(i), memories[i]);
+        writer.text(StoredSection::kFunction, FunctionKey::kMemories[i], memories[i]);
 }
 
 void WritePositionsAndGrid(SettingsSink &sink, const Settings &settings)
 {
-    Writer writer(sink, kPosition);
-    writer.integer(QStringLiteral("MainLeft"), settings.mainLeft);
-    writer.integer(QStringLiteral("MainTop"), settings.mainTop);
-    writer.section(kGrid);
-    for (std::size_t i = 0; i < kGridNames.size(); ++i)
-        writer.integer(kGridNames[i], settings.columnBaseWidth[i]);
-    writer.section(kPosition);
-    writer.integer(QStringLiteral("CalcMiniLeft"), settings.calcMiniLeft);
-    writer.integer(QStringLiteral("CalcMiniTop"), settings.calcMiniTop);
+    Writer writer(sink);
+    writer.write(PositionKey::kMainLeft, settings.mainLeft);
+    writer.write(PositionKey::kMainTop, settings.mainTop);
+    for (std::size_t column = 0; column < GridKey::kColumnBaseWidths.size(); ++column)
+        writer.write(GridKey::kColumnBaseWidths[column], settings.columnBaseWidth[column]);
+    writer.write(PositionKey::kCalcMiniLeft, settings.calcMiniLeft);
+    writer.write(PositionKey::kCalcMiniTop, settings.calcMiniTop);
 }
 
 void WritePositionsAndGrid(QSettings &store, const Settings &settings)
@@ -538,35 +509,36 @@ void WritePositionsAndGrid(QSettings &store, const Settings &settings)
 void WriteExport(QSettings &store, const ExportSettings &options)
 {
     StoreSink sink(store);
-    Writer writer(sink, kExport);
+    Writer writer(sink);
     exportValues(writer, options);
 }
 
 void WritePrint(QSettings &store, const PrintSettings &options)
 {
     StoreSink sink(store);
-    Writer writer(sink, kPrint);
+    Writer writer(sink);
     printValues(writer, options);
 }
 
 void WritePrintFont(QSettings &store, const FontSetting &font)
 {
     StoreSink sink(store);
-    Writer writer(sink, kFont);
-    writeFont(writer, QStringLiteral("Print"), font);
+    Writer writer(sink);
+    writeFont(writer, FontKey::kPrintPrefix, font);
 }
 
 void WriteMiniPosition(QSettings &store, int left, int top)
 {
     StoreSink sink(store);
-    Writer writer(sink, kPosition);
-    writer.integer(QStringLiteral("CalcMiniLeft"), left);
-    writer.integer(QStringLiteral("CalcMiniTop"), top);
+    Writer writer(sink);
+    writer.write(PositionKey::kCalcMiniLeft, left);
+    writer.write(PositionKey::kCalcMiniTop, top);
 }
 
 std::optional<int> ReadMainHeight(QSettings &store)
 {
-    const std::optional<QString> stored = Reader(store, kPosition).raw(kMainHeight);
+    const std::optional<QString> stored =
+        Reader(store).raw(StoredSection::kPosition, PositionKey::kMainHeight);
     const std::optional<std::int64_t> height =
         stored ? parseDecimal(*stored, std::numeric_limits<std::int64_t>::min(),
                               std::numeric_limits<std::int64_t>::max())
@@ -579,5 +551,5 @@ std::optional<int> ReadMainHeight(QSettings &store)
 void WriteMainHeight(QSettings &store, int height)
 {
     StoreSink sink(store);
-    Writer(sink, kPosition).integer(kMainHeight, height);
+    Writer(sink).integer(StoredSection::kPosition, PositionKey::kMainHeight, height);
 }

@@ -10,38 +10,45 @@
 #include <memory>
 #include <optional>
 
+#include "settings/settingkeys.h"
+
 class QSettings;
 
-// A log's or the print font as the store keeps it.
+// A log's or the print font as the store keeps it; a log's by default.
 struct FontSetting {
-    QString name = QStringLiteral("MS Sans Serif");
-    std::int64_t color = 0x800000; // 0x00BBGGRR, or 0x80000000 + system colour index
-    int size = 11;
-    int style = 1; // FontStyleCode
+    QString name = FontKey::kLogFontDefault.name;
+    std::int64_t color = FontKey::kLogFontDefault.color; // 0x00BBGGRR, or 0x80000000 + system colour index
+    int size = FontKey::kLogFontDefault.size;
+    int style = FontKey::kLogFontDefault.style; // FontStyleCode
     friend bool operator==(const FontSetting &, const FontSetting &) = default;
 };
 
 struct PrintSettings {
-    int radio = 0;
-    bool page = true;
-    bool date = true;
-    bool time = true;
-    bool descriptions = true;
-    QString heading = QStringLiteral("Timecode Data");
-    QString subheading = QStringLiteral("30 fps Non-Drop Frame");
+    int radio = PrintKey::kRadio.fallback;
+    bool page = PrintKey::kPage.fallback;
+    bool date = PrintKey::kDate.fallback;
+    bool time = PrintKey::kTime.fallback;
+    bool descriptions = PrintKey::kDescriptions.fallback;
+    QString heading = PrintKey::kHeading.fallback;
+    QString subheading = PrintKey::kSubheading.fallback;
     friend bool operator==(const PrintSettings &, const PrintSettings &) = default;
 };
 
 struct ExportSettings {
-    int radio = 0;
-    bool exportDescriptions = true;
-    bool useHead = false;
-    QString heading = QStringLiteral("Timecode Data");
-    QString subheading = QStringLiteral("30 fps Non-Drop Frame");
+    int radio = ExportKey::kRadio.fallback;
+    bool exportDescriptions = ExportKey::kExportDescriptions.fallback;
+    bool useHead = ExportKey::kUseHead.fallback;
+    QString heading = ExportKey::kHeading.fallback;
+    QString subheading = ExportKey::kSubheading.fallback;
     friend bool operator==(const ExportSettings &, const ExportSettings &) = default;
 };
 
-inline constexpr std::array<int, 7> kDefaultColumnBaseWidth{85, 12, 85, 12, 85, 16, 100};
+inline constexpr std::array<int, 7> kDefaultColumnBaseWidth = [] {
+    std::array<int, 7> widths{};
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        widths[column] = GridKey::kColumnBaseWidths[column].fallback;
+    return widths;
+}();
 
 // The ranges that stored layout values are kept within when they are read, so that a damaged or
 // hand-edited store can never make the window unusable (a column wider than any screen, a window
@@ -53,7 +60,7 @@ struct IntRange {
 };
 // A column's base width: the width limits of the header section over it less the section's
 // allowance, 16 to 196 for the first value, 4 to 29 for the operator, 18 to 298 for the description
-// (see logs/columnlayout.h). The auxiliary column's default of 16 is one pixel under its fixed
+// (see settings/columnlimits.h). The auxiliary column's default of 16 is one pixel under its fixed
 // section less the allowance, and stays allowed (16 to 17).
 IntRange ColumnBaseWidthRange(int column);
 // Window positions (main window, mini calculator): the 16-bit coordinate space of the desktops; the
@@ -68,31 +75,30 @@ inline constexpr IntRange kPrintFontSizeRange{1, 200};
 // The whole set, with every default of a fresh store.
 struct Settings {
     // "StartWith"
-    int startCombo = 0;
-    int tabCombo = 0;
-    int labelCombo = 1;
-    QString userFrames = QStringLiteral("15");
-    QString frames = QStringLiteral("30");
-    bool validity = true;
-    bool descriptions = false;
-    bool percentages = true;
-    bool frameMode = false;
-    bool balloon = true;
+    int startCombo = StartWithKey::kStartCombo.fallback;
+    int tabCombo = StartWithKey::kTabCombo.fallback;
+    int labelCombo = StartWithKey::kLabelCombo.fallback;
+    QString userFrames = StartWithKey::kUserFrames.fallback;
+    QString frames = StartWithKey::kFrames.fallback;
+    bool validity = StartWithKey::kValidity.fallback;
+    bool descriptions = StartWithKey::kDescriptions.fallback;
+    bool percentages = StartWithKey::kPercentages.fallback;
+    bool frameMode = StartWithKey::kFrameMode.fallback;
+    bool balloon = StartWithKey::kBalloon.fallback;
     // "Grid"
     std::array<int, 7> columnBaseWidth = kDefaultColumnBaseWidth;
     // "Postion"
-    int mainLeft = 200;
-    int mainTop = 100;
-    int calcMiniLeft = 200;
-    int calcMiniTop = 100;
+    int mainLeft = PositionKey::kMainLeft.fallback;
+    int mainTop = PositionKey::kMainTop.fallback;
+    int calcMiniLeft = PositionKey::kCalcMiniLeft.fallback;
+    int calcMiniTop = PositionKey::kCalcMiniTop.fallback;
     // "Font"
     std::array<FontSetting, 6> modeFonts{};
-    std::array<QString, 6> gridColors{QStringLiteral("Window"), QStringLiteral("Window"),
-                                      QStringLiteral("Window"), QStringLiteral("Window"),
-                                      QStringLiteral("Window"), QStringLiteral("Window")};
-    FontSetting printFont{QStringLiteral("Arial"), 0, 12, 1};
+    std::array<QString, 6> gridColors{}; // FontKey::kGridColorDefault each
+    FontSetting printFont{FontKey::kPrintFontDefault.name, FontKey::kPrintFontDefault.color,
+                          FontKey::kPrintFontDefault.size, FontKey::kPrintFontDefault.style};
     // "Function"
-    std::array<QString, 12> functions{};
+    std::array<QString, 12> functions{}; // FunctionKey::kDefault each
     // "Print", "Export"
     PrintSettings print;
     ExportSettings exportOptions;
@@ -122,10 +128,6 @@ QColor GridColour(const QString &name);
 // name is not in the list.
 std::optional<std::int64_t> GridColourValue(const QString &name);
 
-// The group prefixes of the six modes' font values in the "Font" section: "ND", "DF", "PAL", "Film",
-// "User", "Frames".
-const std::array<QString, 6> &ModeFontPrefixes();
-
 // Frame rate texts. A user rate is one or two digits whose value is at least 1, "00" counting as "01";
 // a Frames rate is up to five characters of digits with at most one decimal point, at least one digit,
 // and a value above 0. Anything else is not a rate.
@@ -150,7 +152,8 @@ Settings ReadSettings(QSettings &store);
 // Preferences OK: the "Font" section (six mode groups, then the print font), then "StartWith"
 // values in the stored order.
 void WritePreferences(QSettings &store, const Settings &settings);
-void WriteStartWithBool(QSettings &store, const QString &name, bool value);
+// One boolean: a view toggle of the menus.
+void WriteBoolean(QSettings &store, const BooleanKey &key, bool value);
 void WriteFunctions(QSettings &store, const std::array<QString, 12> &memories);
 void WritePositionsAndGrid(QSettings &store, const Settings &settings); // "MainLeft" ... "1A".."1G" ... mini
 void WriteExport(QSettings &store, const ExportSettings &options);

@@ -36,38 +36,39 @@ void SettingsModel::setWidthResetPending(bool pending)
     m_layout.widthResetPending = pending;
 }
 
+void SettingsModel::storeToggle(bool Settings::*value, const BooleanKey &key, bool on)
+{
+    m_values.*value = on;
+    WriteBoolean(*OpenSettingsStore(), key, on);
+}
+
 void SettingsModel::setValidity(bool on)
 {
-    m_values.validity = on;
-    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("Validity"), on);
+    storeToggle(&Settings::validity, StartWithKey::kValidity, on);
     Q_EMIT validityChanged(on);
 }
 
 void SettingsModel::setDescriptions(bool on)
 {
-    m_values.descriptions = on;
-    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("Descriptions"), on);
+    storeToggle(&Settings::descriptions, StartWithKey::kDescriptions, on);
     Q_EMIT descriptionsChanged(on);
 }
 
 void SettingsModel::setPercentages(bool on)
 {
-    m_values.percentages = on;
-    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("Percentages"), on);
+    storeToggle(&Settings::percentages, StartWithKey::kPercentages, on);
     Q_EMIT percentagesChanged(on);
 }
 
 void SettingsModel::setFrameMode(bool on)
 {
-    m_values.frameMode = on;
-    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("FrameMode"), on);
+    storeToggle(&Settings::frameMode, StartWithKey::kFrameMode, on);
     Q_EMIT frameModeChanged(on);
 }
 
 void SettingsModel::setBalloon(bool on)
 {
-    m_values.balloon = on;
-    WriteStartWithBool(*OpenSettingsStore(), QStringLiteral("Balloon"), on);
+    storeToggle(&Settings::balloon, StartWithKey::kBalloon, on);
     Q_EMIT balloonChanged(on);
 }
 

@@ -46,7 +46,7 @@ public:
     void setFrameMode(bool on);
     void setBalloon(bool on);
 
-    // The function-key memories ("GF1", "F2" ... "F12"), all twelve.
+    // The function-key memories, all twelve.
     void storeFunctions(const std::array<QString, 12> &memories);
     // The layout save: window position, the logs' column widths (the display's extras are taken off
     // before storing), the mini calculator's position.
@@ -78,6 +78,9 @@ Q_SIGNALS:
     void balloonChanged(bool on);
 
 private:
+    // A view toggle's value in force and stored under its key.
+    void storeToggle(bool Settings::*value, const BooleanKey &key, bool on);
+
     Settings m_values;
     LayoutState m_layout;
 };

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/aboutbox.h"
 #include "documents/documentio.h"
 #include "documents/exportdialog.h"
+#include "help/aboutbox.h"
 #include "logs/logarea.h"
 #include "logs/logmodel.h"
 #include "minicalc/minicalc.h"

@@ -1,11 +1,14 @@
-// The artwork compiled into the program: every icon the windows load is there, valid, and drawable.
+// The artwork compiled into the program: every icon the windows load, the mini calculator's keys
+// among them, is there, valid, and drawable, and no two states or keys share a picture.
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+#include <map>
 
+#include "minicalc/keypad.h"
 #include "tests/support/artwork.h"
 
 namespace {
@@ -62,6 +65,12 @@ const Icon Icons[] = {
     {":/icons/corvane.svg", AppIcon},
 };
 
+// A keypad key's face, drawn for the key's own size.
+QString keypadFace(const KeypadKey &key)
+{
+    return QStringLiteral(":/icons/%1.svg").arg(QLatin1String(key.face));
+}
+
 } // namespace
 
 class TestResources : public QObject {
@@ -80,6 +89,8 @@ void TestResources::loadsAndRenders_data()
     QTest::addColumn<QSize>("size");
     for (const Icon &icon : Icons)
         QTest::newRow(icon.path) << QString::fromLatin1(icon.path) << icon.size;
+    for (const KeypadKey &key : kKeypad)
+        QTest::newRow(qPrintable(keypadFace(key))) << keypadFace(key) << QSize(key.width, key.height);
 }
 
 void TestResources::loadsAndRenders()
@@ -125,6 +136,15 @@ void TestResources::statesLookDifferent_data()
     QTest::newRow("calculate") << QStringList{":/icons/calc-normal.svg", ":/icons/calc-hover.svg",
                                               ":/icons/calc-down.svg"}
                                << CalcButton;
+    // Keys of one size must not share a face.
+    std::map<std::pair<int, int>, QStringList> keysBySize;
+    for (const KeypadKey &key : kKeypad)
+        keysBySize[{key.width, key.height}] << keypadFace(key);
+    for (const auto &[size, faces] : keysBySize) {
+        if (faces.size() > 1)
+            QTest::newRow(qPrintable(QStringLiteral("keypad keys %1x%2").arg(size.first).arg(size.second)))
+                << faces << QSize(size.first, size.second);
+    }
 }
 
 void TestResources::statesLookDifferent()

@@ -135,19 +135,17 @@ void TestExportDialog::greyOutHeadings()
 void TestExportDialog::gridExportClick_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("subheading");
-    QTest::newRow("non-drop") << 0 << "30 fps Non-Drop Frame";
-    QTest::newRow("drop frame") << 1 << "30 fps Drop Frame";
-    QTest::newRow("PAL") << 2 << "25 fps PAL";
-    QTest::newRow("film") << 3 << "24 fps Film";
-    QTest::newRow("user") << 4 << "User Definable - 15fps";
-    QTest::newRow("frames") << 5 << "Frames - 29.97fps";
+    for (int mode = 0; mode < kModeCount; ++mode)
+        QTest::newRow(qPrintable(ExportFormatItems().at(mode))) << mode;
 }
 
 void TestExportDialog::gridExportClick()
 {
+    // Each format's subheading at the rates of the logs exported (its text is checked with the
+    // print subheadings, which are the same).
     QFETCH(int, mode);
-    QFETCH(QString, subheading);
+    const DocumentLogs logs = Logs().source();
+    const QString subheading = ExportSubheading(mode, logs.userFps, logs.framesFps);
     m_form->setSettings(
         {mode == 0 ? 1 : 0, true, true, QStringLiteral("My heading"), QStringLiteral("typed")});
     format(mode)->click();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +24,18 @@ QStringList rowOf(const LogModel *log, int row)
     for (int column = 0; column < 5; ++column)
         cells << log->cell(row, column);
     return cells;
+}
+
+// The button of that accessible name below `node`, as a screen reader finds it.
+QAccessibleInterface *accessibleButton(QAccessibleInterface *node, const QString &name)
+{
+    if (node->role() == QAccessible::Button && node->text(QAccessible::Name) == name)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *found = accessibleButton(node->child(i), name))
+            return found;
+    }
+    return nullptr;
 }
 
 // The selector's states, by the captions of the default label set.
@@ -633,11 +646,25 @@ void TestMiniCalc::accessibleNames()
 {
     MiniFixture f;
     QVERIFY(f.open());
-    QStringList names;
-    for (const KeypadKey &key : kKeypad)
-        names << f.key(key.objectName)->accessibleName();
-    QCOMPARE(names, QStringList({"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", "double zero", "divide",
-                                 "multiply", "minus", "plus", "tilde", "clear"}));
+    // Every key is heard by the name of its row in the keypad table, and no two sound alike.
+    QSet<QString> names;
+    for (const KeypadKey &key : kKeypad) {
+        QCOMPARE(f.key(key.objectName)->accessibleName(), QLatin1String(key.accessibleName));
+        names.insert(f.key(key.objectName)->accessibleName().toLower());
+    }
+    QCOMPARE(names.size(), qsizetype(kKeypad.size()));
+    QVERIFY(!names.contains(QString()));
+    // A screen reader finds a key by that name and presses it, and the key types as a click does.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.mini());
+    const std::array<std::pair<char, const char *>, 3> presses{
+        {{'1', "00:00:00:01"}, {'.', "00:00:01:00"}, {'2', "00:00:10:02"}}};
+    for (const auto &[typed, shown] : presses) {
+        const QString name = QLatin1String(KeyShownPressed(typed)->accessibleName);
+        QAccessibleInterface *key = accessibleButton(window, name);
+        QVERIFY2(key && key->actionInterface(), qPrintable(name));
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(f.display()->text(), QLatin1String(shown));
+    }
     QCOMPARE(f.calculateButton()->accessibleName(), QStringLiteral("Calculate"));
     QCOMPARE(f.display()->accessibleName(), QStringLiteral("Mini timecode"));
     QCOMPARE(f.frames()->accessibleName(), QStringLiteral("Mini frames"));

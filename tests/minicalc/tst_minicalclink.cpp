@@ -1,15 +1,11 @@
 // What the main window does to the mini calculator and what arrives from outside: the timecodes
 // the entry row loads, the fields taking the focus, the frame fields, each calculation, the tab's
-// separator, the label set, Clear, drops of the program's own drags, and the keypad's artwork.
+// separator, the label set, Clear, and drops of the program's own drags.
 #include <QComboBox>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTest>
 
 #include "logs/logmodel.h"
-#include "minicalc/keypad.h"
 #include "tests/minicalc/minifixture.h"
-#include "tests/support/artwork.h"
 
 namespace {
 
@@ -41,9 +37,6 @@ private slots:
     void timecodeArrivingAsTheUsersValue();
     void dropsOnTheDisplays_data();
     void dropsOnTheDisplays();
-    void keypadArtwork_data();
-    void keypadArtwork();
-    void keypadFacesDiffer();
 };
 
 void TestMiniCalcLink::entryLoadsShowInTheDisplay()
@@ -334,50 +327,6 @@ void TestMiniCalcLink::dropsOnTheDisplays()
         QCOMPARE(f.entry().firstField->text(), shown);
         QCOMPARE(QApplication::focusWidget(), f.display());
         QCOMPARE(f.display()->selectedText(), shown);
-    }
-}
-
-void TestMiniCalcLink::keypadArtwork_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QSize>("size");
-    for (const KeypadKey &key : kKeypad)
-        QTest::newRow(key.face) << QStringLiteral(":/icons/%1.svg").arg(QLatin1String(key.face))
-                                << QSize(key.width, key.height);
-}
-
-void TestMiniCalcLink::keypadArtwork()
-{
-    QFETCH(QString, path);
-    QFETCH(QSize, size);
-    QSvgRenderer renderer(path);
-    QVERIFY2(renderer.isValid(), "not compiled into the program");
-    // Drawn for the key's own size, so that it is not stretched.
-    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
-    const int ink1 = OpaquePixels(RenderArtwork(path, size, 1));
-    const int ink2 = OpaquePixels(RenderArtwork(path, size, 2));
-    const int area = size.width() * size.height();
-    QVERIFY2(ink1 > area / 2 && ink1 < area, qPrintable(QString::number(ink1)));
-    // Vector artwork: twice the scale, about four times the pixels, no blur.
-    QVERIFY2(ink2 > ink1 * 3 && ink2 < ink1 * 5, qPrintable(QStringLiteral("%1 / %2").arg(ink2).arg(ink1)));
-}
-
-void TestMiniCalcLink::keypadFacesDiffer()
-{
-    // Keys of one size must not share a face.
-    for (std::size_t i = 0; i < kKeypad.size(); ++i) {
-        for (std::size_t j = i + 1; j < kKeypad.size(); ++j) {
-            const KeypadKey &a = kKeypad[i];
-            const KeypadKey &b = kKeypad[j];
-            const QSize size(a.width, a.height);
-            if (size != QSize(b.width, b.height))
-                continue;
-            const QImage first =
-                RenderArtwork(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(a.face)), size, 1);
-            const QImage second =
-                RenderArtwork(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.face)), size, 1);
-            QVERIFY2(first != second, a.face);
-        }
     }
 }
 

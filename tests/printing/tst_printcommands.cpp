@@ -19,6 +19,7 @@
 #include "documents/printing/previewwindow.h"
 #include "documents/printing/printcommands.h"
 #include "documents/printing/printdialog.h"
+#include "documents/printing/printtext.h"
 #include "tests/printing/printtests.h"
 #include "tests/support/findnamed.h"
 #include "tests/support/scripteddialogs.h"
@@ -212,19 +213,15 @@ void TestPrintCommands::formatOutsideTheList()
 void TestPrintCommands::gridRadioClick_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("subheading");
-    QTest::newRow("non-drop") << 0 << "30 fps Non-Drop Frame";
-    QTest::newRow("drop frame") << 1 << "30 fps Drop Frame";
-    QTest::newRow("PAL") << 2 << "25 fps PAL";
-    QTest::newRow("film") << 3 << "24 fps Film";
-    QTest::newRow("user") << 4 << "User Definable - 15fps";
-    QTest::newRow("frames") << 5 << "Frames - 29.97fps";
+    for (int mode = 0; mode < kModeCount; ++mode)
+        QTest::newRow(qPrintable(PrintFormatItems().at(mode))) << mode;
 }
 
 void TestPrintCommands::gridRadioClick()
 {
+    // Each format's subheading at the rates of the logs printed (its text is checked in tst_printtext).
     QFETCH(int, mode);
-    QFETCH(QString, subheading);
+    const QString subheading = PrintSubheading(mode, m_logs.userFps, m_logs.framesFps);
     PrintDialog &dialog = m_commands->printDialog();
     dialog.setSettings({mode, true, true, true, true, QStringLiteral("My heading"), QStringLiteral("typed")});
     // A click replaces the subheading even on the item already chosen.

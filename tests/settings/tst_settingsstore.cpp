@@ -113,6 +113,7 @@ private slots:
     void cleanup() { m_store.reset(); }
 
     void freshStoreGivesEveryDefault();
+    void defaultsAreTheDocumentedOnes();
     void storedTexts_data();
     void storedTexts();
     void roundTripKeepsEveryValue();
@@ -136,45 +137,32 @@ private:
 
 void TestSettingsStore::freshStoreGivesEveryDefault()
 {
-    const Settings s = readStore();
-    QCOMPARE(s.startCombo, 0);
-    QCOMPARE(s.tabCombo, 0);
-    QCOMPARE(s.labelCombo, 1);
-    QCOMPARE(s.userFrames, QStringLiteral("15"));
-    QCOMPARE(s.frames, QStringLiteral("30"));
-    QVERIFY(s.validity);
-    QVERIFY(!s.descriptions);
-    QVERIFY(s.percentages);
-    QVERIFY(!s.frameMode);
-    QVERIFY(s.balloon);
+    QVERIFY(readStore() == Settings());
+    QVERIFY2(!m_store->exists(), "reading must not create the store");
+}
+
+void TestSettingsStore::defaultsAreTheDocumentedOnes()
+{
+    // What an editor starting afresh relies on: the documented defaults of an empty store.
+    const Settings s;
+    QCOMPARE((std::array{s.startCombo, s.tabCombo, s.labelCombo}), (std::array{0, 0, 1}));
+    QCOMPARE((QStringList{s.userFrames, s.frames}), (QStringList{"15", "30"}));
+    QCOMPARE((std::array{s.validity, s.descriptions, s.percentages, s.frameMode, s.balloon}),
+             (std::array{true, false, true, false, true}));
     QCOMPARE(s.columnBaseWidth, (std::array<int, 7>{85, 12, 85, 12, 85, 16, 100}));
-    QCOMPARE(s.mainLeft, 200);
-    QCOMPARE(s.mainTop, 100);
-    QCOMPARE(s.calcMiniLeft, 200);
-    QCOMPARE(s.calcMiniTop, 100);
+    QCOMPARE((std::array{s.mainLeft, s.mainTop, s.calcMiniLeft, s.calcMiniTop}),
+             (std::array{200, 100, 200, 100}));
     for (std::size_t mode = 0; mode < 6; ++mode) {
-        QCOMPARE(s.modeFonts[mode].name, QStringLiteral("MS Sans Serif"));
-        QCOMPARE(s.modeFonts[mode].color, 0x800000);
-        QCOMPARE(s.modeFonts[mode].size, 11);
-        QCOMPARE(s.modeFonts[mode].style, 1);
+        QCOMPARE(s.modeFonts[mode], (FontSetting{QStringLiteral("MS Sans Serif"), 0x800000, 11, 1}));
         QCOMPARE(s.gridColors[mode], QStringLiteral("Window"));
     }
-    QCOMPARE(s.printFont.name, QStringLiteral("Arial"));
-    QCOMPARE(s.printFont.color, 0);
-    QCOMPARE(s.printFont.size, 12);
-    QCOMPARE(s.printFont.style, 1);
+    QCOMPARE(s.printFont, (FontSetting{QStringLiteral("Arial"), 0, 12, 1}));
     for (const QString &memory : s.functions)
         QCOMPARE(memory, QStringLiteral("00:00:00:00"));
-    QCOMPARE(s.print.radio, 0);
-    QVERIFY(s.print.page && s.print.date && s.print.time && s.print.descriptions);
-    QCOMPARE(s.print.heading, QStringLiteral("Timecode Data"));
-    QCOMPARE(s.print.subheading, QStringLiteral("30 fps Non-Drop Frame"));
-    QCOMPARE(s.exportOptions.radio, 0);
-    QVERIFY(s.exportOptions.exportDescriptions);
-    QVERIFY(!s.exportOptions.useHead);
-    QCOMPARE(s.exportOptions.heading, QStringLiteral("Timecode Data"));
-    QCOMPARE(s.exportOptions.subheading, QStringLiteral("30 fps Non-Drop Frame"));
-    QVERIFY2(!m_store->exists(), "reading must not create the store");
+    const QString heading = QStringLiteral("Timecode Data");
+    const QString subheading = QStringLiteral("30 fps Non-Drop Frame");
+    QCOMPARE(s.print, (PrintSettings{0, true, true, true, true, heading, subheading}));
+    QCOMPARE(s.exportOptions, (ExportSettings{0, true, false, heading, subheading}));
 }
 
 void TestSettingsStore::storedTexts_data()
@@ -339,7 +327,7 @@ void TestSettingsStore::roundTripKeepsEveryValue()
         WriteFunctions(*store, written.functions);
         WritePrint(*store, written.print);
         WriteExport(*store, written.exportOptions);
-        WriteStartWithBool(*store, QStringLiteral("Balloon"), false);
+        WriteBoolean(*store, StartWithKey::kBalloon, false);
         WritePrintFont(*store, written.printFont);
     }
     written.balloon = false;

@@ -18,8 +18,8 @@
 #include <array>
 #include <functional>
 
-#include "app/aboutbox.h"
 #include "entry/calculatebutton.h"
+#include "help/aboutbox.h"
 #include "logs/logarea.h"
 #include "logs/logview.h"
 #include "minicalc/minicalc.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/aboutbox.h"
+#include "help/aboutbox.h"
 
 class TestAboutBox : public QObject {
     Q_OBJECT

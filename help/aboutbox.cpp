@@ -1,5 +1,5 @@
 // The about box: a small borderless window with the program's name, icon and version.
-#include "app/aboutbox.h"
+#include "help/aboutbox.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -3,6 +3,7 @@
 #include "window/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -10,7 +11,6 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/aboutbox.h"
 #include "dialogs/dialogseam.h"
 #include "entry/calculatebutton.h"
 #include "entry/entryrow.h"
@@ -301,11 +301,9 @@ QStringList MainWindow::recentDocuments() const
     return m_features->documents->recentDocuments();
 }
 
-void MainWindow::setAboutBox(AboutBox *box)
+void MainWindow::setAboutBox(QDialog *box)
 {
     m_aboutBox = box;
-    if (box)
-        box->setVersionText(versionText());
 }
 
 // --- Commands ---------------------------------------------------------------------------------------

@@ -12,12 +12,12 @@
 #include "engine/logstore.h"
 #include "window/statusline.h"
 
-class AboutBox;
 class CalculateButton;
 class EntryRow;
 class HintSwitch;
 class LogArea;
 class LogModel;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -62,7 +62,8 @@ public:
     const QString &documentPath() const;
     // What File > Open Recent lists, most recent first.
     QStringList recentDocuments() const;
-    void setAboutBox(AboutBox *box);
+    // The box Help > About shows; start-up makes it, with versionText().
+    void setAboutBox(QDialog *box);
 
 public Q_SLOTS:
     // File: New asks "Clear all calculations?"; Open offers to save unsaved work, then opens the
@@ -186,7 +187,7 @@ private:
     SettingsModel *m_settings = nullptr;
     StatusHelp *m_statusHelp = nullptr;
     HintSwitch *m_hints = nullptr;
-    QPointer<AboutBox> m_aboutBox;
+    QPointer<QDialog> m_aboutBox;
     std::unique_ptr<Features> m_features;
     bool m_firstActivationPending = true;
 };

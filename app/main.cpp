@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
     window.setCommandLineDocument(CommandLineFileName(QApplication::arguments().mid(1)));
 
     AboutBox about;
+    about.setVersionText(window.versionText());
     window.setAboutBox(&about);
 
     window.show();

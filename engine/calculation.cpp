@@ -50,12 +50,14 @@ std::optional<std::int32_t> parseFrameNumber(std::string_view text)
 
 constexpr std::array<std::string_view, kOperatorCount> kOperatorTexts = {"+", "-", "x", "/", "%", "~"};
 
-CalcOutcome reject(CalcOutcome outcome, CalcStatus status, CalcField field, std::string message)
+// Taken by reference: the message is often made from the outcome's own texts, and the arguments of
+// a call may be evaluated in any order, so the outcome moves only once the message is made.
+CalcOutcome reject(CalcOutcome &&outcome, CalcStatus status, CalcField field, std::string message)
 {
     outcome.status = status;
     outcome.field = field;
     outcome.message = std::move(message);
-    return outcome;
+    return std::move(outcome);
 }
 
 std::string notATimecode(const std::string &caption, std::string_view text)
@@ -148,11 +150,15 @@ CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request)
     const std::int64_t userFps = saneUserFps(state.userFps);
     const Operator op = request.op;
 
+    // An empty frame field counts as 0, and shows it.
+    const std::string frameInText = request.frameIn.empty() ? "0" : request.frameIn;
+    const std::string frameOutText = request.frameOut.empty() ? "0" : request.frameOut;
+    outcome.frameIn = frameInText;
+    outcome.frameOut = frameOutText;
+
     // Frame Mode: the frame numbers become 30 fps timecodes in the two fields.
     std::int32_t frameIn = 0;
     std::int32_t frameOut = 0;
-    const std::string frameInText = request.frameIn.empty() ? "0" : request.frameIn;
-    const std::string frameOutText = request.frameOut.empty() ? "0" : request.frameOut;
     if (request.frameMode) {
         const auto in = parseFrameNumber(frameInText);
         if (!in)

@@ -51,8 +51,8 @@ struct CalcRequest {
     std::string first;    // text of the first timecode field (11 characters)
     std::string second;   // text of the second timecode field
     std::string percent;  // text of the percentage field, read for "%" (blanks around it ignored)
-    std::string frameIn;  // Frame Mode: first frame number
-    std::string frameOut; // Frame Mode: second frame number
+    std::string frameIn;  // Frame Mode: first frame number (an empty text counts as 0)
+    std::string frameOut; // Frame Mode: second frame number (likewise)
     Operator op = Operator::Add;
     int activeTab = 0;                // decides the range limits
     bool rangeCheck = true;           // "Range Checking" ticked
@@ -83,6 +83,8 @@ struct CalcOutcome {
     std::string message;
     std::array<LogRow, kModeCount> rows{}; // the new row of each log, by mode; cells 5 and 6 empty
     std::string frameDur;                  // Frame Mode: the result frame count
+    std::string frameIn;   // the two frame numbers as the calculation read them, "0" for an empty
+    std::string frameOut;  // text: what the frame fields show from then on, accepted or not
     std::string first;     // what the first timecode field holds after the calculation's own writes:
                            // the typed text, or in Frame Mode the frame number converted at the user
                            // rate (the last log to convert it), in colon form

@@ -97,7 +97,7 @@ struct EntryRow::Private : QObject {
 
     // One calculation: the request from the fields, the outcome shown. Empty when it was rejected.
     std::optional<CalcOutcome> calculate();
-    CalcRequest request();
+    CalcRequest request() const;
     void showAccepted(const CalcOutcome &outcome, Operator op);
     void showRejected(CalcField field);
     void focusAfterCalculation();
@@ -499,13 +499,8 @@ bool EntryRow::calculate()
     return d->calculate().has_value();
 }
 
-CalcRequest EntryRow::Private::request()
+CalcRequest EntryRow::Private::request() const
 {
-    // An empty frame field counts as 0, and shows it.
-    for (QLineEdit *frames : {frameIn, frameOut}) {
-        if (frames->text().isEmpty())
-            frames->setText(QStringLiteral("0"));
-    }
     const int operatorIndex = operatorBox->currentIndex();
     CalcRequest request;
     request.first = firstField->text().toStdString();
@@ -527,6 +522,9 @@ std::optional<CalcOutcome> EntryRow::Private::calculate()
 {
     const CalcRequest asked = request();
     CalcOutcome outcome = host.runCalculation(asked);
+    // The frame fields show the numbers the calculation read (an empty one read as 0).
+    frameIn->setText(QString::fromStdString(outcome.frameIn));
+    frameOut->setText(QString::fromStdString(outcome.frameOut));
     if (outcome.status != CalcStatus::Accepted) {
         showRejected(outcome.field);
         return std::nullopt;
@@ -543,7 +541,7 @@ void EntryRow::Private::showAccepted(const CalcOutcome &outcome, Operator op)
         frameDur->setText(QString::fromStdString(outcome.frameDur));
     }
     q.showLoggedRow(outcome.rows[static_cast<std::size_t>(mode)], std::string(::operatorText(op)));
-    Q_EMIT q.calculationShown();
+    Q_EMIT q.calculationShown(outcome);
     q.focusFirst();
     focusAfterCalculation();
 }

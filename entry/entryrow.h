@@ -107,8 +107,8 @@ Q_SIGNALS:
     void fieldEntered(EntryRow::Place place, bool frameField);
     // The text of FrameIn or FrameOut changed, by typing or by the program.
     void frameTextChanged(const QString &text);
-    // An accepted calculation's result is shown in the fields; the focus moves on after this.
-    void calculationShown();
+    // An accepted calculation's outcome is shown in the fields; the focus moves on after this.
+    void calculationShown(const CalcOutcome &outcome);
     // The active tab's mode changed (and with it, perhaps, the fields' separator).
     void modeChanged(int mode);
 

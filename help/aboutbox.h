@@ -11,7 +11,7 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget *parent = nullptr);
 
-    // The main window sets the version line once, when it is created.
+    // Start-up sets the version line once, the main window's versionText().
     void setVersionText(const QString &text);
     QString versionText() const;
 

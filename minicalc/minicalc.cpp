@@ -15,12 +15,13 @@
 
 #include "engine/entry.h"
 #include "engine/timecode.h"
+// The keypad's displays are the entry row's own kinds of field, with their key programs, and its
+// Calculate button is the main window's; keys are read as the row reads them.
 #include "entry/calculatebutton.h"
 #include "entry/entrykeys.h"
 #include "entry/numberedit.h"
 #include "entry/timecodeedit.h"
 #include "minicalc/keypad.h"
-#include "minicalc/minicalchost.h"
 #include "minicalc/minirules.h"
 #include "settings/readablecolour.h"
 
@@ -64,13 +65,9 @@ protected:
 } // namespace
 
 struct MiniCalc::Private : QObject {
-    Private(MiniCalc &window, EntryRow &row, MiniCalcHost &windowHost)
-        : q(window), entry(row), host(windowHost)
-    {
-    }
+    Private(MiniCalc &window, MiniCalcHost &windowHost) : q(window), host(windowHost) {}
 
     MiniCalc &q;
-    EntryRow &entry;
     MiniCalcHost &host;
     const LogDragReader *dragReader = nullptr;
     SelectorPanel *selector = nullptr; // Panel1
@@ -100,7 +97,7 @@ struct MiniCalc::Private : QObject {
         indicator->setText(sign);
     }
     // The display's text into the entry row's place that the selector names.
-    void writeDisplayToRow() { entry.setTimecodeText(field, display->text()); }
+    void writeDisplayToRow() { host.setTimecode(field, display->text()); }
     // The frame display set here: its change reaches the entry row like a typed one.
     void setFrames(const QString &text) { frames->setText(text); }
     // The frame display set from the row's own fields: nothing goes back.
@@ -108,8 +105,8 @@ struct MiniCalc::Private : QObject {
     void framesChanged(const QString &text);
     void selectWithFocus();
     void enterTimecode(const QString &text);
-    void takeResult();
-    bool runCalculation();
+    // The displays show a result as the row shows it.
+    void showResult(const ShownResult &result);
 
     void typeKey(char key);
     void operatorKey(char key);
@@ -133,8 +130,8 @@ struct MiniCalc::Private : QObject {
     void drop(QObject *target, const QDropEvent &event);
 };
 
-MiniCalc::MiniCalc(EntryRow &entry, MiniCalcHost &host, QWidget *parent)
-    : QWidget(parent), d(std::make_unique<Private>(*this, entry, host))
+MiniCalc::MiniCalc(MiniCalcHost &host, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<Private>(*this, host))
 {
     d->build();
 }
@@ -171,7 +168,6 @@ void MiniCalc::Private::build()
     display->setObjectName(QStringLiteral("MaskEdit1"));
     display->setAccessibleName(QStringLiteral("Mini timecode"));
     display->setGeometry(kDisplayPlace);
-    display->setFieldSeparator(entry.fieldSeparator());
 
     frames = new NumberEdit(kMiniFrameLimit, &q);
     frames->setObjectName(QStringLiteral("FrameMini"));
@@ -382,7 +378,7 @@ void MiniCalc::activate()
     d->selectWithFocus();
     d->buttonPressed = false;
     // The keypad has no "%": the row leaves percentage entry.
-    d->entry.leavePercentage();
+    d->host.leavePercentage();
 }
 
 bool MiniCalc::event(QEvent *event)
@@ -471,7 +467,7 @@ void MiniCalc::Private::typeKey(char key)
         doubleZero();
     } else if (IsRecallKey(key) && key != 'T' && key != 't' && host.calculationCount() > 0) {
         // The recalled value goes into the field the display edits, as typed digits do.
-        if (const auto text = entry.recalledTimecode(key)) {
+        if (const auto text = host.recalledTimecode(key)) {
             display->setText(*text);
             writeDisplayToRow();
         }
@@ -485,29 +481,27 @@ void MiniCalc::Private::operatorKey(char key)
     const Operator op = *OperatorKey(key);
     switch (field) {
     case Field::First:
-        entry.selectOperator(op);
+        host.selectOperator(op);
         turnTo(Field::Second, IndicatorText(key));
         display->selectAll();
         frames->selectAll();
-        entry.setFrameText(Field::First, frames->text());
+        host.setFrames(Field::First, frames->text());
         return;
     case Field::Second:
-        // A chained calculation with the operator in force; its result becomes the first value. A
-        // rejected one leaves the operands as they are, to be typed again.
-        if (!runCalculation()) {
+        // A chained calculation with the operator in force; its result (shown here by now) becomes
+        // the first value. A rejected one leaves the operands as they are, to be typed again.
+        if (!host.calculate()) {
             selectWithFocus();
             return;
         }
-        entry.selectOperator(op);
-        takeResult();
-        entry.setTimecodeText(Field::First, entry.timecodeText(Field::Result));
-        entry.setFrameText(Field::First, entry.frameText(Field::Result));
+        host.selectOperator(op);
+        host.carryResultForward();
         break;
     case Field::Result:
         // The result goes on as the first value.
-        entry.selectOperator(op);
-        entry.setTimecodeText(Field::First, display->text());
-        entry.setFrameText(Field::First, frames->text());
+        host.selectOperator(op);
+        host.setTimecode(Field::First, display->text());
+        host.setFrames(Field::First, frames->text());
         break;
     }
     selectWithFocus();
@@ -520,11 +514,13 @@ void MiniCalc::Private::operatorKey(char key)
 void MiniCalc::Private::enterKey()
 {
     if (field != Field::Result) {
-        entry.setTimecodeText(field, display->text());
-        entry.setFrameText(field, frames->text());
+        host.setTimecode(field, display->text());
+        host.setFrames(field, frames->text());
     }
-    runCalculation();
-    takeResult();
+    // An accepted calculation has shown its result here; a rejected one leaves the row's result as
+    // it was, which the displays show then.
+    if (!host.calculate())
+        showResult(host.shownResult());
     turnTo(Field::Result, QStringLiteral("="));
     selectWithFocus();
 }
@@ -532,7 +528,7 @@ void MiniCalc::Private::enterKey()
 // A key typed into the frame display. True when the key goes on to the display's own editing.
 bool MiniCalc::Private::frameKey(char key)
 {
-    entry.setFrameText(Field::Result, QStringLiteral("0"));
+    host.setFrames(Field::Result, QStringLiteral("0"));
     pressButtonDown(key);
     if (field == Field::Result && !IsFrameArithmeticKey(key)) {
         turnTo(Field::First, QString());
@@ -547,7 +543,7 @@ bool MiniCalc::Private::frameKey(char key)
         else
             typeFrameZero();
     } else if (IsRecallKey(key) && host.calculationCount() > 0) {
-        if (const auto text = entry.recalledNumber(key))
+        if (const auto text = host.recalledNumber(key))
             setFrames(*text);
         frames->selectAll();
     }
@@ -572,18 +568,10 @@ void MiniCalc::Private::doubleZero()
 
 // --- Calculate, Clear, the selector -------------------------------------------------------------
 
-bool MiniCalc::Private::runCalculation()
+void MiniCalc::Private::showResult(const ShownResult &result)
 {
-    if (frames->text().isEmpty())
-        showFrames(QStringLiteral("0"));
-    return entry.calculate();
-}
-
-// The display and the frame display show the row's result.
-void MiniCalc::Private::takeResult()
-{
-    display->setText(entry.timecodeText(Field::Result));
-    showFrames(entry.frameText(Field::Result));
+    display->setText(result.timecode);
+    showFrames(result.frames);
 }
 
 // Enter, and no key stays shown pressed.
@@ -605,7 +593,7 @@ void MiniCalc::Private::clearClicked()
 void MiniCalc::Private::selectorClicked()
 {
     if (field == Field::First) {
-        turnTo(Field::Second, entry.operatorText());
+        turnTo(Field::Second, host.operatorText());
     } else if (field == Field::Second) {
         turnTo(Field::First, QString());
     }
@@ -616,7 +604,7 @@ void MiniCalc::Private::framesChanged(const QString &text)
 {
     if (framesFromOutside || field == Field::Result)
         return;
-    entry.setFrameText(field, text);
+    host.setFrames(field, text);
 }
 
 // --- Key animation ----------------------------------------------------------------------------------

@@ -8,19 +8,16 @@
 #include <array>
 #include <memory>
 
-#include "entry/entryrow.h"
-
-class LogDragReader;
-class MiniCalcHost;
+#include "minicalc/minicalchost.h"
 
 class MiniCalc : public QWidget {
     Q_OBJECT
 public:
     // The field selector: the place of the entry row that the display edits.
-    using Field = EntryRow::Place;
+    using Field = EntryPlace;
 
-    // Created hidden. `entry` is the row it types into; both must outlive the window.
-    MiniCalc(EntryRow &entry, MiniCalcHost &host, QWidget *parent = nullptr);
+    // Created hidden. `host` is the window with the entry row it types into; it must outlive the window.
+    explicit MiniCalc(MiniCalcHost &host, QWidget *parent = nullptr);
     ~MiniCalc() override;
 
     // The timecode display shows a text (shaped as the display shapes it, with its separator). Nothing

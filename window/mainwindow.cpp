@@ -1,21 +1,50 @@
-// The main window: creation, activation, closing, and what it tells about itself.
+// The main window: creation, the features and their wiring, activation, closing, New and Clear, the
+// settings applied, the status bar, and what it tells about itself.
 #include "window/mainwindow.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
 #include <QScreen>
+#include <QToolButton>
+#include <functional>
 
-#include "documents/documentio.h"
-#include "documents/exportdialog.h"
-#include "help/aboutbox.h"
+#include "dialogs/dialogseam.h"
+#include "entry/calculatebutton.h"
+#include "entry/entryrow.h"
+#include "help/helpwindow.h"
 #include "logs/logarea.h"
-#include "logs/logmodel.h"
 #include "minicalc/minicalc.h"
-#include "settings/placement.h"
-#include "settings/preferencesdialog.h"
 #include "settings/settingsmodel.h"
-#include "window/sortcommand.h"
+#include "window/calcsession.h"
+#include "window/calculationfeature.h"
+#include "window/clipboardfeature.h"
+#include "window/columnsfeature.h"
+#include "window/documentsfeature.h"
+#include "window/logdragsfeature.h"
+#include "window/memoriesfeature.h"
+#include "window/minicalcfeature.h"
+#include "window/printfeature.h"
+#include "window/sortfindfeature.h"
 #include "window/statushelp.h"
+#include "window/viewoptionsfeature.h"
+
+// Every feature is a child of the window; these only find them.
+struct MainWindow::Features {
+    CalcSession *session = nullptr;
+    CalculationFeature *calculation = nullptr;
+    SortFindFeature *sortFind = nullptr;
+    MiniCalcFeature *miniCalc = nullptr;
+    MemoriesFeature *memories = nullptr;
+    ClipboardFeature *clipboard = nullptr;
+    LogDragsFeature *logDrags = nullptr;
+    ColumnsFeature *columns = nullptr;
+    ViewOptionsFeature *viewOptions = nullptr;
+    DocumentsFeature *documents = nullptr;
+    PrintFeature *print = nullptr;
+};
 
 namespace {
 
@@ -33,9 +62,30 @@ void AddFontSubstitutes()
                                         QStringLiteral("DejaVu Sans Condensed")});
 }
 
+// Tells of a change of the desktop's palette (a light or dark theme chosen while the program runs).
+class PaletteWatcher final : public QObject {
+public:
+    PaletteWatcher(QObject *parent, std::function<void()> changed)
+        : QObject(parent), m_changed(std::move(changed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::ApplicationPaletteChange)
+            m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new SettingsModel(this))
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), m_settings(new SettingsModel(this)), m_features(std::make_unique<Features>())
 {
     AddFontSubstitutes();
     setObjectName(QStringLiteral("CalcMainForm"));
@@ -53,23 +103,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new Se
     createPanels();
     createStatusBar();
     createStatusHelp();
-    createSortAndFind();
+    createFeatures();
     connectCommands();
-    createFunctionKeys();
-    createFieldMenus();
-    createDragAndDrop();
-    createDesktopParts();
 
     startAfresh();
-
+    // They act from the mini calculator as well: its display follows the tab's separator.
+    m_features->miniCalc->addWindowCommands(createTabKeys());
     // Until the first activation loads the store, the window shows the defaults.
-    m_preferences = new PreferencesDialog(*m_settings, this);
-    // The export window borrows the logs and rates each time it needs them.
-    m_exportDialog = new ExportDialog([this] { return documentLogs(); }, this);
-    createPrintCommands();
-    followSettings();
-    createMiniCalc();
-    createTabKeys();
     m_settings->apply(m_settings->values());
     // A file dropped from the desktop opens as a document.
     setAcceptDrops(true);
@@ -80,19 +120,160 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_settings(new Se
 
 MainWindow::~MainWindow() = default;
 
-QString MainWindow::versionText() const
+EntryRow *MainWindow::createCalculation(QWidget *parent)
 {
-    return QStringLiteral("Version " CORVANE_VERSION);
+    Features &f = *m_features;
+    f.session = new CalcSession(*m_parts.logs, this);
+    f.calculation = new CalculationFeature(*f.session, *m_settings, *this, *m_actions.percentages, *this);
+    auto *entry = new EntryRow(*f.calculation, parent);
+    f.calculation->setEntryRow(*entry);
+    return entry;
+}
+
+void MainWindow::createFeatures()
+{
+    Features &f = *m_features;
+    CalcSession &session = *f.session;
+    EntryRow &entry = *m_parts.entry;
+    QLineEdit &held = *m_parts.clipStore;
+    f.sortFind =
+        new SortFindFeature(session, *this, *m_actions.sort, *m_actions.find, *m_actions.descriptions, *this);
+
+    f.miniCalc = new MiniCalcFeature(session, entry, *m_settings, *this, *m_actions.miniCalc, *this);
+    MiniCalc &mini = f.miniCalc->miniCalc();
+    // The window's commands keep their keys while the mini calculator is the active window: Copy and
+    // Paste act on its display, Ctrl+M hides it again.
+    f.miniCalc->addWindowCommands({m_actions.newDocument, m_actions.open, m_actions.save, m_actions.exportLog,
+                                   m_actions.print, m_actions.miniCalc, m_actions.exit, m_actions.copy,
+                                   m_actions.paste, m_actions.clear, m_actions.copyDuration, m_actions.sort,
+                                   m_actions.find, m_actions.rangeChecking, m_actions.descriptions,
+                                   m_actions.frameMode});
+
+    MemoriesFeature::Keys keys{
+        m_actions.programFunctionKey, m_actions.functionKeys, toolButton(m_actions.programFunctionKey), {}};
+    for (std::size_t n = 0; n < keys.memories.size(); ++n)
+        keys.memoryButtons[n] = toolButton(keys.memories[n]);
+    f.memories = new MemoriesFeature(session, entry, held, mini, *m_settings, *this, keys, this);
+    f.clipboard = new ClipboardFeature(
+        session, entry, held, mini, *this,
+        {m_actions.copy, m_actions.paste, m_actions.copyDuration, m_actions.clear, m_actions.frameMode},
+        *this);
+    f.logDrags = new LogDragsFeature(
+        session, entry, held, mini, *this,
+        {keys.memoryButtons, toolButton(m_actions.copy), m_parts.trashClosed, m_parts.trashOpen},
+        [this](QEvent *event) { m_features->documents->desktopDrag(event); }, this);
+
+    f.columns = new ColumnsFeature(
+        session, entry, *m_settings,
+        {this, m_parts.bottomPanel, m_parts.editDescriptions, m_actions.descriptions, m_actions.frameMode});
+    f.viewOptions =
+        new ViewOptionsFeature(session, entry, *m_settings, *this, *m_hints,
+                               {m_actions.descriptions, m_actions.percentages, m_actions.frameMode,
+                                m_actions.rangeChecking, m_actions.balloonHelp},
+                               *this);
+    f.documents =
+        new DocumentsFeature(session, *m_settings, *this,
+                             {m_menus.file, m_actions.open, m_actions.save, m_actions.exportLog}, *this);
+    f.print = new PrintFeature(session, *m_settings,
+                               {m_actions.print, m_actions.printPreview, m_actions.printerSetup}, *this);
+}
+
+void MainWindow::connectCommands()
+{
+    Features &f = *m_features;
+    connect(m_actions.newDocument, &QAction::triggered, this, &MainWindow::newDocument);
+    connect(m_actions.clear, &QAction::triggered, this, &MainWindow::clearEntry);
+    connect(m_actions.exit, &QAction::triggered, this, &MainWindow::close);
+    connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_actions.preferences, &QAction::triggered, this, &MainWindow::showPreferences);
+    connect(m_actions.contents, &QAction::triggered, this, [this] { HelpWindow::showContents(this); });
+    connect(m_actions.index, &QAction::triggered, this, [this] { HelpWindow::showIndex(this); });
+    connect(m_parts.calculateButton, &CalculateButton::clicked, this, &MainWindow::calculate);
+    connect(m_parts.calculateButton, &CalculateButton::hovered, this, &MainWindow::showCalculationCount);
+    connect(m_parts.entry, &EntryRow::statusText, this, &MainWindow::showStatusText);
+    connect(m_parts.logs, &LogArea::logHovered, this,
+            [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
+    connect(m_parts.logs, &LogArea::cellEdited, f.session, [&f] { f.session->setWorkChanged(true); });
+
+    // The commands that need calculations.
+    connect(f.session, &CalcSession::documentCommandsEnabled, this, [this](bool on) {
+        for (QAction *action : {m_actions.save, m_actions.exportLog, m_actions.printPreview, m_actions.print,
+                                m_actions.newDocument, m_actions.sort, m_actions.find})
+            action->setEnabled(on);
+    });
+
+    // The window and its parts follow the settings in force.
+    connect(m_settings, &SettingsModel::changed, this, &MainWindow::applySettings);
+    connect(m_settings, &SettingsModel::descriptionsChanged, this, &MainWindow::onDescriptionsToggled);
+    // A desktop that turns dark or light while the program runs: the colours are worked out again.
+    installEventFilter(new PaletteWatcher(
+        this, [this] { QMetaObject::invokeMethod(this, &MainWindow::applySettings, Qt::QueuedConnection); }));
+
+    // What one feature does asks something of another.
+    connect(f.logDrags, &LogDragsFeature::memoryDropped, f.memories, &MemoriesFeature::storeDropped);
+    connect(f.logDrags, &LogDragsFeature::copyRequested, f.clipboard, &ClipboardFeature::copyValue);
+    connect(f.sortFind, &SortFindFeature::descriptionFound, f.columns, &ColumnsFeature::raiseEditButton);
+    connect(f.documents, &DocumentsFeature::openEnded, f.columns, [&f] {
+        f.columns->leaveEditing();
+        f.columns->enableEditButton();
+    });
+    connect(f.columns, &ColumnsFeature::dividerReleased, this, &MainWindow::saveLayout);
+    connect(f.calculation, &CalculationFeature::tabShown, f.miniCalc, &MiniCalcFeature::followTab);
+    connect(f.viewOptions, &ViewOptionsFeature::labelSetApplied, f.miniCalc,
+            [&f] { f.miniCalc->setFieldCaptions(f.viewOptions->fieldCaptions()); });
+    connect(f.miniCalc, &MiniCalcFeature::clearRequested, this, &MainWindow::clearEntry);
+}
+
+// --- What the window holds --------------------------------------------------------------------------
+
+const CalcState &MainWindow::calcState() const
+{
+    return m_features->session->state();
+}
+
+std::int64_t MainWindow::calcCount() const
+{
+    return m_features->session->calcCount();
+}
+
+bool MainWindow::workChanged() const
+{
+    return m_features->session->workChanged();
 }
 
 int MainWindow::activeMode() const
 {
-    return m_parts.logs->activeTab();
+    return m_features->session->activeMode();
 }
 
 const LogModel &MainWindow::log(int mode) const
 {
-    return m_parts.logs->log(mode);
+    return m_features->session->log(mode);
+}
+
+void MainWindow::setLogs(std::array<LogStore, kModeCount> &&rows)
+{
+    m_features->session->replaceLogs(std::move(rows));
+}
+
+void MainWindow::setLogs(const std::array<LogRows, kModeCount> &rows)
+{
+    m_features->session->replaceLogs(rows);
+}
+
+std::array<QString, 3> MainWindow::fieldCaptions() const
+{
+    return m_features->viewOptions->fieldCaptions();
+}
+
+int MainWindow::labelSet() const
+{
+    return m_features->viewOptions->labelSet();
+}
+
+QString MainWindow::versionText() const
+{
+    return QStringLiteral("Version " CORVANE_VERSION);
 }
 
 bool MainWindow::hintShown(const QWidget *control) const
@@ -100,40 +281,106 @@ bool MainWindow::hintShown(const QWidget *control) const
     return m_hints->shows(control);
 }
 
-void MainWindow::setAboutBox(AboutBox *box)
+void MainWindow::setCommandLineDocument(const QString &path)
+{
+    m_features->documents->setCommandLineDocument(path);
+}
+
+bool MainWindow::openFromCommandLine() const
+{
+    return m_features->documents->openFromCommandLine();
+}
+
+const QString &MainWindow::documentPath() const
+{
+    return m_features->documents->documentPath();
+}
+
+QStringList MainWindow::recentDocuments() const
+{
+    return m_features->documents->recentDocuments();
+}
+
+void MainWindow::setAboutBox(QDialog *box)
 {
     m_aboutBox = box;
-    if (box)
-        box->setVersionText(versionText());
 }
 
-void MainWindow::setLogs(std::array<LogStore, kModeCount> &&rows)
+// --- Commands ---------------------------------------------------------------------------------------
+
+void MainWindow::newDocument()
 {
-    m_parts.logs->takeRows(std::move(rows));
-    logsReplaced();
+    if (Dialogs::current().question(this, QStringLiteral("Clear all calculations?"),
+                                    Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes) {
+        m_parts.logs->eraseAll();
+        startAfresh();
+        // A new document has no name yet.
+        m_features->documents->setCurrentDocument(QString());
+    }
+    clearEntry();
+    m_features->columns->leaveEditing();
 }
 
-void MainWindow::setLogs(const std::array<LogRows, kModeCount> &rows)
+void MainWindow::openDocument()
 {
-    m_parts.logs->setRows(rows);
-    logsReplaced();
+    m_features->documents->openDocument();
 }
 
-void MainWindow::logsReplaced()
+bool MainWindow::saveDocument()
 {
-    m_state.calcCount = log(0).count();
-    takeLastRowFigures();
-    // Other rows: a search starts from the top.
-    resetFindPosition();
+    return m_features->documents->saveDocument();
 }
 
-// The status bar's figures of a last row that no calculation of this run made (an opened document's,
-// or the last one after a sort or a deletion); none while the logs are empty.
-void MainWindow::takeLastRowFigures()
+void MainWindow::print()
 {
-    const LogRow *frames = log(static_cast<int>(TimecodeMode::Frames)).lastRow();
-    m_lastFigures = frames ? statusFiguresOfCells((*frames)[0], (*frames)[2]) : std::nullopt;
+    m_features->print->print();
 }
+
+void MainWindow::showPreferences()
+{
+    saveLayout();
+    m_features->viewOptions->showPreferences();
+}
+
+void MainWindow::calculate()
+{
+    m_parts.entry->calculate();
+}
+
+void MainWindow::stepSort()
+{
+    m_features->sortFind->stepSort();
+}
+
+void MainWindow::toggleDescriptions()
+{
+    m_actions.descriptions->trigger();
+}
+
+void MainWindow::toggleFrameMode()
+{
+    m_actions.frameMode->trigger();
+}
+
+// Clear, from the menu or from the mini calculator's own Clear key.
+void MainWindow::clearEntry()
+{
+    m_parts.entry->clear();
+    m_features->miniCalc->followClear();
+}
+
+void MainWindow::showAbout()
+{
+    if (m_aboutBox)
+        m_aboutBox->exec();
+}
+
+void MainWindow::stepTab(int step)
+{
+    m_parts.logs->selectTab((activeMode() + step + kModeCount) % kModeCount);
+}
+
+// --- Life of the window -----------------------------------------------------------------------------
 
 // The creation set-up, run again by New: the display's column extras, no calculation, the commands
 // that need calculations off, "+".
@@ -142,25 +389,21 @@ void MainWindow::startAfresh()
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
     const bool highDpi = display && display->logicalDotsPerInch() >= 100;
     m_settings->setDisplayLayout(highDpi ? 20 : 0, highDpi ? 6 : 0, highDpi);
-    m_state.calcCount = 0;
-    m_lastFigures.reset();
-    m_sortCommand->reset();
-    resetFindPosition();
-    disableDocumentCommands();
+    m_features->session->startAfresh();
+    m_features->sortFind->reset();
     m_parts.entry->selectOperator(Operator::Add);
     // "Program Function Key" comes up.
-    m_memories.finishKey();
-    showArming();
-    fitWindowHeight();
+    m_features->memories->disarm();
+    m_features->columns->fitWindowHeight();
 }
 
 void MainWindow::onActivated()
 {
     if (m_firstActivationPending) {
         m_settings->load();
-        loadMemories();
-        takeRates();
-        setTabCaptions();
+        m_features->memories->load();
+        m_features->viewOptions->takeRates();
+        m_features->viewOptions->setTabCaptions();
         const int start = m_settings->values().startCombo;
         if (start >= 0 && start < kModeCount) {
             // Chosen directly: the fields keep the colour of the tab that was active until the next
@@ -174,11 +417,7 @@ void MainWindow::onActivated()
         // Lowered before the open: a message about the document gives the activation back to this
         // window while it is up, and the start-up work (and the message) must not run again then.
         m_firstActivationPending = false;
-        if (!m_commandLineDocument.isEmpty()) {
-            m_openFromCommandLine = true;
-            openDocument();
-            m_openFromCommandLine = false;
-        }
+        m_features->documents->openCommandLineDocument();
     }
     m_parts.logs->finishEditing();
     m_hints->setHintsOn(m_actions.balloonHelp->isChecked());
@@ -201,7 +440,7 @@ bool MainWindow::event(QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Unsaved work is never thrown away: Yes closes the window only when the save happened.
-    if (!OfferToSaveWork(this, hasUnsavedWork(), [this] { return saveDocument(); })) {
+    if (!m_features->documents->offerToSaveWork()) {
         event->ignore();
         return;
     }
@@ -209,32 +448,74 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_features->documents->desktopDrag(event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    m_features->documents->desktopDrag(event);
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    m_features->documents->desktopDrag(event);
+}
+
 void MainWindow::saveLayout()
 {
     // The mini calculator's position is stored also while it is hidden.
-    m_settings->storeLayout(pos().x(), pos().y(), m_parts.logs->columnWidths(), m_miniCalc->x(),
-                            m_miniCalc->y());
-    storeWindowHeight();
+    const MiniCalc &mini = m_features->miniCalc->miniCalc();
+    m_settings->storeLayout(pos().x(), pos().y(), m_parts.logs->columnWidths(), mini.x(), mini.y());
+    m_features->columns->storeWindowHeight();
 }
 
-void MainWindow::moveToStoredPosition(int left, int top)
+// The whole set in force shown: entry colours, log fonts, tab position and captions, menu ticks,
+// label set, frame fields, log colours, then the column layout with the window's size and place,
+// which follow the rest.
+void MainWindow::applySettings()
 {
-    // Placed once the settings have laid the window out (its width follows the columns).
-    m_storedPosition = QPoint(left, top);
+    m_features->calculation->colourEntryFields();
+    m_features->viewOptions->apply();
+    m_features->columns->layOut();
 }
 
-void MainWindow::placeAtStoredPosition()
+void MainWindow::onDescriptionsToggled(bool on)
 {
-    if (!m_storedPosition)
-        return;
-    // A position on a display that is no longer there, or made on a larger or differently scaled one,
-    // would put the window out of reach: it goes inside the nearest screen, all of it.
-    move(PlacedOnScreen(*m_storedPosition, frameGeometry().size()));
-    m_storedPosition.reset();
+    // The columns and the window width are laid out again for the new state.
+    applySettings();
+    if (!on)
+        m_features->columns->leaveEditing();
 }
 
-void MainWindow::showAbout()
+// --- The status bar ---------------------------------------------------------------------------------
+
+void MainWindow::showStatusText(const QString &text)
 {
-    if (m_aboutBox)
-        m_aboutBox->exec();
+    m_parts.calculateButton->showNormalImage();
+    m_parts.statusText->setText(text);
+}
+
+void MainWindow::showOtherWindowText(const QString &text)
+{
+    m_parts.statusText->setText(text);
+}
+
+void MainWindow::showCalculationCount()
+{
+    m_parts.statusText->setText(QStringLiteral("Total Calculations: ") + QString::number(calcCount()));
+}
+
+void MainWindow::showPercentage(const QString &text)
+{
+    if (text.isEmpty())
+        m_parts.percentText->clear();
+    else
+        m_parts.percentText->setText(text);
+}
+
+QProgressBar &MainWindow::progressBar()
+{
+    return *m_parts.progress;
 }

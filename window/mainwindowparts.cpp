@@ -1,5 +1,5 @@
 // Building the main window: commands, menus, toolbars, panels, status bar, the status-bar help, and
-// the connections of its commands and of the settings it follows.
+// the keys that choose a tab.
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,13 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "documents/exportdialog.h"
 #include "entry/calculatebutton.h"
+#include "entry/entryrow.h"
 #include "logs/logarea.h"
 #include "logs/logheader.h"
-#include "logs/logmodel.h"
-#include "settings/preferencesdialog.h"
-#include "settings/settingsmodel.h"
 #include "window/mainwindow.h"
 #include "window/statushelp.h"
 
@@ -136,7 +133,7 @@ void MainWindow::createActions()
 
 void MainWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = m_menus.file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions({m_actions.newDocument, m_actions.open, m_actions.save, m_actions.exportLog});
     file->addSeparator();
     file->addActions({m_actions.print, m_actions.printPreview, m_actions.printerSetup});
@@ -145,19 +142,19 @@ void MainWindow::createMenus()
     file->addSeparator();
     file->addAction(m_actions.exit);
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu *edit = m_menus.edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addActions({m_actions.copy, m_actions.paste, m_actions.clear, m_actions.copyDuration});
     edit->addSeparator();
     edit->addActions({m_actions.sort, m_actions.find});
     edit->addSeparator();
     edit->addAction(m_actions.rangeChecking);
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu *view = m_menus.view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addActions({m_actions.descriptions, m_actions.percentages});
     view->addSeparator();
     view->addAction(m_actions.frameMode);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = m_menus.help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({m_actions.contents, m_actions.index});
     help->addSeparator();
     help->addAction(m_actions.balloonHelp);
@@ -225,9 +222,11 @@ void MainWindow::createPanels()
     layout->setSpacing(0);
 
     m_parts.logs = new LogArea(central);
-    layout->addWidget(m_parts.logs, 0, Qt::AlignHCenter);
+    // The logs take the rows a taller window has room for.
+    layout->addWidget(m_parts.logs, 1, Qt::AlignHCenter);
 
-    m_parts.entry = new EntryRow(*this, central);
+    // The entry row's calculations run into the logs through the calculation feature.
+    m_parts.entry = createCalculation(central);
     layout->addWidget(m_parts.entry);
 
     QWidget *bottom = m_parts.bottomPanel = new QWidget(central);
@@ -357,83 +356,40 @@ QToolButton *MainWindow::toolButton(QAction *action) const
     return nullptr;
 }
 
-void MainWindow::connectCommands()
+namespace {
+
+QAction *tabKey(QObject *parent, const QString &name, const QString &text, const QList<QKeySequence> &keys)
 {
-    connect(m_actions.newDocument, &QAction::triggered, this, &MainWindow::newDocument);
-    connect(m_actions.open, &QAction::triggered, this, &MainWindow::openDocument);
-    connect(m_actions.save, &QAction::triggered, this, [this] { saveDocument(); });
-    connect(m_actions.exportLog, &QAction::triggered, this, &MainWindow::exportLog);
-    connect(m_actions.clear, &QAction::triggered, this, &MainWindow::clearEntry);
-    connect(m_actions.exit, &QAction::triggered, this, &MainWindow::close);
-    connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(m_actions.miniCalc, &QAction::triggered, this, &MainWindow::showMiniCalc);
-    connect(m_actions.preferences, &QAction::triggered, this, &MainWindow::showPreferences);
-    connect(m_actions.print, &QAction::triggered, this, &MainWindow::print);
-    connect(m_actions.printPreview, &QAction::triggered, this, &MainWindow::printPreview);
-    connect(m_actions.printerSetup, &QAction::triggered, this, &MainWindow::printerSetup);
-    connect(m_actions.contents, &QAction::triggered, this, &MainWindow::showHelpContents);
-    connect(m_actions.index, &QAction::triggered, this, &MainWindow::showHelpIndex);
-    connect(m_actions.copy, &QAction::triggered, this, &MainWindow::copy);
-    connect(m_actions.paste, &QAction::triggered, this, &MainWindow::paste);
-    connect(m_actions.copyDuration, &QAction::triggered, this, &MainWindow::copyDuration);
-    connect(m_actions.programFunctionKey, &QAction::triggered, this, &MainWindow::onProgramFunctionKey);
-    for (int n = 1; n <= kMemoryCount; ++n)
-        connect(m_actions.functionKeys[static_cast<std::size_t>(n - 1)], &QAction::triggered, this,
-                [this, n] { onFunctionKey(n, false); });
-    // A toggle's tick has flipped when it triggers: the settings take the new state.
-    connect(m_actions.descriptions, &QAction::triggered, m_settings, &SettingsModel::setDescriptions);
-    connect(m_actions.percentages, &QAction::triggered, m_settings, &SettingsModel::setPercentages);
-    connect(m_actions.balloonHelp, &QAction::triggered, m_settings, &SettingsModel::setBalloon);
-    connect(m_actions.frameMode, &QAction::triggered, m_settings, &SettingsModel::setFrameMode);
-    connect(m_actions.rangeChecking, &QAction::triggered, m_settings, &SettingsModel::setValidity);
-
-    // Toggled, not clicked: a screen reader toggles a checkable button without a click.
-    connect(m_parts.editDescriptions, &QToolButton::toggled, this, &MainWindow::onEditDescriptionsToggled);
-    connect(m_parts.calculateButton, &CalculateButton::clicked, this, &MainWindow::calculate);
-    connect(m_parts.calculateButton, &CalculateButton::hovered, this, &MainWindow::showCalculationCount);
-
-    connect(m_parts.logs, &LogArea::tabChanged, this, &MainWindow::onTabChanged);
-    connect(m_parts.logs, &LogArea::logHovered, this,
-            [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
-    connect(m_parts.logs, &LogArea::cellEdited, this, [this] {
-        m_state.workChanged = true;
-        showDocumentState();
-    });
-    connect(m_parts.logs, &LogArea::sectionTrack, this, &MainWindow::onSectionTrack);
-    // The last, narrow section switches the descriptions; the others sort (armed by Sort).
-    connect(m_parts.logs, &LogArea::headerClicked, this, &MainWindow::onHeaderClicked);
-    connect(m_actions.sort, &QAction::triggered, this, &MainWindow::stepSort);
-    connect(m_actions.find, &QAction::triggered, this, &MainWindow::showFindWindow);
-    connect(m_parts.entry, &EntryRow::statusText, this, &MainWindow::showStatusText);
+    auto *action = new QAction(text, parent);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    // The entry fields keep the focus while the keys act; the keys do not depend on a menu.
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
 }
 
-// The window and its parts follow the settings in force.
-void MainWindow::followSettings()
+} // namespace
+
+// Ctrl+Tab and Ctrl+PgDown step to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to the previous one
+// (both wrap round), Alt+1 … Alt+6 choose one.
+QList<QAction *> MainWindow::createTabKeys()
 {
-    connect(m_settings, &SettingsModel::positionsLoaded, this,
-            [this](int left, int top) { moveToStoredPosition(left, top); });
-    connect(m_settings, &SettingsModel::changed, this, &MainWindow::applySettings);
-    connect(m_settings, &SettingsModel::descriptionsChanged, this, &MainWindow::onDescriptionsToggled);
-    connect(m_settings, &SettingsModel::percentagesChanged, this, &MainWindow::onPercentagesToggled);
-    connect(m_settings, &SettingsModel::frameModeChanged, this, &MainWindow::onFrameModeToggled);
-    connect(m_settings, &SettingsModel::validityChanged, this, [this](bool on) {
-        m_actions.rangeChecking->setChecked(on);
-        m_parts.entry->setRangeChecking(on);
-    });
-    connect(m_settings, &SettingsModel::balloonChanged, this, [this](bool on) {
-        m_actions.balloonHelp->setChecked(on);
-        m_hints->setHintsOn(on);
-    });
-    // The preferences' view boxes tick the menu at once; Apply or Cancel settles them.
-    connect(m_preferences, &PreferencesDialog::viewTicksEdited, this,
-            [this](bool descriptions, bool percentages, bool frameMode) {
-                m_actions.descriptions->setChecked(descriptions);
-                m_actions.percentages->setChecked(percentages);
-                m_actions.frameMode->setChecked(frameMode);
-            });
-    // The export window shows the stored export options again whenever a whole set is in force.
-    connect(m_settings, &SettingsModel::changed, m_exportDialog,
-            [this] { m_exportDialog->setSettings(m_settings->values().exportOptions); });
-    // The export settings live with the other settings.
-    connect(m_exportDialog, &ExportDialog::exportCompleted, m_settings, &SettingsModel::storeExport);
+    // Shift+Tab reaches the window as Backtab; both spellings of the chord step back.
+    QList<QAction *> keys{
+        tabKey(this, QStringLiteral("NextTab"), QStringLiteral("Next Tab"),
+               {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}),
+        tabKey(this, QStringLiteral("PreviousTab"), QStringLiteral("Previous Tab"),
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}),
+    };
+    connect(keys[0], &QAction::triggered, this, [this] { stepTab(1); });
+    connect(keys[1], &QAction::triggered, this, [this] { stepTab(-1); });
+    for (int tab = 0; tab < kModeCount; ++tab) {
+        QAction *key =
+            tabKey(this, QStringLiteral("Tab%1").arg(tab + 1), QStringLiteral("Tab %1").arg(tab + 1),
+                   {QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + tab))});
+        connect(key, &QAction::triggered, this, [this, tab] { m_parts.logs->selectTab(tab); });
+        keys << key;
+    }
+    addActions(keys);
+    return keys;
 }

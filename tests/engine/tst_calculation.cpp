@@ -58,6 +58,8 @@ private slots:
     void dropFrameOperandCells();
     void percentRowCells();
     void frameModeRows();
+    void frameNumbersAsRead_data();
+    void frameNumbersAsRead();
     void frameModeSkipsRangeCheck();
     void frameModeNegativeNumber();
     void acceptedStateUpdate();
@@ -591,6 +593,57 @@ void TestCalculation::frameModeRows()
     QCOMPARE(Cells(percent.rows[5]), (QStringList{"50", "%", "45", "=", "22", "", ""}));
     QCOMPARE(q(percent.rows[0][4]), QString("00:00:00:22"));
     QCOMPARE(q(percent.rows[2][4]), QString("00:00:00:22"));
+}
+
+void TestCalculation::frameNumbersAsRead_data()
+{
+    QTest::addColumn<bool>("frameMode");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("frameIn");
+    QTest::addColumn<QString>("frameOut");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("readIn");
+    QTest::addColumn<QString>("readOut");
+    const int accepted = int(CalcStatus::Accepted);
+    // An empty frame field counts as 0 and says so, in Frame Mode or not, accepted or not; a typed
+    // number is read as it stands.
+    QTest::newRow("empty, Frame Mode") << true << "00:00:00:00"
+                                       << ""
+                                       << "" << accepted << "0"
+                                       << "0";
+    QTest::newRow("empty, timecodes") << false << "00:00:01:00"
+                                      << ""
+                                      << "7" << accepted << "0"
+                                      << "7";
+    QTest::newRow("typed as typed") << true << "00:00:00:00"
+                                    << " 12"
+                                    << "+3" << accepted << " 12"
+                                    << "+3";
+    QTest::newRow("rejected timecode") << false << "00:00:00:30"
+                                       << ""
+                                       << "" << int(CalcStatus::OutOfRange) << "0"
+                                       << "0";
+    QTest::newRow("rejected frame number") << true << "00:00:00:00"
+                                           << "x"
+                                           << "" << int(CalcStatus::BadInput) << "x"
+                                           << "0";
+}
+
+void TestCalculation::frameNumbersAsRead()
+{
+    QFETCH(bool, frameMode);
+    QFETCH(QString, first);
+    QFETCH(QString, frameIn);
+    QFETCH(QString, frameOut);
+    CalcState state;
+    CalcRequest request = Request(first, 0, "00:00:00:01");
+    request.frameMode = frameMode;
+    request.frameIn = s(frameIn);
+    request.frameOut = s(frameOut);
+    const CalcOutcome outcome = computeCalculation(state, request);
+    QTEST(int(outcome.status), "status");
+    QTEST(q(outcome.frameIn), "readIn");
+    QTEST(q(outcome.frameOut), "readOut");
 }
 
 void TestCalculation::frameModeSkipsRangeCheck()

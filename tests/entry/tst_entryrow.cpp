@@ -111,6 +111,9 @@ private Q_SLOTS:
     void secondFieldChainOnTheFramesTab();
     void frameOutChainsWithOperatorInForce();
     void rejectedChainLeavesFields();
+    void emptyFrameFieldsShowWhatWasRead_data();
+    void emptyFrameFieldsShowWhatWasRead();
+    void calculationShownCarriesTheOutcome();
     void openOperatorListTakesKeys();
     void recall_data();
     void recall();
@@ -496,6 +499,53 @@ void TestEntryRow::frameOutChainsWithOperatorInForce()
     QCOMPARE(host->requests.size(), 2u);
     QCOMPARE(int(host->requests[1].op), 0);
     QCOMPARE(ui->frameIn->text(), QStringLiteral("65"));
+}
+
+void TestEntryRow::emptyFrameFieldsShowWhatWasRead_data()
+{
+    QTest::addColumn<bool>("frameMode");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("Frame Mode") << true << "00:00:00:00" << true;
+    QTest::newRow("timecodes") << false << "00:00:01:00" << true;
+    QTest::newRow("rejected") << false << "00:00:00:30" << false;
+}
+
+void TestEntryRow::emptyFrameFieldsShowWhatWasRead()
+{
+    QFETCH(bool, frameMode);
+    QFETCH(QString, first);
+    QFETCH(bool, accepted);
+    setFrameMode(frameMode);
+    ui->firstField->setText(first);
+    ui->frameIn->clear();
+    ui->frameOut->clear();
+    panel->calculate();
+    QCOMPARE(host->requests.size(), 1u);
+    QCOMPARE(host->rejections.empty(), accepted);
+    // The request takes the fields as they are; the calculation's reading of them (0) shows after.
+    QCOMPARE(host->requests[0].frameIn, std::string());
+    QCOMPARE(host->requests[0].frameOut, std::string());
+    QCOMPARE(ui->frameIn->text(), QStringLiteral("0"));
+    QCOMPARE(ui->frameOut->text(), QStringLiteral("0"));
+}
+
+void TestEntryRow::calculationShownCarriesTheOutcome()
+{
+    std::vector<CalcOutcome> shown;
+    QObject::connect(panel, &EntryRow::calculationShown, panel,
+                     [&shown](const CalcOutcome &outcome) { shown.push_back(outcome); });
+    panel->setMode(2);
+    ui->firstField->setText(QStringLiteral("00:00:10:00"));
+    ui->secondField->setText(QStringLiteral("00:00:05:00"));
+    panel->calculate();
+    QCOMPARE(shown.size(), 1u);
+    QCOMPARE(int(shown[0].status), int(CalcStatus::Accepted));
+    QCOMPARE(QString::fromStdString(shown[0].rows[2][4]), ui->resultField->text());
+    // A rejected calculation shows nothing.
+    ui->firstField->setText(QStringLiteral("00:00:00:25"));
+    panel->calculate();
+    QCOMPARE(shown.size(), 1u);
 }
 
 void TestEntryRow::rejectedChainLeavesFields()

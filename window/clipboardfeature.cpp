@@ -1,34 +1,42 @@
-// The clipboard commands: Copy, Paste, Copy Duration, the result field's Copy, and the menus of the
-// timecode fields. Values go to and from other programs as plain text.
+// The clipboard commands and the menus of the timecode fields.
+#include "window/clipboardfeature.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 
 #include "entry/entryrow.h"
+#include "minicalc/minicalc.h"
+#include "window/calcsession.h"
 #include "window/clipboardrules.h"
-#include "window/mainwindow.h"
+#include "window/statusline.h"
 
-void MainWindow::createFieldMenus()
+ClipboardFeature::ClipboardFeature(CalcSession &session, EntryRow &entry, QLineEdit &held, MiniCalc &miniCalc,
+                                   StatusLine &status, const Commands &commands, QWidget &window)
+    : QObject(&window), m_session(session), m_entry(entry), m_held(held), m_miniCalc(miniCalc),
+      m_status(status), m_frameMode(commands.frameMode)
 {
+    connect(commands.copy, &QAction::triggered, this, &ClipboardFeature::copy);
+    connect(commands.paste, &QAction::triggered, this, &ClipboardFeature::paste);
+    connect(commands.copyDuration, &QAction::triggered, this, &ClipboardFeature::copyDuration);
     // The first and second fields: Copy, Paste and Clear (their memory keys are theirs too, but have
     // no entries of their own).
-    auto *clear = new QAction(QStringLiteral("Clear"), this);
+    auto *clear = new QAction(QStringLiteral("Clear"), &window);
     clear->setObjectName(QStringLiteral("FieldClear"));
     // Shown beside the entry; the keys act through the Edit menu's Clear.
     clear->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-    connect(clear, &QAction::triggered, this, &MainWindow::clearEntry);
-    auto *fieldMenu = new QMenu(this);
+    connect(clear, &QAction::triggered, commands.clear, &QAction::trigger);
+    auto *fieldMenu = new QMenu(&window);
     fieldMenu->setObjectName(QStringLiteral("TimecodeFieldMenu"));
     fieldMenu->setAccessibleName(QStringLiteral("Timecode field"));
-    fieldMenu->addActions({m_actions.copy, m_actions.paste, clear});
+    fieldMenu->addActions({commands.copy, commands.paste, clear});
 
-    auto *copyResult = new QAction(QStringLiteral("&Copy"), this);
+    auto *copyResult = new QAction(QStringLiteral("&Copy"), &window);
     copyResult->setObjectName(QStringLiteral("Copy3"));
-    connect(copyResult, &QAction::triggered, this, &MainWindow::copyResult);
-    auto *resultMenu = new QMenu(this);
+    connect(copyResult, &QAction::triggered, this, &ClipboardFeature::copyResult);
+    auto *resultMenu = new QMenu(&window);
     resultMenu->setObjectName(QStringLiteral("ResultFieldMenu"));
     resultMenu->setAccessibleName(QStringLiteral("Result field"));
     resultMenu->addAction(copyResult);
@@ -39,84 +47,84 @@ void MainWindow::createFieldMenus()
         {EntryRow::Field::Result, resultMenu},
     };
     for (const auto &[which, menu] : menus) {
-        QLineEdit *field = m_parts.entry->field(which);
+        QLineEdit *field = entry.field(which);
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, menu,
                 [field, menu = menu](QPoint position) { menu->popup(field->mapToGlobal(position)); });
     }
 }
 
-void MainWindow::setHeld(const QString &text)
-{
-    // The holding field keeps at most 11 characters.
-    m_parts.clipStore->setText(text);
-}
-
-void MainWindow::copyToClipboard(const QString &text)
+void ClipboardFeature::copyToClipboard(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-    showStatusText(CopiedStatusText(text));
+    m_status.showStatusText(CopiedStatusText(text));
 }
 
-void MainWindow::copy()
+void ClipboardFeature::copyValue(const QString &text)
+{
+    m_held.setText(text);
+    copyToClipboard(text);
+}
+
+void ClipboardFeature::copy()
 {
     for (const EntryRow::Field which :
          {EntryRow::Field::First, EntryRow::Field::Second, EntryRow::Field::Result, EntryRow::Field::Percent,
           EntryRow::Field::FrameIn, EntryRow::Field::FrameOut, EntryRow::Field::FrameDur}) {
-        QLineEdit *field = m_parts.entry->field(which);
+        QLineEdit *field = m_entry.field(which);
         if (field->hasFocus()) {
             field->selectAll();
             copyToClipboard(field->text());
             return;
         }
     }
-    if (miniCalcHasTimecodeFocus()) {
-        selectAllInMiniCalc();
-        copyToClipboard(miniCalcTimecodeText());
+    if (m_miniCalc.timecodeDisplayHasFocus()) {
+        m_miniCalc.selectTimecode();
+        copyToClipboard(m_miniCalc.timecodeText());
     }
 }
 
-void MainWindow::copyResult()
+void ClipboardFeature::copyResult()
 {
-    QLineEdit *result = m_parts.entry->field(EntryRow::Field::Result);
+    QLineEdit *result = m_entry.field(EntryRow::Field::Result);
     result->selectAll();
     copyToClipboard(result->text());
 }
 
-void MainWindow::copyDuration()
+void ClipboardFeature::copyDuration()
 {
-    QLineEdit *result = m_parts.entry->field(m_actions.frameMode->isChecked() ? EntryRow::Field::FrameDur
-                                                                              : EntryRow::Field::Result);
+    QLineEdit *result =
+        m_entry.field(m_frameMode->isChecked() ? EntryRow::Field::FrameDur : EntryRow::Field::Result);
     result->selectAll();
     copyToClipboard(result->text());
 }
 
-void MainWindow::paste()
+void ClipboardFeature::paste()
 {
     const QString held = HeldClipboardText(QGuiApplication::clipboard()->text());
-    setHeld(held);
+    m_held.setText(held);
     // The number fields take the text as it is; it is read when a calculation runs.
     for (const EntryRow::Field which : {EntryRow::Field::FrameIn, EntryRow::Field::FrameOut}) {
-        QLineEdit *field = m_parts.entry->field(which);
+        QLineEdit *field = m_entry.field(which);
         if (field->hasFocus()) {
             field->setText(held);
             field->selectAll();
         }
     }
-    if (QLineEdit *percent = m_parts.entry->field(EntryRow::Field::Percent); percent->hasFocus()) {
+    if (QLineEdit *percent = m_entry.field(EntryRow::Field::Percent); percent->hasFocus()) {
         percent->setText(held);
         percent->selectAll();
         return;
     }
 
     // A timecode field takes a timecode, with the active tab's separators, or else zero.
-    const bool dropFrame = dropFrameTabActive();
+    const bool dropFrame = m_session.dropFrameTabActive();
     const std::optional<QString> timecode = PastedTimecode(held, dropFrame);
     const QString text = timecode.value_or(ZeroTimecode(dropFrame));
-    setHeld(text);
+    m_held.setText(text);
     bool pasted = false;
-    QLineEdit *first = m_parts.entry->field(EntryRow::Field::First);
-    QLineEdit *second = m_parts.entry->field(EntryRow::Field::Second);
+    QLineEdit *first = m_entry.field(EntryRow::Field::First);
+    QLineEdit *second = m_entry.field(EntryRow::Field::Second);
     for (QLineEdit *field : {first, second}) {
         if (field->hasFocus()) {
             field->setText(text);
@@ -124,18 +132,18 @@ void MainWindow::paste()
             pasted = true;
         }
     }
-    if (miniCalcHasTimecodeFocus()) {
-        if (miniCalcSelector() == 1) {
+    if (m_miniCalc.timecodeDisplayHasFocus()) {
+        if (m_miniCalc.field() == MiniCalc::Field::Second) {
             second->setText(text);
         } else {
             first->setText(text);
-            setMiniCalcSelector(0);
+            m_miniCalc.setField(MiniCalc::Field::First);
         }
-        mirrorToMiniCalc(text);
-        selectAllInMiniCalc();
+        m_miniCalc.showTimecode(text);
+        m_miniCalc.selectTimecode();
         pasted = true;
     }
     // The field reads zero: say why.
     if (pasted && !timecode)
-        showStatusText(NotATimecodeStatusText());
+        m_status.showStatusText(NotATimecodeStatusText());
 }

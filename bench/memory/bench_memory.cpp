@@ -22,8 +22,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "dialogs/dialogseam.h"
 #include "bench/benchwindow.h"
+#include "dialogs/dialogseam.h"
 #include "documents/document.h"
 #include "engine/calculation.h"
 #include "logs/logmodel.h"

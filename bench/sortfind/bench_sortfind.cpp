@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialogseam.h"
 #include "bench/benchwindow.h"
+#include "dialogs/dialogseam.h"
 #include "logs/logheader.h"
 #include "logs/logmodel.h"
 #include "window/mainwindow.h"

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "dialogs/dialogseam.h"
 #include "bench/benchwindow.h"
+#include "dialogs/dialogseam.h"
 #include "entry/timecodeedit.h"
 #include "logs/logmodel.h"
 #include "window/mainwindow.h"

@@ -242,9 +242,15 @@ CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request)
         framesMode.secondFrames = framesFromTimecodeAtRealRate(entered[1], state.framesFps);
     }
 
-    // Drop frame: the label rule, then true frame numbers.
-    state.firstTimecode = applyDropLabelRule(state.firstTimecode);
-    state.secondTimecode = applyDropLabelRule(state.secondTimecode);
+    // Drop frame: typed labels go through the label rule; frame numbers are counted in drop frame,
+    // so that the log's labels name the same frames as every other log's. Then true frame numbers.
+    if (request.frameMode) {
+        state.firstTimecode = dropFrameLabelFromFrames(frameIn);
+        state.secondTimecode = dropFrameLabelFromFrames(frameOut);
+    } else {
+        state.firstTimecode = applyDropLabelRule(state.firstTimecode);
+        state.secondTimecode = applyDropLabelRule(state.secondTimecode);
+    }
     auto &dropMode = state.modeFrames[static_cast<std::size_t>(TimecodeMode::DropFrame)];
     dropMode.firstFrames = framesFromDropFrameLabel(state.firstTimecode);
     dropMode.secondFrames = framesFromDropFrameLabel(state.secondTimecode);

@@ -94,8 +94,9 @@ struct CalcOutcome {
 // calcCount + 1, workChanged) and returns the six new rows; on rejection `state`
 // keeps everything but the parsed operands. Every text is checked before anything is counted, so
 // a bad percentage rejects the calculation like a bad operand. Frame Mode skips the range check;
-// each timecode log then shows the frame numbers at its own rate and computes on them. Mode 1
-// counts true SMPTE drop-frame frame numbers (after the label rule on the operands).
+// each timecode log then shows the frame numbers at its own rate and computes on them, the
+// drop-frame log with drop-frame counting (frame 17982 is 00;10;00;00). Mode 1 counts true SMPTE
+// drop-frame frame numbers (after the label rule on typed operands).
 CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request);
 
 // The status bar percentage: dropCompensate(second) / first * 100 when both are above 0, else 0.

@@ -57,7 +57,8 @@ QByteArray Timecode(Generator &g, int largestFrame, bool clean)
 
 QByteArray Percentage(Generator &g)
 {
-    static const char *const forms[] = {"50", "12.5", "0", "100", "-3", "+7", ".5", "1e2", "150.25", "33.333"};
+    static const char *const forms[] = {"50", "12.5", "0",   "100",    "-3",
+                                        "+7", ".5",   "1e2", "150.25", "33.333"};
     if (g.chance(50))
         return g.pick(forms);
     return QByteArray::number(g.below(400)) + '.' + QByteArray::number(g.below(100));
@@ -65,9 +66,9 @@ QByteArray Percentage(Generator &g)
 
 QByteArray FrameNumber(Generator &g)
 {
-    static const char *const edges[] = {"0",     "-1",    "+2",          "1800",       "17982",
-                                        "17981", "107892", "2589407",    "2589408",    "2147483647",
-                                        "-2147483648", "-17982", "45",   "3598",       "1799"};
+    static const char *const edges[] = {"0",           "-1",     "+2",      "1800",    "17982",
+                                        "17981",       "107892", "2589407", "2589408", "2147483647",
+                                        "-2147483648", "-17982", "45",      "3598",    "1799"};
     if (g.chance(20))
         return g.pick(edges);
     const int value = g.chance(50) ? g.below(200000) : g.below(5000000);
@@ -132,8 +133,10 @@ const Config kConfigs[] = {
     {"rows", {"--rows"}, false, 29},
     {"drop-frame tab", {"--tab", "1"}, false, 29},
     {"PAL tab, label set 0", {"--tab", "2", "--labels", "0"}, false, 24},
-    {"user tab 24, frames 29.97, rows", {"--tab", "4", "--user-fps", "24", "--frames-fps", "29.97", "--rows"},
-     false, 23},
+    {"user tab 24, frames 29.97, rows",
+     {"--tab", "4", "--user-fps", "24", "--frames-fps", "29.97", "--rows"},
+     false,
+     23},
     {"no range check", {"--no-range-check"}, false, 99},
     {"film tab, label set 2, frames 23.976", {"--tab=3", "--labels=2", "--frames-fps=23.976"}, false, 23},
     {"user rate 0, rows", {"--user-fps", "0", "--rows"}, false, 29},
@@ -199,7 +202,10 @@ QStringList Checksums(int configIndex)
             const qsizetype feed = out.indexOf('\n', end);
             end = feed < 0 ? out.size() : feed + 1;
         }
-        sums << QStringLiteral("%1|out %2|%3").arg(name).arg(block).arg(QString::fromLatin1(Digest(out.mid(start, end - start))));
+        sums << QStringLiteral("%1|out %2|%3")
+                    .arg(name)
+                    .arg(block)
+                    .arg(QString::fromLatin1(Digest(out.mid(start, end - start))));
         start = end;
     }
     sums << QStringLiteral("%1|err|%2").arg(name, QString::fromLatin1(Digest(err)));

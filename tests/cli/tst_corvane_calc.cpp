@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+#include "tests/support/dropframecount.h"
+
 namespace {
 
 struct Run {
@@ -88,6 +90,7 @@ private slots:
     void standardInputAllAccepted();
     void standardInputRows();
     void standardInputEmpty();
+    void frameModeDropFrameAroundEveryMinute();
     void standardInputLineLength_data();
     void standardInputLineLength();
     void standardInputMessagesPrintable_data();
@@ -143,6 +146,13 @@ void TestCorvaneCalc::singleCalculation_data()
     QTest::newRow("frame mode, negative number")
         << QStringList{"--frame-mode", "--", "-1", "-", "2"}
         << Line({"23:59:59:27", "23;59;59;27", "23:59:59:22", "23:59:59:21", "23:59:59:12", "-3"});
+    // Frame numbers are counted in drop frame on the drop-frame log.
+    QTest::newRow("frame mode, ten minutes")
+        << QStringList{"--frame-mode", "17982", "+", "0"}
+        << Line({"00:09:59:12", "00;10;00;00", "00:11:59:07", "00:12:29:06", "00:19:58:12", "17982"});
+    QTest::newRow("frame mode, one hour")
+        << QStringList{"--frame-mode", "107892", "+", "0"}
+        << Line({"00:59:56:12", "01;00;00;00", "01:11:55:17", "01:14:55:12", "01:59:52:12", "107892"});
     QTest::newRow("options after operands")
         << QStringList{"00:00:00:25", "+", "00:00:00:00", "--tab", "3", "--no-range-check"}
         << Line({"00:00:00:25", "00;00;00;25", "00:00:01:00", "00:00:01:01", "00:00:01:10", "25"});
@@ -349,6 +359,31 @@ void TestCorvaneCalc::standardInputEmpty()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QString());
+}
+
+// Frame numbers on both sides of every minute start of the day: the drop-frame column holds the
+// labels that counting them one by one gives.
+void TestCorvaneCalc::frameModeDropFrameAroundEveryMinute()
+{
+    const QList<qint64> frames = FramesAroundMinuteStarts();
+    QList<qint64> wanted = frames;
+    QByteArray input;
+    for (const qint64 frame : frames) {
+        wanted << frame + 1;
+        input += QByteArray::number(frame) + " + 1\n";
+    }
+    const QMap<qint64, QString> labels = CountDropFrameLabels(wanted);
+    const Run run = Calc({"--frame-mode", "--rows"}, input);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n');
+    QCOMPARE(lines.size(), frames.size() * 6 + 1);
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const qint64 frame = frames.at(i);
+        const QString expected =
+            QStringList{labels.value(frame), "+", "00;00;00;01", "=", labels.value(frame + 1)}.join('\t');
+        QCOMPARE(lines.at(i * 6 + 1), expected);
+    }
 }
 
 void TestCorvaneCalc::standardInputLineLength_data()

@@ -5,6 +5,7 @@
 
 #include "engine/calculation.h"
 #include "tests/engine/qtstd.h"
+#include "tests/support/dropframecount.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ private slots:
     void frameModeRows();
     void frameModeSkipsRangeCheck();
     void frameModeNegativeNumber();
+    void frameModeDropFrame_data();
+    void frameModeDropFrame();
+    void frameModeDropFrameAroundEveryMinute();
     void acceptedStateUpdate();
     void rangeLimits_data();
     void rangeLimits();
@@ -619,6 +623,82 @@ void TestCalculation::frameModeNegativeNumber()
     QCOMPARE(q(outcome.rows[0][0]), QString("23:59:59:29"));
     QCOMPARE(q(outcome.rows[0][4]), QString("23:59:59:27"));
     QCOMPARE(q(outcome.frameDur), QString("-3"));
+}
+
+void TestCalculation::frameModeDropFrame_data()
+{
+    QTest::addColumn<QString>("frameIn");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("frameOut");
+    QTest::addColumn<QStringList>("dropRow"); // cells 0, 2 and 4 of the drop-frame row
+    QTest::newRow("ten minutes") << "17982" << 0 << "0"
+                                 << QStringList{"00;10;00;00", "00;00;00;00", "00;10;00;00"};
+    QTest::newRow("two minutes") << "3598" << 0 << "0"
+                                 << QStringList{"00;02;00;02", "00;00;00;00", "00;02;00;02"};
+    QTest::newRow("one hour") << "107892" << 0 << "0"
+                              << QStringList{"01;00;00;00", "00;00;00;00", "01;00;00;00"};
+    QTest::newRow("into a dropped minute")
+        << "1799" << 0 << "1" << QStringList{"00;00;59;29", "00;00;00;01", "00;01;00;02"};
+    QTest::newRow("back across ten minutes")
+        << "17982" << 1 << "1" << QStringList{"00;10;00;00", "00;00;00;01", "00;09;59;29"};
+    QTest::newRow("multiplied") << "1798" << 2 << "10"
+                                << QStringList{"00;00;59;28", "00;00;00;10", "00;09;59;28"};
+    QTest::newRow("divided") << "17982" << 3 << "2"
+                             << QStringList{"00;10;00;00", "00;00;00;02", "00;04;59;29"};
+    QTest::newRow("difference") << "1800" << 5 << "3598"
+                                << QStringList{"00;01;00;02", "00;02;00;02", "00;00;59;28"};
+    QTest::newRow("below midnight") << "-1" << 0 << "0"
+                                    << QStringList{"23;59;59;29", "00;00;00;00", "23;59;59;29"};
+    QTest::newRow("a day later") << "2589408" << 0 << "1"
+                                 << QStringList{"00;00;00;00", "00;00;00;01", "00;00;00;01"};
+    QTest::newRow("percent") << "50" << 4 << "3598" << QStringList{"50", "00;02;00;02", "00;00;59;29"};
+}
+
+// In Frame Mode the drop-frame log counts the typed frame numbers in drop frame, as every other log
+// counts them at its own rate, and computes on them.
+void TestCalculation::frameModeDropFrame()
+{
+    QFETCH(QString, frameIn);
+    QFETCH(int, op);
+    QFETCH(QString, frameOut);
+    QFETCH(QStringList, dropRow);
+    CalcState state;
+    CalcRequest request = Request("", op, "", frameIn);
+    request.frameMode = true;
+    request.frameIn = s(frameIn);
+    request.frameOut = s(frameOut);
+    const CalcOutcome outcome = computeCalculation(state, request);
+    QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
+    const LogRow &row = outcome.rows[1];
+    QCOMPARE((QStringList{q(row[0]), q(row[2]), q(row[4])}), dropRow);
+    // Its result is the frame count of the Frames log, labelled in drop frame.
+    const qint64 frames = outcome.frameDur.empty() ? 0 : std::stoll(outcome.frameDur);
+    QCOMPARE(q(row[4]), CountDropFrameLabels({frames}).value(frames));
+}
+
+void TestCalculation::frameModeDropFrameAroundEveryMinute()
+{
+    const QList<qint64> frames = FramesAroundMinuteStarts();
+    QList<qint64> wanted = frames;
+    for (const qint64 frame : frames)
+        wanted << frame + 1 << frame - 2;
+    const QMap<qint64, QString> labels = CountDropFrameLabels(wanted);
+    CalcState state;
+    CalcRequest request = Request("", 0, "");
+    request.frameMode = true;
+    for (const qint64 frame : frames) {
+        request.frameIn = std::to_string(frame);
+        request.op = Operator::Add;
+        request.frameOut = "1";
+        const LogRow plus = computeCalculation(state, request).rows[1];
+        QCOMPARE(q(plus[0]), labels.value(frame));
+        QCOMPARE(q(plus[4]), labels.value(frame + 1));
+        request.op = Operator::Subtract;
+        request.frameOut = "2";
+        const LogRow minus = computeCalculation(state, request).rows[1];
+        QCOMPARE(q(minus[2]), QString("00;00;00;02"));
+        QCOMPARE(q(minus[4]), labels.value(frame - 2));
+    }
 }
 
 void TestCalculation::acceptedStateUpdate()

@@ -92,27 +92,30 @@ void TestLooseTimecode::refused_data()
     QTest::newRow("character that is not ASCII") << QByteArray("01:02:03:\xC3\xA9") << int(F::NotADigit) << 9;
     QTest::newRow("three-digit field") << QByteArray("001:02:03:04") << int(F::LongField) << 2;
     QTest::newRow("three-digit frames") << QByteArray("01:02:03:045") << int(F::LongField) << 11;
-    QTest::newRow("plain number and a blank-separated field") << QByteArray("2512 3") << int(F::LongField) << 2;
+    QTest::newRow("plain number and a blank-separated field")
+        << QByteArray("2512 3") << int(F::LongField) << 2;
     QTest::newRow("long blank-separated field") << QByteArray("01 02 345") << int(F::LongField) << 8;
     QTest::newRow("nine digits") << QByteArray("123456789") << int(F::TooManyDigits) << 8;
     QTest::newRow("eleven digits") << QByteArray("01020304050") << int(F::TooManyDigits) << 8;
     QTest::newRow("five fields") << QByteArray("1:2:3:4:5") << int(F::TooManyFields) << 8;
-    QTest::newRow("five blank-separated numbers") << QByteArray("01 02 03 04 05") << int(F::TooManyFields) << 12;
+    QTest::newRow("five blank-separated numbers")
+        << QByteArray("01 02 03 04 05") << int(F::TooManyFields) << 12;
     QTest::newRow("two separators") << QByteArray("01::03:04") << int(F::EmptyField) << 3;
     QTest::newRow("separator first") << QByteArray(":01:02") << int(F::EmptyField) << 0;
     QTest::newRow("separator last") << QByteArray("01:02:") << int(F::EmptyField) << 6;
     QTest::newRow("separator before a blank") << QByteArray("01: 02") << int(F::EmptyField) << 3;
     QTest::newRow("lone point") << QByteArray(".") << int(F::EmptyField) << 0;
     // A number after a blank could be a field or a take: refused rather than guessed.
-    QTest::newRow("number after a punctuated timecode") << QByteArray("10:00 5") << int(F::MixedSeparators) << 6;
+    QTest::newRow("number after a punctuated timecode")
+        << QByteArray("10:00 5") << int(F::MixedSeparators) << 6;
     QTest::newRow("second timecode after the first")
         << QByteArray("01:00:00:00 01:00:05:00") << int(F::MixedSeparators) << 12;
     QTest::newRow("blank-separated then punctuated") << QByteArray("1 2:03") << int(F::MixedSeparators) << 3;
-    QTest::newRow("punctuated then blank-separated") << QByteArray("01:02 03 04") << int(F::MixedSeparators)
-                                                     << 6;
+    QTest::newRow("punctuated then blank-separated")
+        << QByteArray("01:02 03 04") << int(F::MixedSeparators) << 6;
     QTest::newRow("separator after a blank") << QByteArray("01 :02") << int(F::MixedSeparators) << 3;
-    QTest::newRow("word that starts with a separator") << QByteArray("01:02:03:04 ;x")
-                                                       << int(F::MixedSeparators) << 12;
+    QTest::newRow("word that starts with a separator")
+        << QByteArray("01:02:03:04 ;x") << int(F::MixedSeparators) << 12;
 }
 
 void TestLooseTimecode::refused()

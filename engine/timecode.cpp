@@ -2,8 +2,11 @@
 #include "engine/timecode.h"
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -183,29 +186,61 @@ double dropCompensate(double x, bool dropFrameTabActive)
     return x + 2 * a - 2 * b;
 }
 
+namespace {
+
+// "00" to "99", two characters each.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+void appendPair(char *out, std::int32_t value)
+{
+    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(2 * value)], 2);
+}
+
+} // namespace
+
 std::string timecodeText(const Timecode &tc, char separator)
+{
+    std::string text;
+    appendTimecodeText(text, tc, separator);
+    return text;
+}
+
+void appendTimecodeText(std::string &out, const Timecode &tc, char separator)
 {
     const std::int32_t fields[] = {tc.hours, tc.minutes, tc.seconds, tc.frames};
     if (std::all_of(std::begin(fields), std::end(fields), [](std::int32_t v) { return v >= 0 && v < 100; })) {
-        char text[11];
+        const std::size_t at = out.size();
+        out.resize(at + 11);
+        char *text = out.data() + at;
         for (int i = 0; i < 4; ++i) {
-            text[i * 3] = static_cast<char>('0' + fields[i] / 10);
-            text[i * 3 + 1] = static_cast<char>('0' + fields[i] % 10);
+            appendPair(text + i * 3, fields[i]);
             if (i < 3)
                 text[i * 3 + 2] = separator;
         }
-        return std::string(text, sizeof text);
+        return;
     }
     // Fields beyond two digits keep all their digits; below ten (negatives too) they get one "0".
-    std::string text;
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
-            text += separator;
+            out += separator;
         if (fields[i] < 10)
-            text += '0';
-        text += std::to_string(fields[i]);
+            out += '0';
+        appendDecimal(out, fields[i]);
     }
-    return text;
+}
+
+void appendDecimal(std::string &out, std::int64_t value)
+{
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 namespace {

@@ -73,6 +73,10 @@ double dropCompensate(double x, bool dropFrameTabActive);
 
 // The text form: fields of two digits at least ("07", "12", "123", "0-1"), joined by the separator.
 std::string timecodeText(const Timecode &tc, char separator = ':');
+// The same appended to `out`, without a text of its own.
+void appendTimecodeText(std::string &out, const Timecode &tc, char separator = ':');
+// A whole number in decimal appended to `out`.
+void appendDecimal(std::string &out, std::int64_t value);
 
 // Rewrite an 11-character timecode text with ";" or ":" separators (characters 1,2,4,5,7,8,10,11 kept).
 std::string withSemicolons(std::string_view text);

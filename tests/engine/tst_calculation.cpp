@@ -64,6 +64,9 @@ private slots:
     void frameModeDropFrame_data();
     void frameModeDropFrame();
     void frameModeDropFrameAroundEveryMinute();
+    void secondCount_data();
+    void secondCount();
+    void operandsReadByTheCaller();
     void acceptedStateUpdate();
     void rangeLimits_data();
     void rangeLimits();
@@ -699,6 +702,78 @@ void TestCalculation::frameModeDropFrameAroundEveryMinute()
         QCOMPARE(q(minus[2]), QString("00;00;00;02"));
         QCOMPARE(q(minus[4]), labels.value(frame - 2));
     }
+}
+
+void TestCalculation::secondCount_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("second"); // what cell 2 of every timecode log shows
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("x 3") << "00:00:12:15" << 2 << qint64(3) << 0 << "3"
+                         << QStringList{"00:00:37:15", "00;00;37;15", "00:00:37:20",
+                                        "00:00:37:21", "00:00:39:00", "1125"};
+    QTest::newRow("/ 4") << "00:01:00:00" << 3 << qint64(4) << 0 << "4"
+                         << QStringList{"00:00:15:00", "00;00;15;00", "00:00:15:00",
+                                        "00:00:15:00", "00:00:15:00", "450"};
+    // More than a frames field holds, and more than range checking lets through.
+    QTest::newRow("x 100") << "00:00:01:00" << 2 << qint64(100) << 0 << "100"
+                           << QStringList{"00:01:40:00", "00;01;40;02", "00:01:40:00",
+                                          "00:01:40:00", "00:01:40:00", "3000"};
+    QTest::newRow("x 45 on the PAL tab")
+        << "00:00:00:10" << 2 << qint64(45) << 2 << "45"
+        << QStringList{"00:00:15:00", "00;00;15;00", "00:00:18:00", "00:00:18:18", "00:00:30:00", "450"};
+    QTest::newRow("/ 0") << "00:01:00:00" << 3 << qint64(0) << 0 << "0"
+                         << QStringList{"00:00:00:00", "00;00;00;00", "00:00:00:00",
+                                        "00:00:00:00", "00:00:00:00", "0"};
+    // Other operators take the second field as a timecode, whatever the count.
+    QTest::newRow("+ ignores it") << "00:00:12:15" << 0 << qint64(3) << 0 << "00:00:01:00"
+                                  << QStringList{"00:00:13:15", "00;00;13;15", "00:00:13:15",
+                                                 "00:00:13:15", "00:00:14:00", "405"};
+}
+
+// "x" and "/" by a plain number: every mode multiplies or divides its frame count by the number.
+void TestCalculation::secondCount()
+{
+    QFETCH(QString, first);
+    QFETCH(int, op);
+    QFETCH(qint64, count);
+    QFETCH(int, tab);
+    QFETCH(QString, second);
+    QFETCH(QStringList, results);
+    CalcState state;
+    CalcRequest request = Request(first, op, "00:00:01:00");
+    request.secondCount = count;
+    request.activeTab = tab;
+    const CalcOutcome outcome = computeCalculation(state, request);
+    QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
+    QCOMPARE(ResultCells(outcome), results);
+    for (std::size_t m = 0; m < 5; ++m)
+        QCOMPARE(q(outcome.rows[m][2]), m == 1 ? QString(second).replace(':', ';') : second);
+    QCOMPARE(q(outcome.rows[5][2]), op == 0 ? QString("30") : second);
+}
+
+// Operands read by the caller from another form are shown in the logs' own form; the typed texts
+// only name them in messages.
+void TestCalculation::operandsReadByTheCaller()
+{
+    CalcState state;
+    CalcRequest request = Request("1:00", 0, "30");
+    request.firstTimecode = Timecode{0, 0, 1, 0};
+    request.secondTimecode = Timecode{0, 0, 0, 30};
+    const CalcOutcome rejected = computeCalculation(state, request);
+    QCOMPARE(int(rejected.status), int(CalcStatus::OutOfRange));
+    QCOMPARE(q(rejected.message), QString("In - 30 is not valid timecode!"));
+
+    request.rangeCheck = false;
+    const CalcOutcome accepted = computeCalculation(state, request);
+    QCOMPARE(int(accepted.status), int(CalcStatus::Accepted));
+    QCOMPARE(Cells(accepted.rows[0]),
+             (QStringList{"00:00:01:00", "+", "00:00:00:30", "=", "00:00:02:00", "", ""}));
+    QCOMPARE(Cells(accepted.rows[1]),
+             (QStringList{"00;00;01;00", "+", "00;00;00;30", "=", "00;00;02;00", "", ""}));
 }
 
 void TestCalculation::acceptedStateUpdate()

@@ -45,7 +45,8 @@ inline QMap<qint64, QString> CountDropFrameLabels(const QList<qint64> &frames)
     }
     QMap<qint64, QString> byFrame;
     for (const qint64 frame : frames)
-        byFrame[frame] = labels[((frame % kCountedDropFrameDay) + kCountedDropFrameDay) % kCountedDropFrameDay];
+        byFrame[frame] =
+            labels[((frame % kCountedDropFrameDay) + kCountedDropFrameDay) % kCountedDropFrameDay];
     return byFrame;
 }
 

@@ -19,6 +19,9 @@ constexpr int kWrongUsage = 2;
 // Input lines longer than this are refused unread: a calculation takes some thirty bytes.
 constexpr std::size_t kMaxLineLength = 4096;
 
+// Results are written in blocks of about this size.
+constexpr std::size_t kWriteSize = 1 << 16;
+
 // The first error met writing the results (an errno), 0 while there is none.
 int g_writeError = 0;
 
@@ -56,19 +59,21 @@ int Finish(int status)
     return kRejected;
 }
 
-int ReadStandardInput(CalcLine &calc)
+int ReadStandardInput(CalcLine &calc, std::string &out)
 {
     const std::string emptyOutput(static_cast<std::size_t>(calc.LinesPerCalculation()), '\n');
     const std::string tooLong = "longer than " + std::to_string(kMaxLineLength) + " bytes: not read";
     LineInput input(stdin, kMaxLineLength);
-    std::string out;
     std::string error;
     std::string_view line;
     bool anyRejected = false;
     long long number = 1;
     for (LineInput::Status status; (status = input.next(line)) != LineInput::Status::End; ++number) {
-        const bool accepted = status == LineInput::Status::Line && calc.RunLine(line, out, error);
-        if (!accepted) {
+        const CalcLine::LineKind kind =
+            status == LineInput::Status::Line ? calc.RunLine(line, out, error) : CalcLine::LineKind::Rejected;
+        if (kind == CalcLine::LineKind::Comment) {
+            out += emptyOutput;
+        } else if (kind == CalcLine::LineKind::Rejected) {
             anyRejected = true;
             out += emptyOutput;
             // Keep the rejection and the output before it in order on a shared terminal.
@@ -78,7 +83,7 @@ int ReadStandardInput(CalcLine &calc)
             Message("line " + std::to_string(number) + ": " +
                     (status == LineInput::Status::TooLong ? tooLong : error));
         }
-        if (out.size() >= 1 << 16) {
+        if (out.size() >= kWriteSize) {
             Write(out);
             out.clear();
         }
@@ -86,7 +91,6 @@ int ReadStandardInput(CalcLine &calc)
         if (g_writeError != 0)
             break;
     }
-    Write(out);
     if (input.failed()) {
         Message(std::string("corvane-calc: cannot read the calculations: ") + std::strerror(input.error()));
         anyRejected = true;
@@ -113,15 +117,22 @@ int main(int argc, char **argv)
         return Finish(0);
     }
     CalcLine calc(options);
-    if (options.operands.empty())
-        return Finish(ReadStandardInput(calc));
-
     std::string out;
-    std::string error;
-    if (!calc.Run(options.operands[0], options.operands[1], options.operands[2], out, error)) {
-        Message(error);
-        return kRejected;
+    out.reserve(kWriteSize + 4096);
+    if (options.header)
+        calc.AppendHeader(out);
+    int status = 0;
+    if (options.operands.empty()) {
+        status = ReadStandardInput(calc, out);
+    } else {
+        std::string error;
+        if (!calc.Run(options.operands[0], options.operands[1], options.operands[2], out, error)) {
+            Message(error);
+            status = kRejected;
+        }
     }
+    if (options.total && g_writeError == 0)
+        calc.AppendTotal(out);
     Write(out);
-    return Finish(0);
+    return Finish(status);
 }

@@ -1,6 +1,7 @@
 // One calculation of corvane-calc: operands as text in, the program's output lines or its message out.
 #include "cli/calcline.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "cli/clitext.h"
@@ -25,7 +26,8 @@ constexpr std::size_t kMaxCountDigits = 18;
 
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    // Most characters are above the space: one comparison settles them.
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t');
 }
 
 bool IsLineEnd(char c)
@@ -112,7 +114,7 @@ bool CalcLine::ReadSecond(std::string_view text, std::string &error)
     return ReadTimecode(m_request.secondCaption, text, m_request.secondTimecode, error);
 }
 
-bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view second, std::string &out,
+bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view second, OutputBuffer &out,
                    std::string &error)
 {
     const auto found = op.size() == 1 && op != "`" ? operatorForKey(op.front()) : std::nullopt;
@@ -145,114 +147,112 @@ bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view
     }
     for (std::size_t mode = 0; mode < m_totals.size(); ++mode)
         m_totals[mode] = wrapAdd(m_totals[mode], m_state.modeFrames[mode].resultFrames);
-    AppendResults(out, m_values);
+    AppendResults(out);
     return true;
 }
 
-void CalcLine::AppendResults(std::string &out, const CalcValues &values) const
+void CalcLine::AppendResults(OutputBuffer &out) const
 {
+    // Every cell is written in place: at most five cells and their tabs and line end per mode.
+    const std::size_t cellRoom = rowCellCapacity(m_request) + 1;
+    char *at = out.room(kModeCount * 5 * cellRoom + 1);
     for (int mode = 0; mode < kModeCount; ++mode) {
         const auto timecodeMode = static_cast<TimecodeMode>(mode);
         if (m_options.rows) {
             for (int cell = 0; cell < 5; ++cell) {
-                if (cell > 0)
-                    out += '\t';
-                appendRowCell(out, values, m_request, timecodeMode, cell);
+                at = writeRowCell(at, m_values, m_request, timecodeMode, cell);
+                *at++ = cell < 4 ? '\t' : '\n';
             }
-            out += '\n';
         } else {
-            if (mode > 0)
-                out += '\t';
-            appendRowCell(out, values, m_request, timecodeMode, 4);
+            at = writeRowCell(at, m_values, m_request, timecodeMode, 4);
+            *at++ = mode < kModeCount - 1 ? '\t' : '\n';
         }
     }
-    if (!m_options.rows)
-        out += '\n';
+    out.commit(at);
 }
 
-CalcLine::LineKind CalcLine::RunLine(std::string_view line, std::string &out, std::string &error)
+CalcLine::LineKind CalcLine::RunLine(std::string_view line, OutputBuffer &out, std::string &error)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    // The words, the first three of them kept, and the operator that divides the line.
-    struct Span {
-        std::size_t start = 0;
-        std::size_t end = 0;
-    };
-    std::array<Span, 3> words;
+    // The words, the first three of them kept, and the operator that divides the line: the first
+    // operator word after the first word that has a word after it.
+    const char *const end = line.data() + line.size();
+    std::array<std::string_view, 3> words;
     std::size_t count = 0;
-    Span firstPart;
-    Span operatorWord; // the first operator word after the first word; empty for none yet
-    Span secondPart;   // the words after it; empty for none
-    std::size_t previousEnd = 0;
-    for (std::size_t pos = 0; pos < line.size();) {
-        if (IsBlank(line[pos])) {
-            ++pos;
-            continue;
-        }
-        std::size_t end = pos;
-        while (end < line.size() && !IsBlank(line[end]))
-            ++end;
-        if (count == 0 && line[pos] == '#')
+    const char *firstEnd = nullptr;
+    std::string_view operatorWord;
+    const char *secondStart = nullptr;
+    const char *lastEnd = nullptr;
+    for (const char *at = line.data();;) {
+        while (at != end && IsBlank(*at))
+            ++at;
+        if (at == end)
+            break;
+        const char *start = at;
+        while (at != end && !IsBlank(*at))
+            ++at;
+        const std::string_view word(start, static_cast<std::size_t>(at - start));
+        if (count == 0 && *start == '#')
             return LineKind::Comment;
         if (count < words.size())
-            words[count] = {pos, end};
-        if (secondPart.end != 0) {
-            secondPart.end = end;
-        } else if (operatorWord.end != 0) {
-            secondPart = {pos, end};
-        } else if (count > 0 && IsOperatorWord(line.substr(pos, end - pos))) {
-            firstPart = {words[0].start, previousEnd};
-            operatorWord = {pos, end};
+            words[count] = word;
+        if (!secondStart) {
+            if (!operatorWord.empty()) {
+                secondStart = start;
+            } else if (count > 0 && IsOperatorWord(word)) {
+                operatorWord = word;
+                firstEnd = lastEnd;
+            }
         }
-        previousEnd = end;
+        lastEnd = at;
         ++count;
-        pos = end;
     }
     if (count == 0)
         return LineKind::Comment;
-    auto text = [line](Span span) { return line.substr(span.start, span.end - span.start); };
     bool accepted = false;
     if (count == words.size())
-        accepted = Run(text(words[0]), text(words[1]), text(words[2]), out, error);
-    else if (secondPart.end != 0)
-        accepted = Run(text(firstPart), text(operatorWord), text(secondPart), out, error);
+        accepted = Run(words[0], words[1], words[2], out, error);
+    else if (secondStart)
+        accepted =
+            Run(std::string_view(words[0].data(), static_cast<std::size_t>(firstEnd - words[0].data())),
+                operatorWord, std::string_view(secondStart, static_cast<std::size_t>(lastEnd - secondStart)),
+                out, error);
     else
         error = joinText(
             {"expected FIRST OP SECOND, got ", std::to_string(count), count == 1 ? " word" : " words"});
     return accepted ? LineKind::Calculated : LineKind::Rejected;
 }
 
-void CalcLine::AppendHeader(std::string &out) const
+void CalcLine::AppendHeader(OutputBuffer &out) const
 {
-    char rate[64];
-    const auto [end, ec] = std::to_chars(rate, rate + sizeof rate, m_options.framesFps);
-    const std::string_view framesRate(rate, ec == std::errc() ? static_cast<std::size_t>(end - rate) : 0);
-    out += "30 ND\t30 DF\t25\t24\tUser ";
-    appendDecimal(out, saneUserFps(m_options.userFps));
-    out += "\tFrames ";
-    out += framesRate;
-    out += '\n';
+    char *at = out.room(128);
+    const std::string_view fixed = "30 ND\t30 DF\t25\t24\tUser ";
+    at = std::copy(fixed.begin(), fixed.end(), at);
+    at = writeDecimal(at, saneUserFps(m_options.userFps));
+    const std::string_view frames = "\tFrames ";
+    at = std::copy(frames.begin(), frames.end(), at);
+    at = std::to_chars(at, at + 64, m_options.framesFps).ptr;
+    *at++ = '\n';
+    out.commit(at);
 }
 
-void CalcLine::AppendTotal(std::string &out) const
+void CalcLine::AppendTotal(OutputBuffer &out) const
 {
+    const std::string_view rowStart = "Total\t\t\t=\t";
+    char *at = out.room(kModeCount * (rowStart.size() + kMaxTimecodeText + 1));
     for (int mode = 0; mode < kModeCount; ++mode) {
         const auto timecodeMode = static_cast<TimecodeMode>(mode);
         const FrameCount total = m_totals[static_cast<std::size_t>(mode)];
         if (m_options.rows)
-            out += "Total\t\t\t=\t";
-        else if (mode > 0)
-            out += '\t';
+            at = std::copy(rowStart.begin(), rowStart.end(), at);
         if (timecodeMode == TimecodeMode::Frames)
-            appendDecimal(out, total);
+            at = writeDecimal(at, total);
         else if (timecodeMode == TimecodeMode::DropFrame)
-            appendTimecodeText(out, dropFrameLabelFromFrames(total), ';');
+            at = writeTimecodeText(at, dropFrameLabelFromFrames(total), ';');
         else
-            appendTimecodeText(out, timecodeFromFrames(modeRate(timecodeMode, m_options.userFps), total));
-        if (m_options.rows)
-            out += '\n';
+            at = writeTimecodeText(at, timecodeFromFrames(modeRate(timecodeMode, m_options.userFps), total));
+        *at++ = m_options.rows || mode == kModeCount - 1 ? '\n' : '\t';
     }
-    if (!m_options.rows)
-        out += '\n';
+    out.commit(at);
 }

@@ -59,7 +59,7 @@ int Finish(int status)
     return kRejected;
 }
 
-int ReadStandardInput(CalcLine &calc, std::string &out)
+int ReadStandardInput(CalcLine &calc, OutputBuffer &out)
 {
     const std::string emptyOutput(static_cast<std::size_t>(calc.LinesPerCalculation()), '\n');
     const std::string tooLong = "longer than " + std::to_string(kMaxLineLength) + " bytes: not read";
@@ -72,19 +72,19 @@ int ReadStandardInput(CalcLine &calc, std::string &out)
         const CalcLine::LineKind kind =
             status == LineInput::Status::Line ? calc.RunLine(line, out, error) : CalcLine::LineKind::Rejected;
         if (kind == CalcLine::LineKind::Comment) {
-            out += emptyOutput;
+            out.append(emptyOutput);
         } else if (kind == CalcLine::LineKind::Rejected) {
             anyRejected = true;
-            out += emptyOutput;
+            out.append(emptyOutput);
             // Keep the rejection and the output before it in order on a shared terminal.
-            Write(out);
+            Write(out.view());
             out.clear();
             Flush();
             Message("line " + std::to_string(number) + ": " +
                     (status == LineInput::Status::TooLong ? tooLong : error));
         }
         if (out.size() >= kWriteSize) {
-            Write(out);
+            Write(out.view());
             out.clear();
         }
         // Results that cannot be written make further calculations pointless.
@@ -117,8 +117,7 @@ int main(int argc, char **argv)
         return Finish(0);
     }
     CalcLine calc(options);
-    std::string out;
-    out.reserve(kWriteSize + 4096);
+    OutputBuffer out;
     if (options.header)
         calc.AppendHeader(out);
     int status = 0;
@@ -133,6 +132,6 @@ int main(int argc, char **argv)
     }
     if (options.total && g_writeError == 0)
         calc.AppendTotal(out);
-    Write(out);
+    Write(out.view());
     return Finish(status);
 }

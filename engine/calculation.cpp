@@ -1,8 +1,10 @@
 // One calculation: operands in, range check, the operator in all six modes, the six new log rows out.
 #include "engine/calculation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -247,7 +249,28 @@ CalcCheck computeValues(CalcState &state, const CalcRequest &request, CalcValues
     return {};
 }
 
-void appendRowCell(std::string &out, const CalcValues &values, const CalcRequest &request, TimecodeMode mode,
+namespace {
+
+char *writeText(char *out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+std::string_view frameNumberText(const std::string &typed)
+{
+    return typed.empty() ? std::string_view("0") : std::string_view(typed);
+}
+
+} // namespace
+
+std::size_t rowCellCapacity(const CalcRequest &request)
+{
+    return std::max({kMaxTimecodeText, kMaxDecimalText, request.percent.size(), request.frameIn.size(),
+                     request.frameOut.size()});
+}
+
+char *writeRowCell(char *out, const CalcValues &values, const CalcRequest &request, TimecodeMode mode,
                    int cell)
 {
     const auto index = static_cast<std::size_t>(mode);
@@ -256,36 +279,29 @@ void appendRowCell(std::string &out, const CalcValues &values, const CalcRequest
     switch (cell) {
     case 0:
         if (request.op == Operator::Percent)
-            out += request.percent;
-        else if (!frames)
-            appendTimecodeText(out, values.first[index], separator);
-        else if (request.frameMode)
-            out += request.frameIn.empty() ? std::string_view("0") : std::string_view(request.frameIn);
-        else
-            appendDecimal(out, values.framesFirst);
-        break;
+            return writeText(out, request.percent);
+        if (!frames)
+            return writeTimecodeText(out, values.first[index], separator);
+        if (request.frameMode)
+            return writeText(out, frameNumberText(request.frameIn));
+        return writeDecimal(out, values.framesFirst);
     case 1:
-        out += operatorText(request.op);
-        break;
+        return writeText(out, operatorText(request.op));
     case 2:
         if (values.secondIsCount || (frames && !request.frameMode))
-            appendDecimal(out, values.framesSecond);
-        else if (!frames)
-            appendTimecodeText(out, values.second[index], separator);
-        else
-            out += request.frameOut.empty() ? std::string_view("0") : std::string_view(request.frameOut);
-        break;
+            return writeDecimal(out, values.framesSecond);
+        if (!frames)
+            return writeTimecodeText(out, values.second[index], separator);
+        return writeText(out, frameNumberText(request.frameOut));
     case 3:
-        out += '=';
-        break;
+        *out = '=';
+        return out + 1;
     case 4:
         if (frames)
-            appendDecimal(out, values.framesResult);
-        else
-            appendTimecodeText(out, values.result[index], separator);
-        break;
+            return writeDecimal(out, values.framesResult);
+        return writeTimecodeText(out, values.result[index], separator);
     default:
-        break;
+        return out;
     }
 }
 
@@ -298,10 +314,13 @@ CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request)
     outcome.second = request.second;
     if (!outcome.accepted())
         return outcome;
+    std::string text(rowCellCapacity(request), '\0');
     for (int m = 0; m < kModeCount; ++m) {
-        for (int cell = 0; cell < 5; ++cell)
-            appendRowCell(outcome.rows[static_cast<std::size_t>(m)][static_cast<std::size_t>(cell)], values,
-                          request, static_cast<TimecodeMode>(m), cell);
+        for (int cell = 0; cell < 5; ++cell) {
+            const char *end = writeRowCell(text.data(), values, request, static_cast<TimecodeMode>(m), cell);
+            outcome.rows[static_cast<std::size_t>(m)][static_cast<std::size_t>(cell)] =
+                std::string_view(text.data(), static_cast<std::size_t>(end - text.data()));
+        }
     }
     if (request.frameMode) {
         // The user log is the last to convert the frame numbers into the entry fields.

@@ -129,8 +129,11 @@ struct CalcValues {
 // on acceptance `values` holds what the new rows show.
 CalcCheck computeValues(CalcState &state, const CalcRequest &request, CalcValues &values);
 
-// Appends the text of cell 0 to 4 of the new row of one mode's log (cells 5 and 6 are empty).
-void appendRowCell(std::string &out, const CalcValues &values, const CalcRequest &request, TimecodeMode mode,
+// The most bytes that one cell of a request's new rows can take.
+std::size_t rowCellCapacity(const CalcRequest &request);
+// Writes the text of cell 0 to 4 of the new row of one mode's log (cells 5 and 6 are empty) at `out`,
+// which has room for rowCellCapacity(request) bytes; returns the end of the text.
+char *writeRowCell(char *out, const CalcValues &values, const CalcRequest &request, TimecodeMode mode,
                    int cell);
 
 // The status bar percentage: dropCompensate(second) / first * 100 when both are above 0, else 0.

@@ -74,6 +74,18 @@ constexpr std::size_t kMaxPlainDigits = 8;
 
 LooseTimecode readLooseTimecode(std::string_view text)
 {
+    // The form of the entry fields, and of most input, without the general walk: two digits per
+    // field and punctuation between them, nothing around.
+    if (text.size() == 11 && isTimecodeSeparator(text[2]) && isTimecodeSeparator(text[5]) &&
+        isTimecodeSeparator(text[8])) {
+        const auto pair = [text](std::size_t at) {
+            return isDigit(text[at]) && isDigit(text[at + 1]) ? (text[at] - '0') * 10 + (text[at + 1] - '0')
+                                                              : -1;
+        };
+        const std::int32_t fields[] = {pair(0), pair(3), pair(6), pair(9)};
+        if ((fields[0] | fields[1] | fields[2] | fields[3]) >= 0)
+            return {Timecode{fields[0], fields[1], fields[2], fields[3]}, LooseTimecodeFault::None, 0};
+    }
     std::size_t pos = 0;
     while (pos < text.size() && (isBlank(text[pos]) || isLineEnd(text[pos])))
         ++pos;

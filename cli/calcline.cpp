@@ -1,10 +1,13 @@
 // One calculation of corvane-calc: operands as text in, the program's output lines or its message out.
 #include "cli/calcline.h"
 
-#include <array>
+#include <algorithm>
+#include <charconv>
 
 #include "cli/clitext.h"
+#include "engine/loosetimecode.h"
 #include "engine/textjoin.h"
+#include "engine/wrapping.h"
 
 namespace {
 
@@ -18,14 +21,41 @@ constexpr std::array<Captions, 3> kLabelSets = {{{"In", "Out"}, {"Out", "In"}, {
 
 constexpr std::string_view kZeroTimecode = "00:00:00:00";
 
+// A plain number of more digits than this could overflow a frame count.
+constexpr std::size_t kMaxCountDigits = 18;
+
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    // Most characters are above the space: one comparison settles them.
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t');
 }
 
-bool IsSeparator(std::string_view character)
+bool IsLineEnd(char c)
 {
-    return character == ":" || character == ";";
+    return c == '\r' || c == '\n';
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && (IsBlank(text.front()) || IsLineEnd(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && (IsBlank(text.back()) || IsLineEnd(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsOperatorWord(std::string_view word)
+{
+    return word.size() == 1 && word != "`" && operatorForKey(word.front());
+}
+
+bool AllDigits(std::string_view text)
+{
+    for (const char c : text) {
+        if (!isDigit(c))
+            return false;
+    }
+    return !text.empty();
 }
 
 } // namespace
@@ -42,39 +72,49 @@ CalcLine::CalcLine(const CliOptions &options) : m_options(options)
     m_request.secondCaption = captions.second;
 }
 
-bool CalcLine::CheckTimecode(const std::string &caption, std::string_view text, std::string &error) const
+bool CalcLine::ReadTimecode(const std::string &caption, std::string_view text, std::optional<Timecode> &into,
+                            std::string &error) const
 {
-    // Characters, not bytes: a letter with an accent is one character, and a fault names it whole.
-    constexpr std::size_t kLength = 11;
-    std::array<std::string_view, kLength> characters;
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) {
-        const std::size_t size = CharacterSize(text.substr(pos));
-        if (count < kLength)
-            characters[count] = text.substr(pos, size);
-        pos += size;
-    }
-    std::string fault;
-    if (count != kLength) {
-        fault = "it must have 11 characters, as in 01:00:00:00.";
-    } else if (!IsSeparator(characters[2]) || !IsSeparator(characters[5]) || !IsSeparator(characters[8])) {
-        fault = "its fields must be separated by ':' or ';'.";
-    } else {
-        for (const std::size_t pos : {0, 1, 3, 4, 6, 7, 9, 10}) {
-            const std::string_view character = characters[pos];
-            if (character.size() != 1 || !isDigit(character.front())) {
-                fault = joinText({"'", Printable(character), "' is not a digit."});
-                break;
-            }
-        }
-    }
-    if (fault.empty())
+    const LooseTimecode read = readLooseTimecode(text);
+    into = read.value;
+    if (read.value)
         return true;
-    error = joinText({caption, " - '", Printable(text), "' is not a timecode: ", fault});
+    // A fault at a character names it whole: an accented letter is one character of several bytes.
+    std::string reason;
+    if (read.fault == LooseTimecodeFault::NotADigit) {
+        const std::string_view rest = text.substr(read.at);
+        reason = joinText({"'", Printable(rest.substr(0, CharacterSize(rest))), "' "});
+    }
+    reason += looseTimecodeFaultText(read.fault);
+    error = joinText({caption, " - '", Printable(text), "' is not a timecode: ", reason});
     return false;
 }
 
-bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view second, std::string &out,
+// The second operand: a frame number in Frame Mode, a plain number for "x" and "/", else a timecode.
+bool CalcLine::ReadSecond(std::string_view text, std::string &error)
+{
+    m_request.secondCount.reset();
+    if (m_options.frameMode) {
+        m_request.frameOut = text;
+        return true;
+    }
+    const std::string_view trimmed = Trimmed(text);
+    m_request.second = trimmed;
+    const bool scales = m_request.op == Operator::Multiply || m_request.op == Operator::Divide;
+    if (scales && AllDigits(trimmed)) {
+        FrameCount count = 0;
+        if (trimmed.size() > kMaxCountDigits) {
+            error = joinText({m_request.secondCaption, " - '", Printable(text), "' is too large a number."});
+            return false;
+        }
+        std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), count);
+        m_request.secondCount = count;
+        return true;
+    }
+    return ReadTimecode(m_request.secondCaption, text, m_request.secondTimecode, error);
+}
+
+bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view second, OutputBuffer &out,
                    std::string &error)
 {
     const auto found = op.size() == 1 && op != "`" ? operatorForKey(op.front()) : std::nullopt;
@@ -83,78 +123,136 @@ bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view
         return false;
     }
     m_request.op = *found;
-    const bool percent = *found == Operator::Percent;
 
-    if (percent) {
+    if (*found == Operator::Percent) {
         m_request.percent = first;
         m_request.first = kZeroTimecode;
+        m_request.firstTimecode = Timecode{};
         m_request.frameIn.clear(); // counts as frame 0
     } else if (m_options.frameMode) {
         m_request.frameIn = first;
     } else {
-        if (!CheckTimecode(m_request.firstCaption, first, error))
+        if (!ReadTimecode(m_request.firstCaption, first, m_request.firstTimecode, error))
             return false;
-        m_request.first = first;
+        m_request.first = Trimmed(first);
     }
-    if (m_options.frameMode) {
-        m_request.frameOut = second;
-    } else {
-        if (!CheckTimecode(m_request.secondCaption, second, error))
-            return false;
-        m_request.second = second;
-    }
+    if (!ReadSecond(second, error))
+        return false;
 
-    const CalcOutcome outcome = computeCalculation(m_state, m_request);
-    if (outcome.status != CalcStatus::Accepted) {
+    const CalcCheck check = computeValues(m_state, m_request, m_values);
+    if (!check.accepted()) {
         // The message names the operand at fault as it was typed.
-        error = PrintableMessage(outcome.message, {first, second});
+        error = PrintableMessage(check.message, {first, second});
         return false;
     }
-    if (m_options.rows) {
-        for (const LogRow &row : outcome.rows) {
-            for (int cell = 0; cell < 5; ++cell) {
-                if (cell > 0)
-                    out += '\t';
-                out += row[static_cast<std::size_t>(cell)];
-            }
-            out += '\n';
-        }
-    } else {
-        for (std::size_t mode = 0; mode < outcome.rows.size(); ++mode) {
-            if (mode > 0)
-                out += '\t';
-            out += outcome.rows[mode][4];
-        }
-        out += '\n';
-    }
+    for (std::size_t mode = 0; mode < m_totals.size(); ++mode)
+        m_totals[mode] = wrapAdd(m_totals[mode], m_state.modeFrames[mode].resultFrames);
+    AppendResults(out);
     return true;
 }
 
-bool CalcLine::RunLine(std::string_view line, std::string &out, std::string &error)
+void CalcLine::AppendResults(OutputBuffer &out) const
+{
+    // Every cell is written in place: at most five cells and their tabs and line end per mode.
+    const std::size_t cellRoom = rowCellCapacity(m_request) + 1;
+    char *at = out.room(kModeCount * 5 * cellRoom + 1);
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        const auto timecodeMode = static_cast<TimecodeMode>(mode);
+        if (m_options.rows) {
+            for (int cell = 0; cell < 5; ++cell) {
+                at = writeRowCell(at, m_values, m_request, timecodeMode, cell);
+                *at++ = cell < 4 ? '\t' : '\n';
+            }
+        } else {
+            at = writeRowCell(at, m_values, m_request, timecodeMode, 4);
+            *at++ = mode < kModeCount - 1 ? '\t' : '\n';
+        }
+    }
+    out.commit(at);
+}
+
+CalcLine::LineKind CalcLine::RunLine(std::string_view line, OutputBuffer &out, std::string &error)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
+    // The words, the first three of them kept, and the operator that divides the line: the first
+    // operator word after the first word that has a word after it.
+    const char *const end = line.data() + line.size();
     std::array<std::string_view, 3> words;
     std::size_t count = 0;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        if (IsBlank(line[pos])) {
-            ++pos;
-            continue;
-        }
-        std::size_t end = pos;
-        while (end < line.size() && !IsBlank(line[end]))
-            ++end;
+    const char *firstEnd = nullptr;
+    std::string_view operatorWord;
+    const char *secondStart = nullptr;
+    const char *lastEnd = nullptr;
+    for (const char *at = line.data();;) {
+        while (at != end && IsBlank(*at))
+            ++at;
+        if (at == end)
+            break;
+        const char *start = at;
+        while (at != end && !IsBlank(*at))
+            ++at;
+        const std::string_view word(start, static_cast<std::size_t>(at - start));
+        if (count == 0 && *start == '#')
+            return LineKind::Comment;
         if (count < words.size())
-            words[count] = line.substr(pos, end - pos);
+            words[count] = word;
+        if (!secondStart) {
+            if (!operatorWord.empty()) {
+                secondStart = start;
+            } else if (count > 0 && IsOperatorWord(word)) {
+                operatorWord = word;
+                firstEnd = lastEnd;
+            }
+        }
+        lastEnd = at;
         ++count;
-        pos = end;
     }
-    if (count != words.size()) {
-        error = count == 0 ? "empty line: expected FIRST OP SECOND"
-                           : joinText({"expected FIRST OP SECOND, got ", std::to_string(count),
-                                       count == 1 ? " word" : " words"});
-        return false;
+    if (count == 0)
+        return LineKind::Comment;
+    bool accepted = false;
+    if (count == words.size())
+        accepted = Run(words[0], words[1], words[2], out, error);
+    else if (secondStart)
+        accepted =
+            Run(std::string_view(words[0].data(), static_cast<std::size_t>(firstEnd - words[0].data())),
+                operatorWord, std::string_view(secondStart, static_cast<std::size_t>(lastEnd - secondStart)),
+                out, error);
+    else
+        error = joinText(
+            {"expected FIRST OP SECOND, got ", std::to_string(count), count == 1 ? " word" : " words"});
+    return accepted ? LineKind::Calculated : LineKind::Rejected;
+}
+
+void CalcLine::AppendHeader(OutputBuffer &out) const
+{
+    char *at = out.room(128);
+    const std::string_view fixed = "30 ND\t30 DF\t25\t24\tUser ";
+    at = std::copy(fixed.begin(), fixed.end(), at);
+    at = writeDecimal(at, saneUserFps(m_options.userFps));
+    const std::string_view frames = "\tFrames ";
+    at = std::copy(frames.begin(), frames.end(), at);
+    at = std::to_chars(at, at + 64, m_options.framesFps).ptr;
+    *at++ = '\n';
+    out.commit(at);
+}
+
+void CalcLine::AppendTotal(OutputBuffer &out) const
+{
+    const std::string_view rowStart = "Total\t\t\t=\t";
+    char *at = out.room(kModeCount * (rowStart.size() + kMaxTimecodeText + 1));
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        const auto timecodeMode = static_cast<TimecodeMode>(mode);
+        const FrameCount total = m_totals[static_cast<std::size_t>(mode)];
+        if (m_options.rows)
+            at = std::copy(rowStart.begin(), rowStart.end(), at);
+        if (timecodeMode == TimecodeMode::Frames)
+            at = writeDecimal(at, total);
+        else if (timecodeMode == TimecodeMode::DropFrame)
+            at = writeTimecodeText(at, dropFrameLabelFromFrames(total), ';');
+        else
+            at = writeTimecodeText(at, timecodeFromFrames(modeRate(timecodeMode, m_options.userFps), total));
+        *at++ = m_options.rows || mode == kModeCount - 1 ? '\n' : '\t';
     }
-    return Run(words[0], words[1], words[2], out, error);
+    out.commit(at);
 }

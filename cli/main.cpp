@@ -19,6 +19,9 @@ constexpr int kWrongUsage = 2;
 // Input lines longer than this are refused unread: a calculation takes some thirty bytes.
 constexpr std::size_t kMaxLineLength = 4096;
 
+// Results are written in blocks of about this size.
+constexpr std::size_t kWriteSize = 1 << 16;
+
 // The first error met writing the results (an errno), 0 while there is none.
 int g_writeError = 0;
 
@@ -56,37 +59,38 @@ int Finish(int status)
     return kRejected;
 }
 
-int ReadStandardInput(CalcLine &calc)
+int ReadStandardInput(CalcLine &calc, OutputBuffer &out)
 {
     const std::string emptyOutput(static_cast<std::size_t>(calc.LinesPerCalculation()), '\n');
     const std::string tooLong = "longer than " + std::to_string(kMaxLineLength) + " bytes: not read";
     LineInput input(stdin, kMaxLineLength);
-    std::string out;
     std::string error;
     std::string_view line;
     bool anyRejected = false;
     long long number = 1;
     for (LineInput::Status status; (status = input.next(line)) != LineInput::Status::End; ++number) {
-        const bool accepted = status == LineInput::Status::Line && calc.RunLine(line, out, error);
-        if (!accepted) {
+        const CalcLine::LineKind kind =
+            status == LineInput::Status::Line ? calc.RunLine(line, out, error) : CalcLine::LineKind::Rejected;
+        if (kind == CalcLine::LineKind::Comment) {
+            out.append(emptyOutput);
+        } else if (kind == CalcLine::LineKind::Rejected) {
             anyRejected = true;
-            out += emptyOutput;
+            out.append(emptyOutput);
             // Keep the rejection and the output before it in order on a shared terminal.
-            Write(out);
+            Write(out.view());
             out.clear();
             Flush();
             Message("line " + std::to_string(number) + ": " +
                     (status == LineInput::Status::TooLong ? tooLong : error));
         }
-        if (out.size() >= 1 << 16) {
-            Write(out);
+        if (out.size() >= kWriteSize) {
+            Write(out.view());
             out.clear();
         }
         // Results that cannot be written make further calculations pointless.
         if (g_writeError != 0)
             break;
     }
-    Write(out);
     if (input.failed()) {
         Message(std::string("corvane-calc: cannot read the calculations: ") + std::strerror(input.error()));
         anyRejected = true;
@@ -113,15 +117,21 @@ int main(int argc, char **argv)
         return Finish(0);
     }
     CalcLine calc(options);
-    if (options.operands.empty())
-        return Finish(ReadStandardInput(calc));
-
-    std::string out;
-    std::string error;
-    if (!calc.Run(options.operands[0], options.operands[1], options.operands[2], out, error)) {
-        Message(error);
-        return kRejected;
+    OutputBuffer out;
+    if (options.header)
+        calc.AppendHeader(out);
+    int status = 0;
+    if (options.operands.empty()) {
+        status = ReadStandardInput(calc, out);
+    } else {
+        std::string error;
+        if (!calc.Run(options.operands[0], options.operands[1], options.operands[2], out, error)) {
+            Message(error);
+            status = kRejected;
+        }
     }
-    Write(out);
-    return Finish(0);
+    if (options.total && g_writeError == 0)
+        calc.AppendTotal(out);
+    Write(out.view());
+    return Finish(status);
 }

@@ -93,6 +93,10 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
             options.frameMode = true;
         } else if (name == "--rows") {
             options.rows = true;
+        } else if (name == "--total") {
+            options.total = true;
+        } else if (name == "--header") {
+            options.header = true;
         } else if (name == "--help") {
             options.help = true;
         } else {
@@ -113,15 +117,23 @@ std::string_view UsageText()
 Computes timecode calculations in six modes at once: 30 fps non-drop, 30 fps drop frame,
 25 fps PAL, 24 fps film, a user rate, and frame counts at a real rate.
 
-FIRST and SECOND are timecodes such as 01:00:00:00 or 00;01;00;02 (two digits per field,
-separated by ':' or ';'). With --frame-mode they are whole frame numbers. For OP "%",
-FIRST is the percentage, a decimal number.
+FIRST and SECOND are timecodes in the forms editors copy out of other tools:
+  01:02:03:04  01;02;03;04  1:02:03:04  01.02.03.04  01,02,03,04  01 02 03 04
+  10:00 (fewer fields are read from the right: 00:00:10:00)
+  2512  (up to eight digits, read as typed into a field: 00:00:25:12)
+and a word after a blank is ignored (01:02:03:04 TAKE 2). A number after a blank that
+could be another field is refused, as in 10:00 5. For OP "x" and "/", SECOND may be a
+plain whole number instead (00:00:12:15 x 3 triples the duration in every mode). With
+--frame-mode FIRST and SECOND are whole frame numbers. For OP "%", FIRST is the
+percentage, a decimal number.
 OP is one of + - x / % ~ ("*" is accepted for x).
 
 Without operands, one calculation is read from each line of standard input, as
-FIRST OP SECOND separated by blanks. Every input line gives one output line (six with
---rows); a rejected line gives empty ones, and its message on standard error names the
-line number. A line longer than 4096 bytes is rejected unread.
+FIRST OP SECOND separated by blanks; the operator is the first word after FIRST that is
+one of + - x * / % ~. Every input line gives one output line (six with --rows): a
+rejected line gives empty ones, and its message on standard error names the line number;
+a blank line, or one whose first non-blank is '#', gives empty ones without a message.
+A line longer than 4096 bytes is rejected unread.
 
 Output: the six results (modes 0 to 5) separated by tabs. With --rows, six lines
 instead, one per mode, each holding the new log row: first, operator, second, "=", result.
@@ -135,6 +147,11 @@ Options:
   --no-range-check  accept any two digits in every field
   --frame-mode      FIRST and SECOND are frame numbers
   --rows            print the six new log rows
+  --total           end with the sum of the results of every accepted calculation, in
+                    each mode's own arithmetic (drop frame in drop frame, frame counts in
+                    Frames); with --rows, six rows "Total", "", "", "=", sum
+  --header          begin with a line naming the six modes with their rates:
+                    30 ND, 30 DF, 25, 24, User N, Frames R (tab-separated)
   --help            show this text
 
 Exit status: 0 when every calculation was accepted, 1 when any was rejected (out of range

@@ -15,6 +15,8 @@ struct CliOptions {
     bool rangeCheck = true;
     bool frameMode = false;
     bool rows = false;
+    bool total = false;  // a last line (or six rows) with the sum of the results in each mode
+    bool header = false; // a first line naming the six modes
     bool help = false;
     std::vector<std::string> operands; // FIRST OP SECOND, or nothing to read standard input
 };

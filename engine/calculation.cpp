@@ -1,8 +1,10 @@
 // One calculation: operands in, range check, the operator in all six modes, the six new log rows out.
 #include "engine/calculation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -42,6 +44,12 @@ template <typename T, typename... Format> std::optional<T> convertAll(std::strin
     return value;
 }
 
+// An empty frame field counts as 0, and shows it from then on.
+std::string_view frameNumberText(const std::string &typed)
+{
+    return typed.empty() ? std::string_view("0") : std::string_view(typed);
+}
+
 // A frame number: a signed 32-bit decimal integer, blanks around it allowed.
 std::optional<std::int32_t> parseFrameNumber(std::string_view text)
 {
@@ -49,16 +57,6 @@ std::optional<std::int32_t> parseFrameNumber(std::string_view text)
 }
 
 constexpr std::array<std::string_view, kOperatorCount> kOperatorTexts = {"+", "-", "x", "/", "%", "~"};
-
-// Taken by reference: the message is often made from the outcome's own texts, and the arguments of
-// a call may be evaluated in any order, so the outcome moves only once the message is made.
-CalcOutcome reject(CalcOutcome &&outcome, CalcStatus status, CalcField field, std::string message)
-{
-    outcome.status = status;
-    outcome.field = field;
-    outcome.message = std::move(message);
-    return std::move(outcome);
-}
 
 std::string notATimecode(const std::string &caption, std::string_view text)
 {
@@ -71,14 +69,6 @@ std::string notATimecode(const std::string &caption, std::string_view text)
 
 // The timecode modes that convert at an integer rate without drop-frame labels.
 constexpr int kTimecodeModes[] = {0, 2, 3, 4};
-
-// Cells 1, 3 and 4 of a new row whose operand cells are written; 5 and 6 stay empty.
-void completeRow(LogRow &row, Operator op, std::string result)
-{
-    row[1] = operatorText(op);
-    row[3] = "=";
-    row[4] = std::move(result);
-}
 
 } // namespace
 
@@ -142,102 +132,87 @@ FrameCount applyOperator(Operator op, FrameCount first, FrameCount second, long 
     return 0;
 }
 
-CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request)
+CalcCheck computeValues(CalcState &state, const CalcRequest &request, CalcValues &values)
 {
-    CalcOutcome outcome;
-    outcome.first = request.first;
-    outcome.second = request.second;
     const std::int64_t userFps = saneUserFps(state.userFps);
     const Operator op = request.op;
+    const bool percentOp = op == Operator::Percent;
+    const bool byCount =
+        request.secondCount && (op == Operator::Multiply || op == Operator::Divide) && !request.frameMode;
+    values.secondIsCount = byCount;
 
-    // An empty frame field counts as 0, and shows it.
-    const std::string frameInText = request.frameIn.empty() ? "0" : request.frameIn;
-    const std::string frameOutText = request.frameOut.empty() ? "0" : request.frameOut;
-    outcome.frameIn = frameInText;
-    outcome.frameOut = frameOutText;
-
-    // Frame Mode: the frame numbers become 30 fps timecodes in the two fields.
+    // Frame Mode reads frame numbers; everything else reads timecodes.
     std::int32_t frameIn = 0;
     std::int32_t frameOut = 0;
+    Timecode entered[2];
     if (request.frameMode) {
-        const auto in = parseFrameNumber(frameInText);
+        const std::string_view inText = frameNumberText(request.frameIn);
+        const auto in = parseFrameNumber(inText);
         if (!in)
-            return reject(
-                std::move(outcome), CalcStatus::BadInput, CalcField::FrameIn,
-                joinText({request.firstCaption, " - '", frameInText, "' is not a valid frame number."}));
+            return {CalcStatus::BadInput, CalcField::FrameIn,
+                    joinText({request.firstCaption, " - '", inText, "' is not a valid frame number."})};
         frameIn = *in;
-        outcome.first = timecodeText(timecodeFromFrames(30, frameIn));
-        const auto out = parseFrameNumber(frameOutText);
+        const std::string_view outText = frameNumberText(request.frameOut);
+        const auto out = parseFrameNumber(outText);
         if (!out)
-            return reject(
-                std::move(outcome), CalcStatus::BadInput, CalcField::FrameOut,
-                joinText({request.secondCaption, " - '", frameOutText, "' is not a valid frame number."}));
+            return {CalcStatus::BadInput, CalcField::FrameOut,
+                    joinText({request.secondCaption, " - '", outText, "' is not a valid frame number."})};
         frameOut = *out;
-        outcome.second = timecodeText(timecodeFromFrames(30, frameOut));
+        entered[0] = timecodeFromFrames(30, frameIn);
+        entered[1] = timecodeFromFrames(30, frameOut);
+    } else {
+        const auto first = request.firstTimecode ? request.firstTimecode : parseTimecodeField(request.first);
+        if (!first)
+            return {CalcStatus::BadInput, CalcField::First,
+                    notATimecode(request.firstCaption, request.first)};
+        entered[0] = *first;
+        state.firstTimecode = entered[0];
+        if (!byCount) {
+            const auto second =
+                request.secondTimecode ? request.secondTimecode : parseTimecodeField(request.second);
+            if (!second)
+                return {CalcStatus::BadInput, CalcField::Second,
+                        notATimecode(request.secondCaption, request.second)};
+            entered[1] = *second;
+        }
     }
-
-    const auto firstTC = parseTimecodeField(outcome.first);
-    if (!firstTC)
-        return reject(std::move(outcome), CalcStatus::BadInput, CalcField::First,
-                      notATimecode(request.firstCaption, outcome.first));
-    state.firstTimecode = *firstTC;
-    const auto secondTC = parseTimecodeField(outcome.second);
-    if (!secondTC)
-        return reject(std::move(outcome), CalcStatus::BadInput, CalcField::Second,
-                      notATimecode(request.secondCaption, outcome.second));
-    state.secondTimecode = *secondTC;
+    state.firstTimecode = entered[0];
+    state.secondTimecode = entered[1];
 
     if (request.rangeCheck && !request.frameMode) {
-        if (!inRange(state.firstTimecode, request.activeTab, userFps))
-            return reject(std::move(outcome), CalcStatus::OutOfRange, CalcField::First,
-                          joinText({request.firstCaption, " - ", request.first, " is not valid timecode!"}));
-        if (!inRange(state.secondTimecode, request.activeTab, userFps))
-            return reject(
-                std::move(outcome), CalcStatus::OutOfRange, CalcField::Second,
-                joinText({request.secondCaption, " - ", request.second, " is not valid timecode!"}));
+        if (!inRange(entered[0], request.activeTab, userFps))
+            return {CalcStatus::OutOfRange, CalcField::First,
+                    joinText({request.firstCaption, " - ", request.first, " is not valid timecode!"})};
+        if (!byCount && !inRange(entered[1], request.activeTab, userFps))
+            return {CalcStatus::OutOfRange, CalcField::Second,
+                    joinText({request.secondCaption, " - ", request.second, " is not valid timecode!"})};
     }
 
     // The percentage is read before anything is counted, so that a bad one leaves no half calculation.
-    long double percent = 0;
-    if (op == Operator::Percent) {
+    if (percentOp) {
         const auto p = parseDecimal(request.percent);
         if (!p)
-            return reject(std::move(outcome), CalcStatus::BadInput, CalcField::Percent,
-                          joinText({"'", request.percent, "' is not a valid percentage."}));
-        percent = *p;
+            return {CalcStatus::BadInput, CalcField::Percent,
+                    joinText({"'", request.percent, "' is not a valid percentage."})};
+        values.percent = *p;
     }
 
     state.calcCount += 1;
     state.workChanged = true;
 
-    // The operand cells of the timecode logs other than drop frame. Outside Frame Mode they hold
-    // the typed text; in Frame Mode each log shows the frame numbers at its own rate and
-    // computes on what it shows.
-    const bool percentOp = op == Operator::Percent;
-    const Timecode entered[2] = {state.firstTimecode, state.secondTimecode};
-    const std::string typedFirst = percentOp ? request.percent : withColons(request.first);
-    const std::string typedSecond = withColons(request.second);
+    // The timecode logs other than drop frame. Outside Frame Mode they show the typed operands; in
+    // Frame Mode each shows the frame numbers at its own rate and computes on what it shows.
+    const FrameCount count = byCount ? *request.secondCount : 0;
     for (int m : kTimecodeModes) {
         const auto index = static_cast<std::size_t>(m);
         const std::int64_t rate = modeRate(static_cast<TimecodeMode>(m), userFps);
         auto &frames = state.modeFrames[index];
-        LogRow &row = outcome.rows[index];
-        if (request.frameMode) {
-            const Timecode a = timecodeFromFrames(rate, frameIn);
-            const Timecode b = timecodeFromFrames(rate, frameOut);
-            frames.firstFrames = framesFromTimecode(a, rate);
-            frames.secondFrames = framesFromTimecode(b, rate);
-            row[0] = percentOp ? request.percent : timecodeText(a);
-            row[2] = timecodeText(b);
-            // The user log is the last to convert the frame numbers into the entry fields.
-            outcome.first = timecodeText(a);
-            outcome.second = row[2];
-        } else {
-            frames.firstFrames = framesFromTimecode(entered[0], rate);
-            frames.secondFrames = framesFromTimecode(entered[1], rate);
-            row[0] = typedFirst;
-            row[2] = typedSecond;
-        }
+        const Timecode a = request.frameMode ? timecodeFromFrames(rate, frameIn) : entered[0];
+        const Timecode b = request.frameMode ? timecodeFromFrames(rate, frameOut) : entered[1];
+        values.first[index] = a;
+        values.second[index] = b;
+        frames.firstFrames = framesFromTimecode(a, rate);
+        frames.secondFrames = byCount ? count : framesFromTimecode(b, rate);
     }
     auto &framesMode = state.modeFrames[static_cast<std::size_t>(TimecodeMode::Frames)];
     if (request.frameMode) {
@@ -245,44 +220,121 @@ CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request)
         framesMode.secondFrames = frameOut;
     } else {
         framesMode.firstFrames = framesFromTimecodeAtRealRate(entered[0], state.framesFps);
-        framesMode.secondFrames = framesFromTimecodeAtRealRate(entered[1], state.framesFps);
+        framesMode.secondFrames = byCount ? count : framesFromTimecodeAtRealRate(entered[1], state.framesFps);
     }
 
-    // Drop frame: the label rule, then true frame numbers.
-    state.firstTimecode = applyDropLabelRule(state.firstTimecode);
-    state.secondTimecode = applyDropLabelRule(state.secondTimecode);
+    // Drop frame: typed labels go through the label rule; frame numbers are counted in drop frame,
+    // so that the log's labels name the same frames as every other log's. Then true frame numbers.
+    if (request.frameMode) {
+        state.firstTimecode = dropFrameLabelFromFrames(frameIn);
+        state.secondTimecode = dropFrameLabelFromFrames(frameOut);
+    } else {
+        state.firstTimecode = applyDropLabelRule(state.firstTimecode);
+        state.secondTimecode = applyDropLabelRule(state.secondTimecode);
+    }
     auto &dropMode = state.modeFrames[static_cast<std::size_t>(TimecodeMode::DropFrame)];
     dropMode.firstFrames = framesFromDropFrameLabel(state.firstTimecode);
-    dropMode.secondFrames = framesFromDropFrameLabel(state.secondTimecode);
+    dropMode.secondFrames = byCount ? count : framesFromDropFrameLabel(state.secondTimecode);
+    values.first[1] = state.firstTimecode;
+    values.second[1] = state.secondTimecode;
 
     for (auto &frames : state.modeFrames)
-        frames.resultFrames = applyOperator(op, frames.firstFrames, frames.secondFrames, percent);
+        frames.resultFrames = applyOperator(op, frames.firstFrames, frames.secondFrames, values.percent);
 
     for (int m : kTimecodeModes) {
         const auto index = static_cast<std::size_t>(m);
         const std::int64_t rate = modeRate(static_cast<TimecodeMode>(m), userFps);
         state.resultTimecodes[index] = timecodeFromFrames(rate, state.modeFrames[index].resultFrames);
-        completeRow(outcome.rows[index], op, timecodeText(state.resultTimecodes[index]));
+        values.result[index] = state.resultTimecodes[index];
     }
     state.resultTimecodes[1] = dropFrameLabelFromFrames(dropMode.resultFrames);
-    LogRow &dropRow = outcome.rows[1];
-    dropRow[0] = percentOp ? request.percent : timecodeText(state.firstTimecode, ';');
-    dropRow[2] = timecodeText(state.secondTimecode, ';');
-    completeRow(dropRow, op, timecodeText(state.resultTimecodes[1], ';'));
+    values.result[1] = state.resultTimecodes[1];
+    values.framesFirst = framesMode.firstFrames;
+    values.framesSecond = framesMode.secondFrames;
+    values.framesResult = framesMode.resultFrames;
+    return {};
+}
 
-    LogRow &framesRow = outcome.rows[5];
-    if (request.frameMode) {
-        outcome.frameDur = std::to_string(framesMode.resultFrames);
-        framesRow[0] = percentOp ? request.percent : frameInText;
-        framesRow[2] = frameOutText;
-        completeRow(framesRow, op, outcome.frameDur);
-    } else {
-        framesRow[0] = percentOp ? request.percent : std::to_string(framesMode.firstFrames);
-        framesRow[2] = std::to_string(framesMode.secondFrames);
-        completeRow(framesRow, op, std::to_string(framesMode.resultFrames));
+namespace {
+
+char *writeText(char *out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+} // namespace
+
+std::size_t rowCellCapacity(const CalcRequest &request)
+{
+    return std::max({kMaxTimecodeText, kMaxDecimalText, request.percent.size(), request.frameIn.size(),
+                     request.frameOut.size()});
+}
+
+char *writeRowCell(char *out, const CalcValues &values, const CalcRequest &request, TimecodeMode mode,
+                   int cell)
+{
+    const auto index = static_cast<std::size_t>(mode);
+    const bool frames = mode == TimecodeMode::Frames;
+    const char separator = mode == TimecodeMode::DropFrame ? ';' : ':';
+    switch (cell) {
+    case 0:
+        if (request.op == Operator::Percent)
+            return writeText(out, request.percent);
+        if (!frames)
+            return writeTimecodeText(out, values.first[index], separator);
+        if (request.frameMode)
+            return writeText(out, frameNumberText(request.frameIn));
+        return writeDecimal(out, values.framesFirst);
+    case 1:
+        return writeText(out, operatorText(request.op));
+    case 2:
+        if (values.secondIsCount || (frames && !request.frameMode))
+            return writeDecimal(out, values.framesSecond);
+        if (!frames)
+            return writeTimecodeText(out, values.second[index], separator);
+        return writeText(out, frameNumberText(request.frameOut));
+    case 3:
+        *out = '=';
+        return out + 1;
+    case 4:
+        if (frames)
+            return writeDecimal(out, values.framesResult);
+        return writeTimecodeText(out, values.result[index], separator);
+    default:
+        return out;
     }
-    outcome.figures.first = percentOp ? percent : static_cast<long double>(framesMode.firstFrames);
-    outcome.figures.second = static_cast<long double>(framesMode.secondFrames);
+}
+
+CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request)
+{
+    CalcOutcome outcome;
+    CalcValues values;
+    static_cast<CalcCheck &>(outcome) = computeValues(state, request, values);
+    outcome.first = request.first;
+    outcome.second = request.second;
+    outcome.frameIn = frameNumberText(request.frameIn);
+    outcome.frameOut = frameNumberText(request.frameOut);
+    if (!outcome.accepted())
+        return outcome;
+    std::string text(rowCellCapacity(request), '\0');
+    for (int m = 0; m < kModeCount; ++m) {
+        for (int cell = 0; cell < 5; ++cell) {
+            const char *end = writeRowCell(text.data(), values, request, static_cast<TimecodeMode>(m), cell);
+            outcome.rows[static_cast<std::size_t>(m)][static_cast<std::size_t>(cell)] =
+                std::string_view(text.data(), static_cast<std::size_t>(end - text.data()));
+        }
+    }
+    if (request.frameMode) {
+        // The user log is the last to convert the frame numbers into the entry fields.
+        const auto user = static_cast<std::size_t>(TimecodeMode::User);
+        outcome.first = timecodeText(values.first[user]);
+        outcome.second = timecodeText(values.second[user]);
+        outcome.frameDur = std::to_string(values.framesResult);
+    }
+    const bool percentOp = request.op == Operator::Percent;
+    outcome.figures.first = percentOp ? values.percent : static_cast<long double>(values.framesFirst);
+    outcome.figures.second = static_cast<long double>(values.framesSecond);
     return outcome;
 }
 

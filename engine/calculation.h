@@ -59,6 +59,14 @@ struct CalcRequest {
     bool frameMode = false;           // "Frame Mode" ticked
     std::string firstCaption = "Out"; // caption over the first field, named in the range message
     std::string secondCaption = "In"; // caption over the second field
+    // Operands a caller has read from another form (corvane-calc's loose forms): used instead of
+    // reading the field texts, which then only name the operands in messages.
+    std::optional<Timecode> firstTimecode;
+    std::optional<Timecode> secondTimecode;
+    // "x" and "/" by a plain number: every mode multiplies or divides by it as it is (3, not the 3
+    // frames of 00:00:00:03, which range checking and each rate would read differently); every log
+    // shows it in cell 2. Ignored by the other operators and in Frame Mode.
+    std::optional<FrameCount> secondCount;
 };
 
 // What the status bar shows of a logged calculation: the first and second values of its Frames log
@@ -77,17 +85,22 @@ enum class CalcStatus {
 // Which field a rejected calculation blames; the window focuses it.
 enum class CalcField { None, First, Second, Percent, FrameIn, FrameOut };
 
-struct CalcOutcome {
+// Whether a calculation was accepted, and if not, which field is at fault and why.
+struct CalcCheck {
     CalcStatus status = CalcStatus::Accepted;
     CalcField field = CalcField::None;
     std::string message;
+    bool accepted() const { return status == CalcStatus::Accepted; }
+};
+
+struct CalcOutcome : CalcCheck {
     std::array<LogRow, kModeCount> rows{}; // the new row of each log, by mode; cells 5 and 6 empty
     std::string frameDur;                  // Frame Mode: the result frame count
     std::string frameIn;   // the two frame numbers as the calculation read them, "0" for an empty
     std::string frameOut;  // text: what the frame fields show from then on, accepted or not
-    std::string first;     // what the first timecode field holds after the calculation's own writes:
-                           // the typed text, or in Frame Mode the frame number converted at the user
-                           // rate (the last log to convert it), in colon form
+    std::string first;     // what the first timecode field holds after an accepted calculation's own
+                           // writes: the typed text, or in Frame Mode the frame number converted at
+                           // the user rate (the last log to convert it), in colon form
     std::string second;    // likewise the second
     StatusFigures figures; // of the new row, for the status bar
 };
@@ -96,9 +109,34 @@ struct CalcOutcome {
 // calcCount + 1, workChanged) and returns the six new rows; on rejection `state`
 // keeps everything but the parsed operands. Every text is checked before anything is counted, so
 // a bad percentage rejects the calculation like a bad operand. Frame Mode skips the range check;
-// each timecode log then shows the frame numbers at its own rate and computes on them. Mode 1
-// counts true SMPTE drop-frame frame numbers (after the label rule on the operands).
+// each timecode log then shows the frame numbers at its own rate and computes on them, the
+// drop-frame log with drop-frame counting (frame 17982 is 00;10;00;00). Mode 1 counts true SMPTE
+// drop-frame frame numbers (after the label rule on typed operands).
 CalcOutcome computeCalculation(CalcState &state, const CalcRequest &request);
+
+// The values of an accepted calculation, from which every cell of its six new rows follows (with the
+// request's operator, percentage and frame-number texts).
+struct CalcValues {
+    std::array<Timecode, kModeCount> first{};  // each timecode log's operands and result as it shows
+    std::array<Timecode, kModeCount> second{}; // them (the Frames log's entries stay unused)
+    std::array<Timecode, kModeCount> result{};
+    FrameCount framesFirst = 0; // the Frames log's numbers
+    FrameCount framesSecond = 0;
+    FrameCount framesResult = 0;
+    long double percent = 0;    // "%": the percentage read
+    bool secondIsCount = false; // "x" or "/" by a plain number (framesSecond), shown as a number
+};
+
+// computeCalculation without making the rows: the same checks and the same changes to `state`;
+// on acceptance `values` holds what the new rows show.
+CalcCheck computeValues(CalcState &state, const CalcRequest &request, CalcValues &values);
+
+// The most bytes that one cell of a request's new rows can take.
+std::size_t rowCellCapacity(const CalcRequest &request);
+// Writes the text of cell 0 to 4 of the new row of one mode's log (cells 5 and 6 are empty) at `out`,
+// which has room for rowCellCapacity(request) bytes; returns the end of the text.
+char *writeRowCell(char *out, const CalcValues &values, const CalcRequest &request, TimecodeMode mode,
+                   int cell);
 
 // The status bar percentage: dropCompensate(second) / first * 100 when both are above 0, else 0.
 double statusPercentage(const StatusFigures &figures, bool dropFrameTabActive);

@@ -2,10 +2,14 @@
 #include "engine/timecode.h"
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
+#include <type_traits>
 
 #include "engine/wrapping.h"
 
@@ -14,12 +18,6 @@ namespace {
 constexpr std::int32_t wrapInc(std::int32_t v)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(v) + 1u);
-}
-
-// h*3600 + m*60 + s, wrapping.
-constexpr std::int64_t wholeSeconds(const Timecode &tc)
-{
-    return wrapAdd(wrapAdd(wrapMul(tc.hours, 3600), wrapMul(tc.minutes, 60)), tc.seconds);
 }
 
 // The remainder in [0, divisor) for a positive divisor.
@@ -53,33 +51,6 @@ std::string_view modeTabCaption(TimecodeMode mode)
     return {};
 }
 
-std::int64_t modeRate(TimecodeMode mode, std::int64_t userFps)
-{
-    switch (mode) {
-    case TimecodeMode::Pal:
-        return 25;
-    case TimecodeMode::Film:
-        return 24;
-    case TimecodeMode::User:
-        return saneUserFps(userFps);
-    case TimecodeMode::NonDrop:
-    case TimecodeMode::DropFrame:
-    case TimecodeMode::Frames:
-        break;
-    }
-    return 30;
-}
-
-std::int64_t saneUserFps(std::int64_t userFps)
-{
-    return std::clamp<std::int64_t>(userFps, 1, kMaxRate);
-}
-
-bool isDropMinute(std::int32_t minutes)
-{
-    return minutes >= 1 && minutes <= 59 && minutes % 10 != 0;
-}
-
 Timecode carryOnce(Timecode tc, std::int64_t rate)
 {
     if (tc.frames == rate) {
@@ -99,26 +70,45 @@ Timecode carryOnce(Timecode tc, std::int64_t rate)
     return tc;
 }
 
+namespace {
+
+// A count within one day at rate R to hours, minutes, seconds and frames; the rate as a constant
+// where it is one, so that the divisions become multiplications.
+template <typename Rate> Timecode splitDay(FrameCount inDay, Rate rate)
+{
+    const auto seconds = static_cast<std::int32_t>(inDay / rate);
+    return {seconds / 3600, seconds / 60 % 60, seconds % 60,
+            static_cast<std::int32_t>(inDay - static_cast<FrameCount>(seconds) * rate)};
+}
+
+} // namespace
+
 Timecode timecodeFromFrames(std::int64_t rate, FrameCount frames)
 {
     const std::int64_t r = saneUserFps(rate);
+    const FrameCount day = 86'400 * r;
     // One remainder does what adding or subtracting whole days until the count fits would do.
-    const FrameCount inDay = floorMod(frames, 86'400 * r);
-    Timecode tc;
-    tc.hours = static_cast<std::int32_t>(inDay / (3600 * r));
-    tc.minutes = static_cast<std::int32_t>(inDay % (3600 * r) / (60 * r));
-    tc.seconds = static_cast<std::int32_t>(inDay % (60 * r) / r);
-    tc.frames = static_cast<std::int32_t>(inDay % r);
-    return carryOnce(tc, r);
-}
-
-FrameCount framesFromTimecode(const Timecode &tc, std::int64_t rate)
-{
-    return wrapAdd(wrapMul(wholeSeconds(tc), rate), tc.frames);
+    const FrameCount inDay = frames >= 0 && frames < day ? frames : floorMod(frames, day);
+    // The fields are within their limits, so the carry step that ends the conversion changes nothing.
+    switch (r) {
+    case 30:
+        return splitDay(inDay, std::integral_constant<FrameCount, 30>());
+    case 25:
+        return splitDay(inDay, std::integral_constant<FrameCount, 25>());
+    case 24:
+        return splitDay(inDay, std::integral_constant<FrameCount, 24>());
+    default:
+        return splitDay(inDay, r);
+    }
 }
 
 FrameCount framesFromTimecodeAtRealRate(const Timecode &tc, double fps)
 {
+    // A whole rate gives a whole product, which the extended-precision sum holds exactly and the
+    // rounding keeps: the integer sum is the same number, without the rounding's cost.
+    constexpr double kLargestWholeRate = 1'000'000;
+    if (fps >= 1 && fps <= kLargestWholeRate && fps == std::floor(fps))
+        return wrapAdd(wrapMul(wholeSeconds(tc), static_cast<std::int64_t>(fps)), tc.frames);
     const long double seconds = static_cast<long double>(wholeSeconds(tc));
     return roundHalfEven(seconds * static_cast<long double>(fps) + static_cast<long double>(tc.frames));
 }
@@ -146,13 +136,6 @@ std::int64_t roundHalfEven(long double value)
     if (fraction < -0.5L || (fraction == -0.5L && odd))
         return whole - 1;
     return whole;
-}
-
-Timecode applyDropLabelRule(Timecode tc)
-{
-    if (isDropMinute(tc.minutes) && tc.seconds == 0 && (tc.frames == 0 || tc.frames == 1))
-        tc.frames = 2;
-    return tc;
 }
 
 FrameCount framesFromDropFrameLabel(const Timecode &label)
@@ -183,29 +166,57 @@ double dropCompensate(double x, bool dropFrameTabActive)
     return x + 2 * a - 2 * b;
 }
 
+namespace {
+
+// "00" to "99", two characters each.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+void writePair(char *out, std::int32_t value)
+{
+    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(2 * value)], 2);
+}
+
+} // namespace
+
 std::string timecodeText(const Timecode &tc, char separator)
 {
-    const std::int32_t fields[] = {tc.hours, tc.minutes, tc.seconds, tc.frames};
-    if (std::all_of(std::begin(fields), std::end(fields), [](std::int32_t v) { return v >= 0 && v < 100; })) {
-        char text[11];
-        for (int i = 0; i < 4; ++i) {
-            text[i * 3] = static_cast<char>('0' + fields[i] / 10);
-            text[i * 3 + 1] = static_cast<char>('0' + fields[i] % 10);
-            if (i < 3)
-                text[i * 3 + 2] = separator;
-        }
-        return std::string(text, sizeof text);
+    char text[kMaxTimecodeText];
+    return std::string(text, writeTimecodeText(text, tc, separator));
+}
+
+char *writeTimecodeText(char *out, const Timecode &tc, char separator)
+{
+    const auto below100 = [](std::int32_t v) { return static_cast<std::uint32_t>(v) < 100u; };
+    if (below100(tc.hours) & below100(tc.minutes) & below100(tc.seconds) & below100(tc.frames)) {
+        writePair(out, tc.hours);
+        writePair(out + 3, tc.minutes);
+        writePair(out + 6, tc.seconds);
+        writePair(out + 9, tc.frames);
+        out[2] = out[5] = out[8] = separator;
+        return out + 11;
     }
     // Fields beyond two digits keep all their digits; below ten (negatives too) they get one "0".
-    std::string text;
+    const std::int32_t fields[] = {tc.hours, tc.minutes, tc.seconds, tc.frames};
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
-            text += separator;
+            *out++ = separator;
         if (fields[i] < 10)
-            text += '0';
-        text += std::to_string(fields[i]);
+            *out++ = '0';
+        out = writeDecimal(out, fields[i]);
     }
-    return text;
+    return out;
+}
+
+char *writeDecimal(char *out, std::int64_t value)
+{
+    return std::to_chars(out, out + kMaxDecimalText, value).ptr;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+#include "tests/support/dropframecount.h"
+
 namespace {
 
 struct Run {
@@ -81,6 +83,14 @@ private slots:
     void rejected_data();
     void rejected();
     void rows();
+    void looseOperands_data();
+    void looseOperands();
+    void standardInputLooseLines();
+    void standardInputCommentsOnly();
+    void total_data();
+    void total();
+    void header_data();
+    void header();
     void wrongUsage_data();
     void wrongUsage();
     void help();
@@ -88,6 +98,7 @@ private slots:
     void standardInputAllAccepted();
     void standardInputRows();
     void standardInputEmpty();
+    void frameModeDropFrameAroundEveryMinute();
     void standardInputLineLength_data();
     void standardInputLineLength();
     void standardInputMessagesPrintable_data();
@@ -95,6 +106,7 @@ private slots:
     void writeErrorReported_data();
     void writeErrorReported();
     void fileSizeLimitReported();
+    void memoryStaysFlat();
 };
 
 void TestCorvaneCalc::singleCalculation_data()
@@ -143,6 +155,13 @@ void TestCorvaneCalc::singleCalculation_data()
     QTest::newRow("frame mode, negative number")
         << QStringList{"--frame-mode", "--", "-1", "-", "2"}
         << Line({"23:59:59:27", "23;59;59;27", "23:59:59:22", "23:59:59:21", "23:59:59:12", "-3"});
+    // Frame numbers are counted in drop frame on the drop-frame log.
+    QTest::newRow("frame mode, ten minutes")
+        << QStringList{"--frame-mode", "17982", "+", "0"}
+        << Line({"00:09:59:12", "00;10;00;00", "00:11:59:07", "00:12:29:06", "00:19:58:12", "17982"});
+    QTest::newRow("frame mode, one hour")
+        << QStringList{"--frame-mode", "107892", "+", "0"}
+        << Line({"00:59:56:12", "01;00;00;00", "01:11:55:17", "01:14:55:12", "01:59:52:12", "107892"});
     QTest::newRow("options after operands")
         << QStringList{"00:00:00:25", "+", "00:00:00:00", "--tab", "3", "--no-range-check"}
         << Line({"00:00:00:25", "00;00;00;25", "00:00:01:00", "00:00:01:01", "00:00:01:10", "25"});
@@ -174,14 +193,32 @@ void TestCorvaneCalc::rejected_data()
                                          << "TC2 - 24:00:00:00 is not valid timecode!\n";
     QTest::newRow("user rate limit") << QStringList{"--tab", "4", "00:00:00:15", "+", "00:00:00:00"}
                                      << "Out - 00:00:00:15 is not valid timecode!\n";
-    QTest::newRow("letter in a field") << QStringList{"00:0a:00:00", "+", "00:00:00:00"}
-                                       << "Out - '00:0a:00:00' is not a timecode: 'a' is not a digit.\n";
-    QTest::newRow("short timecode")
-        << QStringList{"00:00:10", "+", "00:00:00:00"}
-        << "Out - '00:00:10' is not a timecode: it must have 11 characters, as in 01:00:00:00.\n";
+    QTest::newRow("letter in a field")
+        << QStringList{"00:0a:00:00", "+", "00:00:00:00"}
+        << "Out - '00:0a:00:00' is not a timecode: 'a' is not a digit or a separator.\n";
+    QTest::newRow("five fields")
+        << QStringList{"00:00:10:00:00", "+", "00:00:00:00"}
+        << "Out - '00:00:10:00:00' is not a timecode: it has more than four fields.\n";
     QTest::newRow("wrong separators")
         << QStringList{"00:00:00:00", "+", "01-00-00-00"}
-        << "In - '01-00-00-00' is not a timecode: its fields must be separated by ':' or ';'.\n";
+        << "In - '01-00-00-00' is not a timecode: '-' is not a digit or a separator.\n";
+    QTest::newRow("three-digit field")
+        << QStringList{"00:00:100:00", "+", "00:00:00:00"}
+        << "Out - '00:00:100:00' is not a timecode: a field has more than two digits.\n";
+    QTest::newRow("empty field") << QStringList{"00::00:00", "+", "00:00:00:00"}
+                                 << "Out - '00::00:00' is not a timecode: a field is empty.\n";
+    QTest::newRow("number after a blank")
+        << QStringList{"10:00 5", "+", "00:00:00:00"}
+        << "Out - '10:00 5' is not a timecode: a number or separator after a blank makes it ambiguous.\n";
+    QTest::newRow("empty operand") << QStringList{"00:00:00:00", "+", " "}
+                                   << "In - ' ' is not a timecode: it is empty.\n";
+    QTest::newRow("loose form out of range")
+        << QStringList{"1:00:00:30", "+", "0"} << "Out - 1:00:00:30 is not valid timecode!\n";
+    QTest::newRow("count too large for a frame count")
+        << QStringList{"00:00:01:00", "x", "1234567890123456789"}
+        << "In - '1234567890123456789' is too large a number.\n";
+    QTest::newRow("count with a sign") << QStringList{"00:00:01:00", "x", "-3"}
+                                       << "In - '-3' is not a timecode: '-' is not a digit or a separator.\n";
     QTest::newRow("unknown operator")
         << QStringList{"00:00:00:00", "^", "00:00:00:00"} << "'^' is not an operator: use + - x / % ~\n";
     QTest::newRow("two-character operator")
@@ -193,24 +230,24 @@ void TestCorvaneCalc::rejected_data()
     // Characters are counted, not bytes, and a fault names the whole character.
     QTest::newRow("accented letter in a field") << QStringList{"00:00:00:0\u00E9", "+", "00:00:00:00"}
                                                 << "Out - '00:00:00:0\u00E9' is not a timecode: '\u00E9' is "
-                                                   "not a digit.\n";
+                                                   "not a digit or a separator.\n";
     QTest::newRow("letter in place of a separator")
         << QStringList{"00:00:00:00", "+", "01\u00E900:00:00"}
-        << "In - '01\u00E900:00:00' is not a timecode: its fields must be separated by ':' or ';'.\n";
+        << "In - '01\u00E900:00:00' is not a timecode: '\u00E9' is not a digit or a separator.\n";
     QTest::newRow("twelve characters")
         << QStringList{"00:00:00:00\u00E9", "+", "00:00:00:00"}
-        << "Out - '00:00:00:00\u00E9' is not a timecode: it must have 11 characters, as in 01:00:00:00.\n";
+        << "Out - '00:00:00:00\u00E9' is not a timecode: '\u00E9' is not a digit or a separator.\n";
     // Control characters are shown escaped, and a long operand is cut.
     QTest::newRow("escape character in a field")
         << QStringList{"00:0\x1b:00:00", "+", "00:00:00:00"}
-        << "Out - '00:0\\x1B:00:00' is not a timecode: '\\x1B' is not a digit.\n";
+        << "Out - '00:0\\x1B:00:00' is not a timecode: '\\x1B' is not a digit or a separator.\n";
     QTest::newRow("control character of the upper range as operator")
         << QStringList{"00:00:00:00", "\u009B", "00:00:00:00"}
         << "'\\xC2\\x9B' is not an operator: use + - x / % ~\n";
     QTest::newRow("long timecode")
         << QStringList{QString(100000, QLatin1Char('0')), "+", "00:00:00:00"}
         << "Out - '" + QString(40, QLatin1Char('0')) +
-               "...' is not a timecode: it must have 11 characters, as in 01:00:00:00.\n";
+               "...' is not a timecode: a number without separators has more than eight digits.\n";
     QTest::newRow("long frame number")
         << QStringList{"--frame-mode", "1", "+", QString(100000, QLatin1Char('7'))}
         << "In - '" + QString(40, QLatin1Char('7')) + "...' is not a valid frame number.\n";
@@ -245,6 +282,194 @@ void TestCorvaneCalc::rows()
     QCOMPARE(percent.out.split('\n').first(),
              Line({"12.5", "%", "00:00:10:00", "=", "00:00:01:08"}).chopped(1));
     QCOMPARE(percent.out.split('\n').at(5), Line({"12.5", "%", "300", "=", "38"}).chopped(1));
+}
+
+void TestCorvaneCalc::looseOperands_data()
+{
+    QTest::addColumn<QStringList>("operands");
+    QTest::addColumn<QString>("nonDropRow");
+    QTest::addColumn<QString>("dropFrameRow");
+    QTest::newRow("one-digit hours") << QStringList{"1:02:03:04", "+", "0"}
+                                     << Line({"01:02:03:04", "+", "00:00:00:00", "=", "01:02:03:04"})
+                                     << Line({"01;02;03;04", "+", "00;00;00;00", "=", "01;02;03;04"});
+    QTest::newRow("points and commas") << QStringList{"01.02.03.04", "+", "00,00,01,00"}
+                                       << Line({"01:02:03:04", "+", "00:00:01:00", "=", "01:02:04:04"})
+                                       << Line({"01;02;03;04", "+", "00;00;01;00", "=", "01;02;04;04"});
+    QTest::newRow("blanks, and fewer fields")
+        << QStringList{"01 02 03 04", "+", "10:00"}
+        << Line({"01:02:03:04", "+", "00:00:10:00", "=", "01:02:13:04"})
+        << Line({"01;02;03;04", "+", "00;00;10;00", "=", "01;02;13;04"});
+    QTest::newRow("plain digits") << QStringList{"1020304", "-", "2512"}
+                                  << Line({"01:02:03:04", "-", "00:00:25:12", "=", "01:01:37:22"})
+                                  << Line({"01;02;03;04", "-", "00;00;25;12", "=", "01;01;37;20"});
+    QTest::newRow("a take, blanks and a line end")
+        << QStringList{" 01:02:03:04 TAKE 2\r\n", "+", "5"}
+        << Line({"01:02:03:04", "+", "00:00:00:05", "=", "01:02:03:09"})
+        << Line({"01;02;03;04", "+", "00;00;00;05", "=", "01;02;03;09"});
+    QTest::newRow("a minute start in drop frame")
+        << QStringList{"1:00:00", "+", "0"} << Line({"00:01:00:00", "+", "00:00:00:00", "=", "00:01:00:00"})
+        << Line({"00;01;00;02", "+", "00;00;00;00", "=", "00;01;00;02"});
+    // "x" and "/" by a plain number scale every mode; other operators read it as digits typed.
+    QTest::newRow("x by a number") << QStringList{"00:00:12:15", "x", "3"}
+                                   << Line({"00:00:12:15", "x", "3", "=", "00:00:37:15"})
+                                   << Line({"00;00;12;15", "x", "3", "=", "00;00;37;15"});
+    QTest::newRow("/ by a number") << QStringList{"00:01:00:00", "/", "4"}
+                                   << Line({"00:01:00:00", "/", "4", "=", "00:00:15:00"})
+                                   << Line({"00;01;00;02", "/", "4", "=", "00;00;15;00"});
+    QTest::newRow("x by a number beyond the range limits")
+        << QStringList{"00:00:01:00", "*", "100"} << Line({"00:00:01:00", "x", "100", "=", "00:01:40:00"})
+        << Line({"00;00;01;00", "x", "100", "=", "00;01;40;02"});
+    QTest::newRow("+ reads a number as a timecode")
+        << QStringList{"00:00:12:15", "+", "3"}
+        << Line({"00:00:12:15", "+", "00:00:00:03", "=", "00:00:12:18"})
+        << Line({"00;00;12;15", "+", "00;00;00;03", "=", "00;00;12;18"});
+    QTest::newRow("x by a timecode") << QStringList{"00:00:12:15", "x", "0:03"}
+                                     << Line({"00:00:12:15", "x", "00:00:00:03", "=", "00:00:37:15"})
+                                     << Line({"00;00;12;15", "x", "00;00;00;03", "=", "00;00;37;15"});
+}
+
+void TestCorvaneCalc::looseOperands()
+{
+    QFETCH(QStringList, operands);
+    QFETCH(QString, nonDropRow);
+    QFETCH(QString, dropFrameRow);
+    const Run run = Calc(QStringList{"--rows"} + operands);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList rows = run.out.split('\n');
+    QCOMPARE(rows.at(0) + '\n', nonDropRow);
+    QCOMPARE(rows.at(1) + '\n', dropFrameRow);
+}
+
+// Lines as editors have them: blank-separated fields, a take after the operand, comments.
+void TestCorvaneCalc::standardInputLooseLines()
+{
+    const QByteArray input = "01 02 03 04 + 00 00 01 00\n"
+                             "00:00:10:00 + 00:00:05:00 TAKE 2\n"
+                             "# a comment\n"
+                             "\n"
+                             "   \t\r\n"
+                             "00:00:12:15 x 3\n"
+                             "  #00:00:01:00 + 00:00:01:00\n"
+                             "00:00:00:01 + 00:00:00:01 # a note\n"
+                             "1 + + 2\n"
+                             "00:00:01:00 TAKE\n"
+                             "10:00 5 + 1\n";
+    const Run run = Calc({}, input);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out,
+             Line({"01:02:04:04", "01;02;04;04", "01:02:04:04", "01:02:04:04", "01:02:04:04", "111724"}) +
+                 Line({"00:00:15:00", "00;00;15;00", "00:00:15:00", "00:00:15:00", "00:00:15:00", "450"}) +
+                 "\n\n\n" +
+                 Line({"00:00:37:15", "00;00;37;15", "00:00:37:20", "00:00:37:21", "00:00:39:00", "1125"}) +
+                 "\n" +
+                 Line({"00:00:00:02", "00;00;00;02", "00:00:00:02", "00:00:00:02", "00:00:00:02", "2"}) +
+                 "\n\n\n");
+    QCOMPARE(run.err, QString("line 9: In - '+ 2' is not a timecode: '+' is not a digit or a separator.\n"
+                              "line 10: expected FIRST OP SECOND, got 2 words\n"
+                              "line 11: Out - '10:00 5' is not a timecode: a number or separator after a "
+                              "blank makes it ambiguous.\n"));
+}
+
+// Blank and comment lines are no calculations and no faults.
+void TestCorvaneCalc::standardInputCommentsOnly()
+{
+    const Run run = Calc({"--rows"}, "# cut list, reel 3\n\n00:00:01:00 + 00:00:01:00\n\t# end\n");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.count('\n'), 24);
+    QVERIFY(run.out.startsWith(QString(12, '\n') + "00:00:01:00\t+"));
+    QVERIFY(run.out.endsWith("\t60\n" + QString(6, '\n')));
+}
+
+void TestCorvaneCalc::total_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("total"); // the last line
+    // A cut list of In and Out points: the durations' sum (the frames of each at its mode's rate; in
+    // drop frame 01:02:00:00 is the label 01;02;00;02).
+    QTest::newRow("cut list") << QStringList()
+                              << QByteArray("01:00:00:00 ~ 01:00:10:00\n01:00:10:00 ~ 01:00:30:12\n"
+                                            "01:02:00:00 ~ 01:02:49:12\n")
+                              << Line({"00:01:19:24", "00;01;19;24", "00:01:19:24", "00:01:20:00",
+                                       "00:01:20:09", "2394"});
+    // Each result is 00;05;00;02, 8992 drop-frame frames: two make 00;10;00;02, not 00;10;00;04.
+    QTest::newRow("drop frame across ten minutes")
+        << QStringList() << QByteArray("00:05:00:00 + 00:00:00:00\n00:05:00:00 + 00:00:00:00\n")
+        << Line({"00:10:00:00", "00;10;00;02", "00:10:00:00", "00:10:00:00", "00:10:00:00", "18000"});
+    QTest::newRow("frame numbers") << QStringList{"--frame-mode"} << QByteArray("17982 + 0\n1 + 0\n")
+                                   << Line({"00:09:59:13", "00;10;00;01", "00:11:59:08", "00:12:29:07",
+                                            "00:19:58:13", "17983"});
+    QTest::newRow("Frames at a real rate")
+        << QStringList{"--frames-fps", "29.97"} << QByteArray("00:00:01:00 + 00:00:10:05\n00:00:01:00 + 0\n")
+        << Line({"00:00:12:05", "00;00;12;05", "00:00:12:05", "00:00:12:05", "00:00:12:05", "365"});
+    QTest::newRow("below midnight") << QStringList() << QByteArray("00:00:05:00 - 00:00:10:00\n")
+                                    << Line({"23:59:55:00", "23;59;55;00", "23:59:55:00", "23:59:55:00",
+                                             "23:59:55:00", "-150"});
+    QTest::newRow("rejected and comment lines count nothing")
+        << QStringList() << QByteArray("00:00:01:00 + 00:00:00:00\n00:00:00:30 + 0\n# 00:10:00:00 + 0\n\n")
+        << Line({"00:00:01:00", "00;00;01;00", "00:00:01:00", "00:00:01:00", "00:00:01:00", "30"});
+    QTest::newRow("nothing accepted")
+        << QStringList() << QByteArray("# nothing\n")
+        << Line({"00:00:00:00", "00;00;00;00", "00:00:00:00", "00:00:00:00", "00:00:00:00", "0"});
+    QTest::newRow("one calculation from the command line")
+        << QStringList{"00:00:12:15", "x", "3"} << QByteArray()
+        << Line({"00:00:37:15", "00;00;37;15", "00:00:37:20", "00:00:37:21", "00:00:39:00", "1125"});
+    QTest::newRow("user rate") << QStringList{"--user-fps", "25"} << QByteArray("00:00:00:20 + 00:00:00:10\n")
+                               << Line({"00:00:01:00", "00;00;01;00", "00:00:01:05", "00:00:01:06",
+                                        "00:00:01:05", "30"});
+}
+
+void TestCorvaneCalc::total()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, total);
+    const Run run = Calc(QStringList{"--total"} + arguments, input);
+    QVERIFY2(run.out.endsWith(total), qPrintable(run.out));
+    // The lines before it are the results as without --total.
+    const Run plain = Calc(arguments, input);
+    QCOMPARE(run.out, plain.out + total);
+    QCOMPARE(run.exitCode, plain.exitCode);
+
+    // With --rows, one total row per mode: "Total", "", "", "=", the sum.
+    const Run rows = Calc(QStringList{"--total", "--rows"} + arguments, input);
+    const QStringList sums = total.chopped(1).split('\t');
+    QStringList totalRows;
+    for (const QString &sum : sums)
+        totalRows << QStringList{"Total", "", "", "=", sum}.join('\t');
+    QVERIFY2(rows.out.endsWith(totalRows.join('\n') + '\n'), qPrintable(rows.out));
+    QCOMPARE(rows.out, Calc(QStringList{"--rows"} + arguments, input).out + totalRows.join('\n') + '\n');
+}
+
+void TestCorvaneCalc::header_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("default rates") << QStringList()
+                                   << Line({"30 ND", "30 DF", "25", "24", "User 15", "Frames 30"});
+    QTest::newRow("user and Frames rates") << QStringList{"--user-fps", "25", "--frames-fps", "29.97"}
+                                           << Line({"30 ND", "30 DF", "25", "24", "User 25", "Frames 29.97"});
+    QTest::newRow("user rate 0 counts as 1")
+        << QStringList{"--user-fps=0", "--frames-fps=23.976"}
+        << Line({"30 ND", "30 DF", "25", "24", "User 1", "Frames 23.976"});
+    QTest::newRow("with rows") << QStringList{"--rows"}
+                               << Line({"30 ND", "30 DF", "25", "24", "User 15", "Frames 30"});
+}
+
+// --header: one first line naming the six modes; the results follow as without it.
+void TestCorvaneCalc::header()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, header);
+    const QByteArray input = "00:00:10:00 + 00:00:05:00\n00:00:00:30 + 0\n";
+    const Run run = Calc(QStringList{"--header"} + arguments, input);
+    QCOMPARE(run.out, header + Calc(arguments, input).out);
+    QCOMPARE(run.exitCode, 1);
+    const Run single = Calc(QStringList{"--header"} + arguments + QStringList{"1:00", "+", "1:00"});
+    QCOMPARE(single.out, header + Calc(arguments + QStringList{"1:00", "+", "1:00"}).out);
+    QCOMPARE(single.exitCode, 0);
 }
 
 void TestCorvaneCalc::wrongUsage_data()
@@ -290,9 +515,22 @@ void TestCorvaneCalc::help()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     QVERIFY(run.out.startsWith("Usage: corvane-calc [OPTIONS] FIRST OP SECOND\n"));
-    for (const char *option :
-         {"--tab", "--user-fps", "--frames-fps", "--labels", "--no-range-check", "--frame-mode", "--rows"})
+    for (const char *option : {"--tab", "--user-fps", "--frames-fps", "--labels", "--no-range-check",
+                               "--frame-mode", "--rows", "--total", "--header"})
         QVERIFY2(run.out.contains(option), option);
+
+    // The manual's command-line page shows the text as the program prints it.
+    QFile page(QStringLiteral(CORVANE_COMMAND_LINE_PAGE));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const qsizetype section = html.indexOf(QStringLiteral("id=\"calc-options\""));
+    const qsizetype start = html.indexOf(QStringLiteral("<pre>"), section) + 5;
+    QVERIFY(section >= 0 && start > section);
+    QString shown = html.mid(start, html.indexOf(QStringLiteral("</pre>"), start) - start);
+    shown.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    shown.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    QCOMPARE(shown + '\n', run.out);
 }
 
 void TestCorvaneCalc::standardInputLinesUp()
@@ -314,7 +552,6 @@ void TestCorvaneCalc::standardInputLinesUp()
             "\n" + Line({"00:00:00:20", "00;00;00;18", "00:00:00:15", "00:00:00:14", "00:00:00:05", "20"}) +
             "\n" + Line({"00:00:00:02", "00;00;00;02", "00:00:00:02", "00:00:00:02", "00:00:00:02", "2"}));
     QCOMPARE(run.err, QString("line 2: Out - 00:00:00:30 is not valid timecode!\n"
-                              "line 4: empty line: expected FIRST OP SECOND\n"
                               "line 5: '^' is not an operator: use + - x / % ~\n"
                               "line 7: expected FIRST OP SECOND, got 2 words\n"));
 }
@@ -349,6 +586,31 @@ void TestCorvaneCalc::standardInputEmpty()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, QString());
+}
+
+// Frame numbers on both sides of every minute start of the day: the drop-frame column holds the
+// labels that counting them one by one gives.
+void TestCorvaneCalc::frameModeDropFrameAroundEveryMinute()
+{
+    const QList<qint64> frames = FramesAroundMinuteStarts();
+    QList<qint64> wanted = frames;
+    QByteArray input;
+    for (const qint64 frame : frames) {
+        wanted << frame + 1;
+        input += QByteArray::number(frame) + " + 1\n";
+    }
+    const QMap<qint64, QString> labels = CountDropFrameLabels(wanted);
+    const Run run = Calc({"--frame-mode", "--rows"}, input);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n');
+    QCOMPARE(lines.size(), frames.size() * 6 + 1);
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const qint64 frame = frames.at(i);
+        const QString expected =
+            QStringList{labels.value(frame), "+", "00;00;00;01", "=", labels.value(frame + 1)}.join('\t');
+        QCOMPARE(lines.at(i * 6 + 1), expected);
+    }
 }
 
 void TestCorvaneCalc::standardInputLineLength_data()
@@ -390,13 +652,13 @@ void TestCorvaneCalc::standardInputMessagesPrintable_data()
     QTest::newRow("byte that is not UTF-8")
         << QByteArray("00:00:00:0\xff + 00:00:00:00\n")
         << "line 1: Out - '00:00:00:0\\xFF' is not a timecode: '\\xFF' is "
-           "not a digit.\n";
+           "not a digit or a separator.\n";
     QTest::newRow("escape sequence") << QByteArray("\x1b[2J % 00:00:10:00\n")
                                      << "line 1: '\\x1B[2J' is not a valid percentage.\n";
     QTest::newRow("long operand")
         << QByteArray(3000, '9') + " / 00:00:00:01\n"
         << "line 1: Out - '" + QString(40, QLatin1Char('9')) +
-               "...' is not a timecode: it must have 11 characters, as in 01:00:00:00.\n";
+               "...' is not a timecode: a number without separators has more than eight digits.\n";
 }
 
 void TestCorvaneCalc::standardInputMessagesPrintable()
@@ -441,6 +703,57 @@ void TestCorvaneCalc::fileSizeLimitReported()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QStringLiteral("corvane-calc: cannot write the results: File too large\n"));
     QCOMPARE(QFileInfo(output).size(), 16384);
+}
+
+// Reading without end keeps the memory it started with: the program runs on a stream of a million
+// mixed lines (accepted, rejected, comments), and its peak after them is its size after the first.
+void TestCorvaneCalc::memoryStaysFlat()
+{
+#ifdef CORVANE_SANITIZED
+    QSKIP("a sanitizer's own bookkeeping grows with every allocation");
+#endif
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QStringLiteral(CORVANE_CALC_PATH), {"--rows", "--total"});
+    QVERIFY(process.waitForStarted());
+    QByteArray block;
+    for (int i = 0; i < 10000; ++i) {
+        block += QByteArray::number(i % 24).rightJustified(2, '0') + ":" +
+                 QByteArray::number(i % 60).rightJustified(2, '0') +
+                 ":00:" + QByteArray::number(i % 30).rightJustified(2, '0') +
+                 (i % 7 == 0 ? " x 3" : " + 1:00");
+        block += i % 13 == 0 ? " TAKE 2\n" : (i % 17 == 0 ? "\n# note\n" : "\n");
+    }
+    auto feed = [&](int blocks) {
+        for (int i = 0; i < blocks; ++i) {
+            process.write(block);
+            while (process.bytesToWrite() > 0)
+                QVERIFY(process.waitForBytesWritten(60000));
+        }
+    };
+    auto statusValue = [&](const QByteArray &name) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith(name + ':'))
+                return line.mid(name.size() + 1).trimmed().split(' ').first().toLongLong();
+        }
+        return qint64(-1);
+    };
+    feed(10);
+    const qint64 settled = statusValue("VmRSS");
+    QVERIFY(settled > 0);
+    feed(90);
+    const qint64 peak = statusValue("VmHWM");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(peak - settled < 1024, qPrintable(QStringLiteral("%1 kB after 100,000 lines, peak %2 kB after "
+                                                              "1,000,000")
+                                                   .arg(settled)
+                                                   .arg(peak)));
 }
 
 QTEST_APPLESS_MAIN(TestCorvaneCalc)

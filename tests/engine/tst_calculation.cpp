@@ -5,6 +5,7 @@
 
 #include "engine/calculation.h"
 #include "tests/engine/qtstd.h"
+#include "tests/support/dropframecount.h"
 
 namespace {
 
@@ -62,6 +63,12 @@ private slots:
     void frameNumbersAsRead();
     void frameModeSkipsRangeCheck();
     void frameModeNegativeNumber();
+    void frameModeDropFrame_data();
+    void frameModeDropFrame();
+    void frameModeDropFrameAroundEveryMinute();
+    void secondCount_data();
+    void secondCount();
+    void operandsReadByTheCaller();
     void acceptedStateUpdate();
     void rangeLimits_data();
     void rangeLimits();
@@ -672,6 +679,154 @@ void TestCalculation::frameModeNegativeNumber()
     QCOMPARE(q(outcome.rows[0][0]), QString("23:59:59:29"));
     QCOMPARE(q(outcome.rows[0][4]), QString("23:59:59:27"));
     QCOMPARE(q(outcome.frameDur), QString("-3"));
+}
+
+void TestCalculation::frameModeDropFrame_data()
+{
+    QTest::addColumn<QString>("frameIn");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("frameOut");
+    QTest::addColumn<QStringList>("dropRow"); // cells 0, 2 and 4 of the drop-frame row
+    QTest::newRow("ten minutes") << "17982" << 0 << "0"
+                                 << QStringList{"00;10;00;00", "00;00;00;00", "00;10;00;00"};
+    QTest::newRow("two minutes") << "3598" << 0 << "0"
+                                 << QStringList{"00;02;00;02", "00;00;00;00", "00;02;00;02"};
+    QTest::newRow("one hour") << "107892" << 0 << "0"
+                              << QStringList{"01;00;00;00", "00;00;00;00", "01;00;00;00"};
+    QTest::newRow("into a dropped minute")
+        << "1799" << 0 << "1" << QStringList{"00;00;59;29", "00;00;00;01", "00;01;00;02"};
+    QTest::newRow("back across ten minutes")
+        << "17982" << 1 << "1" << QStringList{"00;10;00;00", "00;00;00;01", "00;09;59;29"};
+    QTest::newRow("multiplied") << "1798" << 2 << "10"
+                                << QStringList{"00;00;59;28", "00;00;00;10", "00;09;59;28"};
+    QTest::newRow("divided") << "17982" << 3 << "2"
+                             << QStringList{"00;10;00;00", "00;00;00;02", "00;04;59;29"};
+    QTest::newRow("difference") << "1800" << 5 << "3598"
+                                << QStringList{"00;01;00;02", "00;02;00;02", "00;00;59;28"};
+    QTest::newRow("below midnight") << "-1" << 0 << "0"
+                                    << QStringList{"23;59;59;29", "00;00;00;00", "23;59;59;29"};
+    QTest::newRow("a day later") << "2589408" << 0 << "1"
+                                 << QStringList{"00;00;00;00", "00;00;00;01", "00;00;00;01"};
+    QTest::newRow("percent") << "50" << 4 << "3598" << QStringList{"50", "00;02;00;02", "00;00;59;29"};
+}
+
+// In Frame Mode the drop-frame log counts the typed frame numbers in drop frame, as every other log
+// counts them at its own rate, and computes on them.
+void TestCalculation::frameModeDropFrame()
+{
+    QFETCH(QString, frameIn);
+    QFETCH(int, op);
+    QFETCH(QString, frameOut);
+    QFETCH(QStringList, dropRow);
+    CalcState state;
+    CalcRequest request = Request("", op, "", frameIn);
+    request.frameMode = true;
+    request.frameIn = s(frameIn);
+    request.frameOut = s(frameOut);
+    const CalcOutcome outcome = computeCalculation(state, request);
+    QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
+    const LogRow &row = outcome.rows[1];
+    QCOMPARE((QStringList{q(row[0]), q(row[2]), q(row[4])}), dropRow);
+    // Its result is the frame count of the Frames log, labelled in drop frame.
+    const qint64 frames = outcome.frameDur.empty() ? 0 : std::stoll(outcome.frameDur);
+    QCOMPARE(q(row[4]), CountDropFrameLabels({frames}).value(frames));
+}
+
+void TestCalculation::frameModeDropFrameAroundEveryMinute()
+{
+    const QList<qint64> frames = FramesAroundMinuteStarts();
+    QList<qint64> wanted = frames;
+    for (const qint64 frame : frames)
+        wanted << frame + 1 << frame - 2;
+    const QMap<qint64, QString> labels = CountDropFrameLabels(wanted);
+    CalcState state;
+    CalcRequest request = Request("", 0, "");
+    request.frameMode = true;
+    for (const qint64 frame : frames) {
+        request.frameIn = std::to_string(frame);
+        request.op = Operator::Add;
+        request.frameOut = "1";
+        const LogRow plus = computeCalculation(state, request).rows[1];
+        QCOMPARE(q(plus[0]), labels.value(frame));
+        QCOMPARE(q(plus[4]), labels.value(frame + 1));
+        request.op = Operator::Subtract;
+        request.frameOut = "2";
+        const LogRow minus = computeCalculation(state, request).rows[1];
+        QCOMPARE(q(minus[2]), QString("00;00;00;02"));
+        QCOMPARE(q(minus[4]), labels.value(frame - 2));
+    }
+}
+
+void TestCalculation::secondCount_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("second"); // what cell 2 of every timecode log shows
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("x 3") << "00:00:12:15" << 2 << qint64(3) << 0 << "3"
+                         << QStringList{"00:00:37:15", "00;00;37;15", "00:00:37:20",
+                                        "00:00:37:21", "00:00:39:00", "1125"};
+    QTest::newRow("/ 4") << "00:01:00:00" << 3 << qint64(4) << 0 << "4"
+                         << QStringList{"00:00:15:00", "00;00;15;00", "00:00:15:00",
+                                        "00:00:15:00", "00:00:15:00", "450"};
+    // More than a frames field holds, and more than range checking lets through.
+    QTest::newRow("x 100") << "00:00:01:00" << 2 << qint64(100) << 0 << "100"
+                           << QStringList{"00:01:40:00", "00;01;40;02", "00:01:40:00",
+                                          "00:01:40:00", "00:01:40:00", "3000"};
+    QTest::newRow("x 45 on the PAL tab")
+        << "00:00:00:10" << 2 << qint64(45) << 2 << "45"
+        << QStringList{"00:00:15:00", "00;00;15;00", "00:00:18:00", "00:00:18:18", "00:00:30:00", "450"};
+    QTest::newRow("/ 0") << "00:01:00:00" << 3 << qint64(0) << 0 << "0"
+                         << QStringList{"00:00:00:00", "00;00;00;00", "00:00:00:00",
+                                        "00:00:00:00", "00:00:00:00", "0"};
+    // Other operators take the second field as a timecode, whatever the count.
+    QTest::newRow("+ ignores it") << "00:00:12:15" << 0 << qint64(3) << 0 << "00:00:01:00"
+                                  << QStringList{"00:00:13:15", "00;00;13;15", "00:00:13:15",
+                                                 "00:00:13:15", "00:00:14:00", "405"};
+}
+
+// "x" and "/" by a plain number: every mode multiplies or divides its frame count by the number.
+void TestCalculation::secondCount()
+{
+    QFETCH(QString, first);
+    QFETCH(int, op);
+    QFETCH(qint64, count);
+    QFETCH(int, tab);
+    QFETCH(QString, second);
+    QFETCH(QStringList, results);
+    CalcState state;
+    CalcRequest request = Request(first, op, "00:00:01:00");
+    request.secondCount = count;
+    request.activeTab = tab;
+    const CalcOutcome outcome = computeCalculation(state, request);
+    QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
+    QCOMPARE(ResultCells(outcome), results);
+    for (std::size_t m = 0; m < 5; ++m)
+        QCOMPARE(q(outcome.rows[m][2]), m == 1 ? QString(second).replace(':', ';') : second);
+    QCOMPARE(q(outcome.rows[5][2]), op == 0 ? QString("30") : second);
+}
+
+// Operands read by the caller from another form are shown in the logs' own form; the typed texts
+// only name them in messages.
+void TestCalculation::operandsReadByTheCaller()
+{
+    CalcState state;
+    CalcRequest request = Request("1:00", 0, "30");
+    request.firstTimecode = Timecode{0, 0, 1, 0};
+    request.secondTimecode = Timecode{0, 0, 0, 30};
+    const CalcOutcome rejected = computeCalculation(state, request);
+    QCOMPARE(int(rejected.status), int(CalcStatus::OutOfRange));
+    QCOMPARE(q(rejected.message), QString("In - 30 is not valid timecode!"));
+
+    request.rangeCheck = false;
+    const CalcOutcome accepted = computeCalculation(state, request);
+    QCOMPARE(int(accepted.status), int(CalcStatus::Accepted));
+    QCOMPARE(Cells(accepted.rows[0]),
+             (QStringList{"00:00:01:00", "+", "00:00:00:30", "=", "00:00:02:00", "", ""}));
+    QCOMPARE(Cells(accepted.rows[1]),
+             (QStringList{"00;00;01;00", "+", "00;00;00;30", "=", "00;00;02;00", "", ""}));
 }
 
 void TestCalculation::acceptedStateUpdate()

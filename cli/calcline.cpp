@@ -24,32 +24,32 @@ constexpr std::string_view kZeroTimecode = "00:00:00:00";
 // A plain number of more digits than this could overflow a frame count.
 constexpr std::size_t kMaxCountDigits = 18;
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     // Most characters are above the space: one comparison settles them.
     return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t');
 }
 
-bool IsLineEnd(char c)
+bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';
 }
 
 std::string_view Trimmed(std::string_view text)
 {
-    while (!text.empty() && (IsBlank(text.front()) || IsLineEnd(text.front())))
+    while (!text.empty() && (isBlank(text.front()) || isLineEnd(text.front())))
         text.remove_prefix(1);
-    while (!text.empty() && (IsBlank(text.back()) || IsLineEnd(text.back())))
+    while (!text.empty() && (isBlank(text.back()) || isLineEnd(text.back())))
         text.remove_suffix(1);
     return text;
 }
 
-bool IsOperatorWord(std::string_view word)
+bool isOperatorWord(std::string_view word)
 {
     return word.size() == 1 && word != "`" && operatorForKey(word.front());
 }
 
-bool AllDigits(std::string_view text)
+bool allDigits(std::string_view text)
 {
     for (const char c : text) {
         if (!isDigit(c))
@@ -72,7 +72,7 @@ CalcLine::CalcLine(const CliOptions &options) : m_options(options)
     m_request.secondCaption = captions.second;
 }
 
-bool CalcLine::ReadTimecode(const std::string &caption, std::string_view text, std::optional<Timecode> &into,
+bool CalcLine::readTimecode(const std::string &caption, std::string_view text, std::optional<Timecode> &into,
                             std::string &error) const
 {
     const LooseTimecode read = readLooseTimecode(text);
@@ -83,15 +83,15 @@ bool CalcLine::ReadTimecode(const std::string &caption, std::string_view text, s
     std::string reason;
     if (read.fault == LooseTimecodeFault::NotADigit) {
         const std::string_view rest = text.substr(read.at);
-        reason = joinText({"'", Printable(rest.substr(0, CharacterSize(rest))), "' "});
+        reason = joinText({"'", printable(rest.substr(0, characterSize(rest))), "' "});
     }
     reason += looseTimecodeFaultText(read.fault);
-    error = joinText({caption, " - '", Printable(text), "' is not a timecode: ", reason});
+    error = joinText({caption, " - '", printable(text), "' is not a timecode: ", reason});
     return false;
 }
 
 // The second operand: a frame number in Frame Mode, a plain number for "x" and "/", else a timecode.
-bool CalcLine::ReadSecond(std::string_view text, std::string &error)
+bool CalcLine::readSecond(std::string_view text, std::string &error)
 {
     m_request.secondCount.reset();
     if (m_options.frameMode) {
@@ -101,25 +101,25 @@ bool CalcLine::ReadSecond(std::string_view text, std::string &error)
     const std::string_view trimmed = Trimmed(text);
     m_request.second = trimmed;
     const bool scales = m_request.op == Operator::Multiply || m_request.op == Operator::Divide;
-    if (scales && AllDigits(trimmed)) {
+    if (scales && allDigits(trimmed)) {
         FrameCount count = 0;
         if (trimmed.size() > kMaxCountDigits) {
-            error = joinText({m_request.secondCaption, " - '", Printable(text), "' is too large a number."});
+            error = joinText({m_request.secondCaption, " - '", printable(text), "' is too large a number."});
             return false;
         }
         std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), count);
         m_request.secondCount = count;
         return true;
     }
-    return ReadTimecode(m_request.secondCaption, text, m_request.secondTimecode, error);
+    return readTimecode(m_request.secondCaption, text, m_request.secondTimecode, error);
 }
 
-bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view second, OutputBuffer &out,
+bool CalcLine::run(std::string_view first, std::string_view op, std::string_view second, OutputBuffer &out,
                    std::string &error)
 {
     const auto found = op.size() == 1 && op != "`" ? operatorForKey(op.front()) : std::nullopt;
     if (!found) {
-        error = joinText({"'", Printable(op), "' is not an operator: use + - x / % ~"});
+        error = joinText({"'", printable(op), "' is not an operator: use + - x / % ~"});
         return false;
     }
     m_request.op = *found;
@@ -132,26 +132,26 @@ bool CalcLine::Run(std::string_view first, std::string_view op, std::string_view
     } else if (m_options.frameMode) {
         m_request.frameIn = first;
     } else {
-        if (!ReadTimecode(m_request.firstCaption, first, m_request.firstTimecode, error))
+        if (!readTimecode(m_request.firstCaption, first, m_request.firstTimecode, error))
             return false;
         m_request.first = Trimmed(first);
     }
-    if (!ReadSecond(second, error))
+    if (!readSecond(second, error))
         return false;
 
     const CalcCheck check = computeValues(m_state, m_request, m_values);
     if (!check.accepted()) {
         // The message names the operand at fault as it was typed.
-        error = PrintableMessage(check.message, {first, second});
+        error = printableMessage(check.message, {first, second});
         return false;
     }
     for (std::size_t mode = 0; mode < m_totals.size(); ++mode)
         m_totals[mode] = wrapAdd(m_totals[mode], m_state.modeFrames[mode].resultFrames);
-    AppendResults(out);
+    appendResults(out);
     return true;
 }
 
-void CalcLine::AppendResults(OutputBuffer &out) const
+void CalcLine::appendResults(OutputBuffer &out) const
 {
     // Every cell is written in place: at most five cells and their tabs and line end per mode.
     const std::size_t cellRoom = rowCellCapacity(m_request) + 1;
@@ -171,7 +171,7 @@ void CalcLine::AppendResults(OutputBuffer &out) const
     out.commit(at);
 }
 
-CalcLine::LineKind CalcLine::RunLine(std::string_view line, OutputBuffer &out, std::string &error)
+CalcLine::LineKind CalcLine::runLine(std::string_view line, OutputBuffer &out, std::string &error)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
@@ -185,12 +185,12 @@ CalcLine::LineKind CalcLine::RunLine(std::string_view line, OutputBuffer &out, s
     const char *secondStart = nullptr;
     const char *lastEnd = nullptr;
     for (const char *at = line.data();;) {
-        while (at != end && IsBlank(*at))
+        while (at != end && isBlank(*at))
             ++at;
         if (at == end)
             break;
         const char *start = at;
-        while (at != end && !IsBlank(*at))
+        while (at != end && !isBlank(*at))
             ++at;
         const std::string_view word(start, static_cast<std::size_t>(at - start));
         if (count == 0 && *start == '#')
@@ -200,7 +200,7 @@ CalcLine::LineKind CalcLine::RunLine(std::string_view line, OutputBuffer &out, s
         if (!secondStart) {
             if (!operatorWord.empty()) {
                 secondStart = start;
-            } else if (count > 0 && IsOperatorWord(word)) {
+            } else if (count > 0 && isOperatorWord(word)) {
                 operatorWord = word;
                 firstEnd = lastEnd;
             }
@@ -212,10 +212,10 @@ CalcLine::LineKind CalcLine::RunLine(std::string_view line, OutputBuffer &out, s
         return LineKind::Comment;
     bool accepted = false;
     if (count == words.size())
-        accepted = Run(words[0], words[1], words[2], out, error);
+        accepted = run(words[0], words[1], words[2], out, error);
     else if (secondStart)
         accepted =
-            Run(std::string_view(words[0].data(), static_cast<std::size_t>(firstEnd - words[0].data())),
+            run(std::string_view(words[0].data(), static_cast<std::size_t>(firstEnd - words[0].data())),
                 operatorWord, std::string_view(secondStart, static_cast<std::size_t>(lastEnd - secondStart)),
                 out, error);
     else
@@ -224,7 +224,7 @@ CalcLine::LineKind CalcLine::RunLine(std::string_view line, OutputBuffer &out, s
     return accepted ? LineKind::Calculated : LineKind::Rejected;
 }
 
-void CalcLine::AppendHeader(OutputBuffer &out) const
+void CalcLine::appendHeader(OutputBuffer &out) const
 {
     char *at = out.room(128);
     const std::string_view fixed = "30 ND\t30 DF\t25\t24\tUser ";
@@ -237,7 +237,7 @@ void CalcLine::AppendHeader(OutputBuffer &out) const
     out.commit(at);
 }
 
-void CalcLine::AppendTotal(OutputBuffer &out) const
+void CalcLine::appendTotal(OutputBuffer &out) const
 {
     const std::string_view rowStart = "Total\t\t\t=\t";
     char *at = out.room(kModeCount * (rowStart.size() + kMaxTimecodeText + 1));

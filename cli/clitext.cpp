@@ -3,7 +3,7 @@
 
 namespace {
 
-void AppendEscaped(std::string &out, std::string_view bytes)
+void appendEscaped(std::string &out, std::string_view bytes)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (const char c : bytes) {
@@ -15,7 +15,7 @@ void AppendEscaped(std::string &out, std::string_view bytes)
 }
 
 // C0 controls and DEL (one byte), C1 controls U+0080 to U+009F (two bytes), and stray bytes.
-bool MustEscape(std::string_view character)
+bool mustEscape(std::string_view character)
 {
     const auto first = static_cast<unsigned char>(character.front());
     if (character.size() == 1)
@@ -25,7 +25,7 @@ bool MustEscape(std::string_view character)
 
 } // namespace
 
-std::size_t CharacterSize(std::string_view text)
+std::size_t characterSize(std::string_view text)
 {
     if (text.empty())
         return 0;
@@ -65,7 +65,7 @@ std::size_t CharacterSize(std::string_view text)
     return size;
 }
 
-std::string Printable(std::string_view text, std::size_t maxCharacters)
+std::string printable(std::string_view text, std::size_t maxCharacters)
 {
     std::string out;
     std::size_t count = 0;
@@ -74,9 +74,9 @@ std::string Printable(std::string_view text, std::size_t maxCharacters)
             out += "...";
             break;
         }
-        const std::string_view character = text.substr(pos, CharacterSize(text.substr(pos)));
-        if (MustEscape(character))
-            AppendEscaped(out, character);
+        const std::string_view character = text.substr(pos, characterSize(text.substr(pos)));
+        if (mustEscape(character))
+            appendEscaped(out, character);
         else
             out += character;
         pos += character.size();
@@ -84,15 +84,15 @@ std::string Printable(std::string_view text, std::size_t maxCharacters)
     return out;
 }
 
-std::string PrintableMessage(std::string message, std::initializer_list<std::string_view> operands)
+std::string printableMessage(std::string message, std::initializer_list<std::string_view> operands)
 {
     for (const std::string_view operand : operands) {
         if (operand.empty())
             continue;
-        const std::string shown = Printable(operand);
+        const std::string shown = printable(operand);
         const auto at = message.find(operand);
         if (shown != operand && at != std::string::npos)
             message.replace(at, operand.size(), shown);
     }
-    return Printable(message, std::string::npos);
+    return printable(message, std::string::npos);
 }

@@ -11,13 +11,13 @@ inline constexpr std::size_t kShownCharacters = 40;
 
 // The size in bytes of the character `text` starts with: 1 to 4 for a well-formed UTF-8 character,
 // 1 for a byte that starts none; 0 for empty text.
-std::size_t CharacterSize(std::string_view text);
+std::size_t characterSize(std::string_view text);
 
 // `text` as a message shows it: characters as they are, but each control character and each byte that
 // is not UTF-8 as \xHH (a zero byte as \x00, an escape as \x1B), and after `maxCharacters` characters
 // "..." instead of the rest. Nothing a terminal acts on gets through.
-std::string Printable(std::string_view text, std::size_t maxCharacters = kShownCharacters);
+std::string printable(std::string_view text, std::size_t maxCharacters = kShownCharacters);
 
-// A message that names operands as they were typed, with each of them shown as Printable shows it;
+// A message that names operands as they were typed, with each of them shown as printable() shows it;
 // any control character left is escaped too.
-std::string PrintableMessage(std::string message, std::initializer_list<std::string_view> operands);
+std::string printableMessage(std::string message, std::initializer_list<std::string_view> operands);

@@ -59,9 +59,9 @@ int Finish(int status)
     return kRejected;
 }
 
-int ReadStandardInput(CalcLine &calc, OutputBuffer &out)
+int readStandardInput(CalcLine &calc, OutputBuffer &out)
 {
-    const std::string emptyOutput(static_cast<std::size_t>(calc.LinesPerCalculation()), '\n');
+    const std::string emptyOutput(static_cast<std::size_t>(calc.linesPerCalculation()), '\n');
     const std::string tooLong = "longer than " + std::to_string(kMaxLineLength) + " bytes: not read";
     LineInput input(stdin, kMaxLineLength);
     std::string error;
@@ -70,7 +70,7 @@ int ReadStandardInput(CalcLine &calc, OutputBuffer &out)
     long long number = 1;
     for (LineInput::Status status; (status = input.next(line)) != LineInput::Status::End; ++number) {
         const CalcLine::LineKind kind =
-            status == LineInput::Status::Line ? calc.RunLine(line, out, error) : CalcLine::LineKind::Rejected;
+            status == LineInput::Status::Line ? calc.runLine(line, out, error) : CalcLine::LineKind::Rejected;
         if (kind == CalcLine::LineKind::Comment) {
             out.append(emptyOutput);
         } else if (kind == CalcLine::LineKind::Rejected) {
@@ -108,30 +108,30 @@ int main(int argc, char **argv)
 #endif
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     CliOptions options;
-    if (const auto error = ParseArguments(arguments, options)) {
+    if (const auto error = parseArguments(arguments, options)) {
         Message("corvane-calc: " + *error + "\nTry 'corvane-calc --help'.");
         return kWrongUsage;
     }
     if (options.help) {
-        Write(UsageText());
+        Write(usageText());
         return Finish(0);
     }
     CalcLine calc(options);
     OutputBuffer out;
     if (options.header)
-        calc.AppendHeader(out);
+        calc.appendHeader(out);
     int status = 0;
     if (options.operands.empty()) {
-        status = ReadStandardInput(calc, out);
+        status = readStandardInput(calc, out);
     } else {
         std::string error;
-        if (!calc.Run(options.operands[0], options.operands[1], options.operands[2], out, error)) {
+        if (!calc.run(options.operands[0], options.operands[1], options.operands[2], out, error)) {
             Message(error);
             status = kRejected;
         }
     }
     if (options.total && g_writeError == 0)
-        calc.AppendTotal(out);
+        calc.appendTotal(out);
     Write(out.view());
     return Finish(status);
 }

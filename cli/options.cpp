@@ -11,7 +11,7 @@
 
 namespace {
 
-std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t lowest, std::int64_t highest)
+std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lowest, std::int64_t highest)
 {
     std::int64_t value = 0;
     const char *end = text.data() + text.size();
@@ -22,14 +22,14 @@ std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t lowe
 }
 
 // "--option 'value': why it is wrong"
-std::string BadValue(std::string_view name, std::string_view value, std::string_view why)
+std::string badValue(std::string_view name, std::string_view value, std::string_view why)
 {
-    return joinText({name, " '", Printable(value), "': ", why});
+    return joinText({name, " '", printable(value), "': ", why});
 }
 
 } // namespace
 
-std::optional<std::string> ParseArguments(const std::vector<std::string_view> &arguments, CliOptions &options)
+std::optional<std::string> parseArguments(const std::vector<std::string_view> &arguments, CliOptions &options)
 {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -53,21 +53,21 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
             name == "--tab" || name == "--user-fps" || name == "--frames-fps" || name == "--labels";
         if (takesValue && !value) {
             if (i + 1 == arguments.size())
-                return joinText({"option ", Printable(name), " needs a value"});
+                return joinText({"option ", printable(name), " needs a value"});
             value = arguments[++i];
         }
         if (!takesValue && value)
-            return joinText({"option ", Printable(name), " takes no value"});
+            return joinText({"option ", printable(name), " takes no value"});
 
         if (name == "--tab") {
-            const auto tab = WholeNumber(*value, 0, kModeCount - 1);
+            const auto tab = wholeNumber(*value, 0, kModeCount - 1);
             if (!tab)
-                return BadValue(name, *value, "the mode must be a whole number from 0 to 5");
+                return badValue(name, *value, "the mode must be a whole number from 0 to 5");
             options.tab = static_cast<int>(*tab);
         } else if (name == "--user-fps") {
-            const auto fps = WholeNumber(*value, 0, kMaxRate);
+            const auto fps = wholeNumber(*value, 0, kMaxRate);
             if (!fps)
-                return BadValue(
+                return badValue(
                     name, *value,
                     joinText({"the rate must be a whole number from 0 to ", std::to_string(kMaxRate)}));
             options.userFps = *fps;
@@ -78,14 +78,14 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
             constexpr long double kHighest = std::numeric_limits<double>::max();
             const auto fps = parseDecimal(*value);
             if (!fps || !(*fps >= kLowest && *fps <= kHighest))
-                return BadValue(name, *value,
+                return badValue(name, *value,
                                 "the rate must be a decimal number above 0 that a double holds "
                                 "(about 2.2e-308 to 1.8e308)");
             options.framesFps = static_cast<double>(*fps);
         } else if (name == "--labels") {
-            const auto labels = WholeNumber(*value, 0, 2);
+            const auto labels = wholeNumber(*value, 0, 2);
             if (!labels)
-                return BadValue(name, *value, "the label set must be 0, 1 or 2");
+                return badValue(name, *value, "the label set must be 0, 1 or 2");
             options.labels = static_cast<int>(*labels);
         } else if (name == "--no-range-check") {
             options.rangeCheck = false;
@@ -100,7 +100,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
         } else if (name == "--help") {
             options.help = true;
         } else {
-            return joinText({"unknown option '", Printable(name), "'"});
+            return joinText({"unknown option '", printable(name), "'"});
         }
     }
     if (!options.help && !options.operands.empty() && options.operands.size() != 3)
@@ -109,7 +109,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string_view> &a
     return std::nullopt;
 }
 
-std::string_view UsageText()
+std::string_view usageText()
 {
     return R"(Usage: corvane-calc [OPTIONS] FIRST OP SECOND
        corvane-calc [OPTIONS] < calculations

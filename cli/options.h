@@ -22,8 +22,8 @@ struct CliOptions {
 };
 
 // Reads the arguments after the program name. On wrong usage returns the message naming the fault.
-std::optional<std::string> ParseArguments(const std::vector<std::string_view> &arguments,
+std::optional<std::string> parseArguments(const std::vector<std::string_view> &arguments,
                                           CliOptions &options);
 
 // The text of --help.
-std::string_view UsageText();
+std::string_view usageText();

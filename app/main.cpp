@@ -9,11 +9,12 @@
 
 int main(int argc, char *argv[])
 {
+    // A limit on file sizes must fail a save or --print-pdf with a message, not end the program with
+    // the work unsaved or a script left without a reason.
+    IgnoreFileSizeSignal();
     // --help, --version and --print-pdf do their work without the window.
     if (const std::optional<int> status = RunWindowlessCommand(argc, argv))
         return *status;
-    // A limit on file sizes must fail a save with a message, not end the program with the work unsaved.
-    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Brisken"));

@@ -2,16 +2,14 @@
 #include "app/printpdf.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QGuiApplication>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
 #include <cstdio>
 
 #include "documents/document.h"
 #include "documents/documentio.h"
+#include "documents/printing/pdffile.h"
 #include "documents/printing/printreport.h"
 #include "documents/printing/printtext.h"
 #include "settings/settings.h"
@@ -160,30 +158,19 @@ int PrintPdf(const PrintPdfRequest &request, QTextStream &errors)
     logs.userFps = userFps;
     logs.framesFps = framesFps;
 
+    // A named pipe, a device or a folder in the PDF's place is refused before anything is read or
+    // made, as a save refuses it: renaming the PDF over it would replace the pipe or the device.
+    if (const std::optional<QString> notRegular = NotRegularFile(request.output))
+        return Fail(errors, QStringLiteral("cannot write '%1': %2").arg(request.output, *notRegular));
     // A document named where the PDF should go is a slip of the keyboard, not a wish to lose it.
-    if (QFile existing;
-        !OpenRegularFile(existing, request.output) && HasDocumentSignature(existing.read(kSignatureLength)))
+    if (HoldsCorvaneDocument(request.output))
         return Fail(errors,
                     QStringLiteral("will not write '%1': it is a Corvane document").arg(request.output));
 
     const PrintReport report(logs, options, stored.printFont, QDateTime::currentDateTime());
-    // Written beside the target and renamed over it only once complete.
-    QSaveFile file(request.output);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(errors, QStringLiteral("cannot write '%1': %2").arg(request.output, file.errorString()));
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(static_cast<int>(PrintGeometry::kDotsPerInch));
-        writer.setCreator(QStringLiteral("Corvane"));
-        writer.setTitle(options.heading);
-        if (PrintPages(writer, report) != PrintOutcome::Printed) {
-            file.cancelWriting();
-            return Fail(errors,
-                        QStringLiteral("cannot write '%1': %2").arg(request.output, file.errorString()));
-        }
-    }
-    if (!file.commit())
-        return Fail(errors, QStringLiteral("cannot write '%1': %2").arg(request.output, file.errorString()));
+    const PdfFileResult written = WritePdfFile(request.output, report, options.heading);
+    if (written.outcome != PrintOutcome::Printed)
+        return Fail(errors, QStringLiteral("cannot write '%1': %2").arg(request.output, written.reason));
     return 0;
 }
 

@@ -40,36 +40,6 @@ QString FailureReason(const QString &qtReason, int error)
     return error != 0 ? SystemErrorText(error) : unknown;
 }
 
-// Why the file a name leads to (links followed) is not a regular file; nothing when it is one or when
-// there is none, which the open or the save itself then reports. Asks the file system without
-// opening the file.
-std::optional<QString> NotRegularFile(const QString &fileName)
-{
-    const char *kind = nullptr;
-#ifdef Q_OS_UNIX
-    struct stat info {};
-    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return std::nullopt;
-    if (S_ISDIR(info.st_mode))
-        kind = "a folder";
-    else if (S_ISFIFO(info.st_mode))
-        kind = "a named pipe";
-    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        kind = "a device";
-    else if (S_ISSOCK(info.st_mode))
-        kind = "a socket";
-#else
-    const QFileInfo info(fileName);
-    if (!info.exists() || info.isFile())
-        return std::nullopt;
-    if (info.isDir())
-        kind = "a folder";
-#endif
-    if (kind == nullptr)
-        return QStringLiteral("It is not a regular file.");
-    return QStringLiteral("It is not a regular file (it is %1).").arg(QLatin1String(kind));
-}
-
 QString TooLarge(qint64 size)
 {
     const auto megabytes = [](qint64 bytes) { return (bytes + (qint64(1) << 20) - 1) >> 20; };
@@ -109,8 +79,36 @@ std::optional<QString> ReadBounded(QFile &file, QByteArray &bytes)
     return std::nullopt;
 }
 
-// Writes the whole file; on failure returns the reason and leaves any old file as it was.
-QString SaveWhole(const QString &fileName, const QByteArray &bytes)
+} // namespace
+
+std::optional<QString> NotRegularFile(const QString &fileName)
+{
+    const char *kind = nullptr;
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(info.st_mode))
+        kind = "a folder";
+    else if (S_ISFIFO(info.st_mode))
+        kind = "a named pipe";
+    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        kind = "a device";
+    else if (S_ISSOCK(info.st_mode))
+        kind = "a socket";
+#else
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isFile())
+        return std::nullopt;
+    if (info.isDir())
+        kind = "a folder";
+#endif
+    if (kind == nullptr)
+        return QStringLiteral("It is not a regular file.");
+    return QStringLiteral("It is not a regular file (it is %1).").arg(QLatin1String(kind));
+}
+
+QString WriteWholeFile(const QString &fileName, const QByteArray &bytes)
 {
     if (std::optional<QString> notRegular = NotRegularFile(fileName))
         return *notRegular;
@@ -146,8 +144,6 @@ QString SaveWhole(const QString &fileName, const QByteArray &bytes)
     return QString();
 }
 
-} // namespace
-
 void IgnoreFileSizeSignal()
 {
 #ifdef SIGXFSZ
@@ -157,7 +153,7 @@ void IgnoreFileSizeSignal()
 
 bool WriteFileReporting(QWidget *parent, const QString &fileName, const QByteArray &bytes)
 {
-    const QString reason = SaveWhole(fileName, bytes);
+    const QString reason = WriteWholeFile(fileName, bytes);
     if (!reason.isEmpty())
         Dialogs::current().error(parent, QStringLiteral("Cannot save file \"%1\". %2").arg(fileName, reason));
     return reason.isEmpty();
@@ -228,6 +224,12 @@ std::optional<QString> OpenRegularFile(QFile &file, const QString &fileName)
         return file.errorString();
 #endif
     return std::nullopt;
+}
+
+bool HoldsCorvaneDocument(const QString &fileName)
+{
+    QFile file;
+    return !OpenRegularFile(file, fileName) && HasDocumentSignature(file.read(kSignatureLength));
 }
 
 DocumentFileRead ReadDocumentFileQuietly(const QString &fileName)

@@ -31,6 +31,19 @@ inline constexpr qint64 kLargestDocumentBytes = qint64(256) << 20;
 // Called once at program start.
 void IgnoreFileSizeSignal();
 
+// Why the file a name leads to (links followed) is not a regular file: "It is not a regular file (it
+// is a named pipe)." and the like; nothing when it is one or when there is none. Asks the file system
+// without opening the file, so a named pipe never blocks the caller.
+std::optional<QString> NotRegularFile(const QString &fileName);
+
+// Writes `bytes` through QSaveFile, so an existing file is replaced only once everything is written
+// and flushed to the disk; a named pipe, a device or a folder in the file's place is refused, never
+// replaced. The reason of a failure, with any old file left as it was; empty when written.
+QString WriteWholeFile(const QString &fileName, const QByteArray &bytes);
+
+// Whether `fileName` is a regular file that starts as a Corvane document does.
+bool HoldsCorvaneDocument(const QString &fileName);
+
 // Writes `bytes` through QSaveFile, so an existing file is replaced only once everything is written.
 // A failure (a full disk, a named pipe or a folder in the file's place) shows "Cannot save file ..."
 // with the system's reason in an error box, leaves any old file as it was, and returns false.

@@ -6,6 +6,8 @@
 #include <QProgressDialog>
 
 #include "dialogs/dialogseam.h"
+#include "documents/documentio.h"
+#include "documents/printing/pdffile.h"
 #include "documents/printing/previewwindow.h"
 #include "documents/printing/printdialog.h"
 #include "documents/printing/printtext.h"
@@ -16,6 +18,12 @@ namespace {
 QString DestinationName(const QPrinter &printer)
 {
     return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+}
+
+// The file a print on `printer` writes, when it prints to a PDF file; empty for a printer.
+QString PdfFileName(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
 }
 
 } // namespace
@@ -89,6 +97,20 @@ PrintOutcome PrintCommands::print(QWidget *parent)
         !Dialogs::current().printer(parent, *m_printer, Dialogs::PrinterDialog::Print))
         return PrintOutcome::Cancelled;
 
+    // A print to a file goes through the same checks as a save: a named pipe would hold the window
+    // until something read it, and a document there would be lost.
+    const QString fileName = PdfFileName(*m_printer);
+    if (!fileName.isEmpty()) {
+        std::optional<QString> refusal = NotRegularFile(fileName);
+        if (!refusal && HoldsCorvaneDocument(fileName))
+            refusal = QStringLiteral("It is a Corvane document.");
+        if (refusal) {
+            Dialogs::current().error(parent,
+                                     QStringLiteral("Cannot print to %1. %2").arg(fileName, *refusal));
+            return PrintOutcome::Failed;
+        }
+    }
+
     const std::shared_ptr<PrintReport> report = makeReport(options);
     // Long logs take a while: a progress window appears after half a second, and can stop the job.
     QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, report->pageCount(),
@@ -99,25 +121,36 @@ PrintOutcome PrintCommands::print(QWidget *parent)
     progress.setMinimumDuration(500);
     // A range chosen in the printer dialog holds for that print.
     const bool range = m_printer->printRange() == QPrinter::PageRange;
-    const PrintOutcome outcome = PrintPages(
-        *m_printer, *report,
-        [this, &progress](int done, int total) {
-            progress.setMaximum(total);
-            progress.setValue(done);
-            if (!progress.wasCanceled())
-                return true;
+    const int first = range ? m_printer->fromPage() : 1;
+    const int last = range ? m_printer->toPage() : 0;
+    const auto showProgress = [this, &progress, toFile = !fileName.isEmpty()](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        if (!progress.wasCanceled())
+            return true;
+        if (!toFile)
             m_printer->abort();
-            return false;
-        },
-        range ? m_printer->fromPage() : 1, range ? m_printer->toPage() : 0);
+        return false;
+    };
+    // A file is written whole through a temporary one and renamed over the old one only when
+    // complete; a printer takes the pages as they come.
+    PdfFileResult written;
+    if (!fileName.isEmpty())
+        written = WritePdfFile(fileName, *report, options.heading, showProgress, first, last);
+    else
+        written.outcome = PrintPages(*m_printer, *report, showProgress, first, last);
+    const PrintOutcome outcome = written.outcome;
     m_printer->setPrintRange(QPrinter::AllPages);
     progress.reset();
 
     if (outcome == PrintOutcome::Failed) {
         const QString destination = DestinationName(*m_printer);
-        Dialogs::current().error(
-            parent, destination.isEmpty() ? QStringLiteral("Cannot print: the printer could not be started.")
-                                          : QStringLiteral("Cannot print to %1.").arg(destination));
+        QString message = destination.isEmpty()
+                              ? QStringLiteral("Cannot print: the printer could not be started.")
+                              : QStringLiteral("Cannot print to %1.").arg(destination);
+        if (!written.reason.isEmpty())
+            message += QLatin1Char(' ') + written.reason;
+        Dialogs::current().error(parent, message);
         return outcome;
     }
     if (m_dialog->isVisible())

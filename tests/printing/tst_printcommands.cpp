@@ -14,6 +14,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "documents/printing/pageview.h"
 #include "documents/printing/previewwindow.h"
@@ -53,6 +61,68 @@ std::function<void(QPrinter &)> ToFile(const QString &fileName)
     return [fileName](QPrinter &printer) { printer.setOutputFileName(fileName); };
 }
 
+// Takes whatever is written into a named pipe, so that a print into it would never wait, and counts it.
+class PipeReader {
+public:
+    explicit PipeReader(const QString &fileName)
+        : m_fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK))
+    {
+        m_thread = std::thread([this] {
+            char buffer[4096];
+            while (!m_stop) {
+                const ssize_t got = m_fd >= 0 ? ::read(m_fd, buffer, sizeof buffer) : 0;
+                if (got > 0)
+                    m_bytes += got;
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~PipeReader()
+    {
+        m_stop = true;
+        m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PipeReader(const PipeReader &) = delete;
+    PipeReader &operator=(const PipeReader &) = delete;
+    bool isOpen() const { return m_fd >= 0; }
+    qint64 bytes() const { return m_bytes; }
+
+private:
+    int m_fd;
+    std::atomic<bool> m_stop{false};
+    std::atomic<qint64> m_bytes{0};
+    std::thread m_thread;
+};
+
+// A limit on the size of the files this process writes, as ulimit -f sets it, for one test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
 } // namespace
 
 class TestPrintCommands : public QObject {
@@ -73,6 +143,9 @@ private slots:
     void pageRangeOfThePrintDialog();
     void printerSetupChoosesTheNextPrintsPrinter();
     void printerFailureIsReported();
+    void printToAFileRefusesWhatASaveRefuses_data();
+    void printToAFileRefusesWhatASaveRefuses();
+    void printToAFileThatDoesNotFitKeepsTheOldOne();
     void userRateSubheadingThenTypedText();
     void previewFromTheMenu();
     void previewKeepsATypedSubheadingOfTheSameFormat();
@@ -382,6 +455,100 @@ void TestPrintCommands::printerFailureIsReported()
     QVERIFY(dialogs.allAnswered());
     QVERIFY(dialogs.errors.value(0).startsWith(QStringLiteral("Cannot print to ")));
     QVERIFY(dialogs.errors.value(0).contains(QStringLiteral("list.pdf")));
+}
+
+void TestPrintCommands::printToAFileRefusesWhatASaveRefuses_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    // Opening a pipe would hold the window until something read it.
+    QTest::newRow("named pipe") << "pipe.pdf"
+                                << "It is not a regular file (it is a named pipe).";
+    QTest::newRow("link to a named pipe") << "link.pdf"
+                                          << "It is not a regular file (it is a named pipe).";
+    // The platform's dialog asks only whether to overwrite; the document would be lost all the same.
+    QTest::newRow("Corvane document") << "reel.cvf"
+                                      << "It is a Corvane document.";
+}
+
+void TestPrintCommands::printToAFileRefusesWhatASaveRefuses()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("pipe.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, dir.filePath(QStringLiteral("link.pdf"))));
+    QFile document(dir.filePath(QStringLiteral("reel.cvf")));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    const QByteArray saved = WriteDocument(m_logs.logs());
+    document.write(saved);
+    document.close();
+    const PipeReader reader(pipe);
+    QVERIFY(reader.isOpen());
+
+    const QString fileName = dir.filePath(target);
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(fileName));
+    dialogs.expectError();
+    runDialog([&] {
+        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
+        QVERIFY(m_commands->printDialog().isVisible());
+        m_commands->printDialog().reject();
+    });
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(dialogs.errors.value(0), QStringLiteral("Cannot print to %1. %2").arg(fileName, reason));
+    // Nothing went into the pipe, the pipe and the link are still there, the document is whole.
+    QTest::qWait(50);
+    QCOMPARE(reader.bytes(), 0);
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("link.pdf"))).isSymLink());
+    QVERIFY(document.open(QIODevice::ReadOnly));
+    QCOMPARE(document.readAll(), saved);
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+        (QStringList{"link.pdf", "pipe.pdf", "reel.cvf"}));
+}
+
+// A print to a file that does not fit (a full disk, a limit on file sizes) is reported and leaves the
+// old file whole, not cut to what fitted.
+void TestPrintCommands::printToAFileThatDoesNotFitKeepsTheOldOne()
+{
+    m_logs = NumberedLogs(300);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    const QByteArray before = QByteArray("%PDF-1.4 the earlier list\n").repeated(200);
+    old.write(before);
+    old.close();
+    m_commands->printer().setOutputFileName(pdf);
+
+    ScriptedDialogs dialogs;
+    dialogs.expectError();
+    PrintOutcome outcome = PrintOutcome::Printed;
+    {
+        const FileSizeLimit limit(4096);
+        QVERIFY(limit.isSet());
+        outcome = m_commands->print();
+    }
+    QCOMPARE(outcome, PrintOutcome::Failed);
+    QVERIFY(dialogs.allAnswered());
+    QVERIFY2(dialogs.errors.value(0).startsWith(QStringLiteral("Cannot print to %1. ").arg(pdf)),
+             qPrintable(dialogs.errors.value(0)));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
+    old.close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"list.pdf"});
+
+    // With room, the whole list replaces it.
+    QCOMPARE(m_commands->print(), PrintOutcome::Printed);
+    QVERIFY(PdfPageCount(pdf) > 3);
 }
 
 // "User Definable" with a user rate of 24 fills in its subheading; a subheading typed afterwards is

@@ -41,10 +41,12 @@ private slots:
     void failures();
     void failureLeavesAnExistingFileAlone();
     void refusesToOverwriteADocument();
+    void fileSizeLimitIsAFailure();
     void storedFormatOutsideTheList();
 
 private:
-    Run run(const QStringList &arguments);
+    // The program, under a limit of `fileBlocks` on the size of the files it writes when given.
+    Run run(const QStringList &arguments, std::optional<int> fileBlocks = std::nullopt);
     void store(const QByteArray &ini);
     QString writeDocument(const QString &name, int rows);
 
@@ -57,7 +59,7 @@ void TestPrintPdf::init()
     QVERIFY(m_dir->isValid());
 }
 
-Run TestPrintPdf::run(const QStringList &arguments)
+Run TestPrintPdf::run(const QStringList &arguments, std::optional<int> fileBlocks)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -69,7 +71,14 @@ Run TestPrintPdf::run(const QStringList &arguments)
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir->path());
-    process.start(QStringLiteral(CORVANE_PROGRAM), arguments);
+    if (fileBlocks)
+        process.start(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"),
+                                  QStringLiteral("ulimit -f %1 && exec \"$0\" \"$@\"").arg(*fileBlocks),
+                                  QStringLiteral(CORVANE_PROGRAM)} +
+                          arguments);
+    else
+        process.start(QStringLiteral(CORVANE_PROGRAM), arguments);
     Run result;
     if (!process.waitForFinished(120000)) {
         process.kill();
@@ -293,6 +302,13 @@ void TestPrintPdf::failures_data()
         << QStringList{"--print-pdf", "nowhere/out.pdf"} << 1 << "corvane: cannot write 'nowhere/out.pdf': ";
     QTest::newRow("output is a folder")
         << QStringList{"--print-pdf", "folder"} << 1 << "corvane: cannot write 'folder': ";
+    // Renaming the PDF over a pipe, or over a device such as /dev/null, would replace it.
+    QTest::newRow("output is a named pipe")
+        << QStringList{"--print-pdf", "pipe.cvf"} << 1
+        << "corvane: cannot write 'pipe.cvf': It is not a regular file (it is a named pipe).";
+    QTest::newRow("output is a link to a named pipe")
+        << QStringList{"--print-pdf", "pipe.pdf"} << 1
+        << "corvane: cannot write 'pipe.pdf': It is not a regular file (it is a named pipe).";
 }
 
 void TestPrintPdf::failures()
@@ -309,7 +325,9 @@ void TestPrintPdf::failures()
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("CorvaneFile\r\n5\r\n");
     broken.close();
-    QCOMPARE(::mkfifo(QFile::encodeName(m_dir->filePath(QStringLiteral("pipe.cvf"))).constData(), 0600), 0);
+    const QByteArray pipe = QFile::encodeName(m_dir->filePath(QStringLiteral("pipe.cvf")));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("pipe.cvf"), m_dir->filePath(QStringLiteral("pipe.pdf"))));
     const QStringList before =
         QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
@@ -324,6 +342,11 @@ void TestPrintPdf::failures()
     // No PDF, whole or partial, and no temporary file.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("folder"))).isEmpty());
+    // The pipe and the link to it are still what they were.
+    struct stat info {};
+    QCOMPARE(::lstat(pipe.constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("pipe.pdf"))).isSymLink());
 }
 
 void TestPrintPdf::failureLeavesAnExistingFileAlone()
@@ -359,6 +382,28 @@ void TestPrintPdf::refusesToOverwriteADocument()
              qPrintable(result.err));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+// Under a limit on file sizes (ulimit -f) the PDF that does not fit is an ordinary failure, reported,
+// with the old file left as it was; the program is not ended by the system's signal.
+void TestPrintPdf::fileSizeLimitIsAFailure()
+{
+    writeDocument(QStringLiteral("reel.cvf"), 300);
+    QFile old(m_dir->filePath(QStringLiteral("out.pdf")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("%PDF-1.4 the earlier list");
+    old.close();
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+
+    const Run result =
+        run({QStringLiteral("--print-pdf"), QStringLiteral("out.pdf"), QStringLiteral("reel.cvf")}, 4);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(result.err.startsWith(QStringLiteral("corvane: cannot write 'out.pdf': ")),
+             qPrintable(result.err));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("%PDF-1.4 the earlier list"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 void TestPrintPdf::storedFormatOutsideTheList()

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/dialogseam.h"
+#include "documents/printing/printfont.h"
 #include "documents/printing/printtext.h"
 #include "settings/placement.h"
 
@@ -45,6 +46,10 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     m_previewButton = button("PreviewBtn", QStringLiteral("P&review"), QStringLiteral("Preview"));
     m_printButton = button("PrintBtn", QStringLiteral("&Print"), QStringLiteral("Print"));
     m_cancelButton = button("CancelBtn", QStringLiteral("&Cancel"), QStringLiteral("Cancel"));
+    // The print font as it prints; the chooser cannot show a stored family that is not installed.
+    m_fontLabel = Named(new QLabel(this), QLatin1String("FontLbl"), QStringLiteral("Print font"));
+    m_fontLabel->setTextFormat(Qt::PlainText);
+    m_fontLabel->setWordWrap(true);
     m_printButton->setAutoDefault(true);
     m_printButton->setDefault(true);
 
@@ -58,6 +63,7 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     options->addWidget(m_dateStamp);
     options->addWidget(m_timeStamp);
     options->addWidget(m_descriptions);
+    options->addWidget(m_fontLabel);
     options->addStretch();
 
     auto *buttons = new QHBoxLayout;
@@ -78,6 +84,7 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setSettings(PrintSettings{});
+    setPrintFont(m_font);
 }
 
 void PrintDialog::setSettings(const PrintSettings &settings)
@@ -123,10 +130,20 @@ void PrintDialog::onFormatClicked()
     m_choice.subheadingEdit->setText(PrintSubheading(mode, logs.userFps, logs.framesFps));
 }
 
+void PrintDialog::setPrintFont(const FontSetting &font)
+{
+    m_font = font;
+    const QString description = PrintFontDescription(m_font);
+    m_fontLabel->setText(description);
+    m_fontLabel->setAccessibleName(QStringLiteral("Print font: ") + description);
+}
+
 void PrintDialog::chooseFont()
 {
-    if (const std::optional<QFont> chosen = Dialogs::current().font(this, FontFromSetting(m_font)))
-        m_font = SettingFromFont(*chosen, m_font.color);
+    // The chooser starts on the face that prints: a family it does not have would leave it on its
+    // own first family, in the regular style, and an unchanged OK would then store that.
+    const QFont shown = InstalledPrintFont(m_font);
+    setPrintFont(PrintFontAfterChooser(m_font, shown, Dialogs::current().font(this, shown)));
     emit printFontChosen(m_font);
 }
 

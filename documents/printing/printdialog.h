@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QShowEvent;
 
@@ -27,7 +28,8 @@ public:
     void setSettings(const PrintSettings &settings);
     PrintSettings settings() const;
     // PrintFont: the font of every printed text.
-    void setPrintFont(const FontSetting &font) { m_font = font; }
+    // The dialog names it, and the face it prints in where its family is not installed.
+    void setPrintFont(const FontSetting &font);
     const FontSetting &printFont() const { return m_font; }
 
     // Selects a format as the program does: the subheading is replaced only when the choice changes.
@@ -45,8 +47,9 @@ protected:
 private:
     // A click on a format: its subheading replaces the one shown, even on the format already chosen.
     void onFormatClicked();
-    // The font chooser on PrintFont; whether it is confirmed or cancelled, the print font is then
-    // handed back for the store.
+    // The font chooser on PrintFont, starting on the face that prints; whether it is confirmed or
+    // cancelled, the print font is then handed back for the store, changed only when another font
+    // was chosen.
     void chooseFont();
     // Preview and Print ask the print commands; they close the dialog once a print is done.
     void onPreviewClicked();
@@ -61,6 +64,7 @@ private:
     QCheckBox *m_dateStamp = nullptr;
     QCheckBox *m_timeStamp = nullptr;
     QCheckBox *m_descriptions = nullptr;
+    QLabel *m_fontLabel = nullptr;
     QPushButton *m_fontButton = nullptr;
     QPushButton *m_setupButton = nullptr;
     QPushButton *m_previewButton = nullptr;

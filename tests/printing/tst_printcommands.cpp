@@ -3,6 +3,9 @@
 // dialogs answered by a script and the printing done to PDF files.
 #include <QAction>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +141,9 @@ private slots:
     void gridRadioClick();
     void fontButton_data();
     void fontButton();
+    void printFontOfAFamilyNotInstalled_data();
+    void printFontOfAFamilyNotInstalled();
+    void fontChooserConfirmedUnchangedKeepsTheStoredFont();
     void printWithoutPrinterAsksWhereTo();
     void printChoiceCancelled();
     void pageRangeOfThePrintDialog();
@@ -340,6 +346,89 @@ void TestPrintCommands::fontButton()
     if (!confirmed)
         QCOMPARE(handed, expected);
     QCOMPARE(m_commands->printFont(), handed);
+}
+
+void TestPrintCommands::printFontOfAFamilyNotInstalled_data()
+{
+    QTest::addColumn<int>("answer"); // 0 cancelled, 1 confirmed as shown, 2 another size chosen
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("cancelled") << 0 << true;
+    QTest::newRow("confirmed unchanged") << 1 << true;
+    QTest::newRow("another size chosen") << 2 << false;
+}
+
+// A stored family that is not installed prints in the closest installed face of its style; the
+// dialog says which, the chooser starts there, and only a font chosen there replaces the stored one.
+void TestPrintCommands::printFontOfAFamilyNotInstalled()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, kept);
+    const FontSetting stored{QStringLiteral("Corvane Missing Face"), 0x000080, 12, 1};
+    m_commands->setSettings(PrintSettings{}, stored);
+    const QString printed = QFontInfo(FontFromSetting(stored)).family();
+    QVERIFY(printed != stored.name);
+    QVERIFY(QFontDatabase::families().contains(printed));
+    // The pages are drawn in that face, in the stored style.
+    const QFontInfo onPaper(PrintReport::printFont(stored, 12));
+    QCOMPARE(onPaper.family(), printed);
+    QVERIFY(onPaper.bold());
+    const auto *label = Named<QLabel>(m_commands->printDialog(), "FontLbl");
+    QCOMPARE(label->text(), QStringLiteral("Corvane Missing Face, bold, 12 pt (printed as %1)").arg(printed));
+    QVERIFY(label->accessibleName().contains(label->text()));
+
+    QFont shown(printed);
+    shown.setPointSize(12);
+    shown.setBold(true);
+    QFont other = shown;
+    other.setPointSize(9);
+    ScriptedDialogs dialogs;
+    dialogs.expectFont(answer == 0 ? std::nullopt : std::optional<QFont>(answer == 1 ? shown : other));
+    QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "FontBtn"), Qt::LeftButton);
+    QVERIFY(dialogs.allAnswered());
+    // The chooser starts on the face that prints, in the stored style and size.
+    QCOMPARE(dialogs.fontsShown.size(), 1);
+    QCOMPARE(dialogs.fontsShown.at(0).family(), printed);
+    QVERIFY(dialogs.fontsShown.at(0).bold());
+    QCOMPARE(dialogs.fontsShown.at(0).pointSize(), 12);
+
+    QCOMPARE(m_fontChosen->count(), 1);
+    const FontSetting handed = m_fontChosen->at(0).at(0).value<FontSetting>();
+    if (kept) {
+        QCOMPARE(handed, stored);
+    } else {
+        QCOMPARE(handed, (FontSetting{printed, 0x000080, 9, 1}));
+        QCOMPARE(label->text(), QStringLiteral("%1, bold, 9 pt").arg(printed));
+    }
+}
+
+// The platform's own font chooser, confirmed without a change, keeps a stored family that is not
+// installed: it cannot show that family, and would otherwise hand back its first one, regular.
+void TestPrintCommands::fontChooserConfirmedUnchangedKeepsTheStoredFont()
+{
+    const FontSetting stored{QStringLiteral("Corvane Missing Face"), 0, 12, 1};
+    m_commands->setSettings(PrintSettings{}, stored);
+    bool answered = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *chooser = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+            answered = true;
+            chooser->accept();
+        }
+    });
+    poll.start(20);
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start(20000);
+    QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "FontBtn"), Qt::LeftButton);
+    poll.stop();
+    QVERIFY(answered);
+    QCOMPARE(m_fontChosen->count(), 1);
+    QCOMPARE(m_fontChosen->at(0).at(0).value<FontSetting>(), stored);
+    QCOMPARE(m_commands->printFont(), stored);
 }
 
 void TestPrintCommands::printWithoutPrinterAsksWhereTo()

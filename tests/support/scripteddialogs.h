@@ -66,6 +66,8 @@ public:
     // Where each save dialog started (empty: the plain dialog).
     QStringList saveStartPaths;
     QList<PrinterDialog> printerDialogs;
+    // The font each font chooser started from.
+    QList<QFont> fontsShown;
     bool allAnswered() const { return m_steps.empty(); }
 
     Answer question(QWidget *, const QString &text, Buttons) override
@@ -101,8 +103,9 @@ public:
         fileFilters << filter;
         return take(Step::SaveFile, title).fileName;
     }
-    std::optional<QFont> font(QWidget *, const QFont &) override
+    std::optional<QFont> font(QWidget *, const QFont &initial) override
     {
+        fontsShown << initial;
         return take(Step::Font, QStringLiteral("font")).font;
     }
     bool printer(QWidget *, QPrinter &printer, PrinterDialog kind) override

@@ -1,12 +1,14 @@
 // The preview's page view: one page of a laid-out report at a zoom, drawn when it is shown.
 #include "documents/printing/pageview.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "documents/printing/previewrules.h"
 #include "documents/printing/printreport.h"
 
 using namespace PrintGeometry;
@@ -62,6 +64,17 @@ void PageView::setZoom(Zoom zoom)
     viewport()->update();
 }
 
+void PageView::setScale(double scale)
+{
+    m_scale = std::clamp(scale, 0.1, 10.0);
+    setZoom(Zoom::Scaled);
+}
+
+double PageView::scale() const
+{
+    return pixelsPerInch() / logicalDpiX();
+}
+
 double PageView::pixelsPerInch() const
 {
     const QSize area = viewport()->size();
@@ -71,6 +84,8 @@ double PageView::pixelsPerInch() const
         return std::min(byWidth, std::max(1.0, (area.height() - 2.0 * kGap) / kPaperHeightInches));
     case Zoom::Actual:
         return logicalDpiX();
+    case Zoom::Scaled:
+        return logicalDpiX() * m_scale;
     case Zoom::PageWidth:
         break;
     }
@@ -88,6 +103,15 @@ QRectF PageView::pageRect() const
     const double top = size.height() + 2 * kGap <= area.height() ? (area.height() - size.height()) / 2
                                                                  : kGap - verticalScrollBar()->value();
     return QRectF(QPointF(left, top), size);
+}
+
+void PageView::keyPressEvent(QKeyEvent *event)
+{
+    if (PreviewKeyAction(event->key(), event->modifiers(), event->text()) != PreviewKey::None) {
+        event->ignore();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void PageView::paintEvent(QPaintEvent *event)

@@ -11,7 +11,8 @@ class PageView final : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    enum class Zoom { WholePage, Actual, PageWidth };
+    // Scaled: the page at scale() of its printed size.
+    enum class Zoom { WholePage, Actual, PageWidth, Scaled };
 
     explicit PageView(QWidget *parent = nullptr);
 
@@ -26,12 +27,18 @@ public:
 
     void setZoom(Zoom zoom);
     Zoom zoom() const { return m_zoom; }
+    // Shows the page at `scale` of its printed size (1 is 100 %).
+    void setScale(double scale);
+    // The share of its printed size the page is shown at, whatever the zoom.
+    double scale() const;
     // Screen pixels per inch of paper at the current zoom and size.
     double pixelsPerInch() const;
     // Where the page is drawn, in viewport coordinates.
     QRectF pageRect() const;
 
 protected:
+    // The preview's own keys (paging, zoom, close, print) go to the window rather than scroll.
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -42,4 +49,5 @@ private:
     std::shared_ptr<const PrintReport> m_report;
     int m_page = 1;
     Zoom m_zoom = Zoom::PageWidth;
+    double m_scale = 1;
 };

@@ -2,6 +2,7 @@
 #include "documents/printing/previewrules.h"
 
 #include <algorithm>
+#include <array>
 
 PreviewPages PreviewPages::attached(int count)
 {
@@ -87,11 +88,29 @@ PreviewKey PreviewKeyAction(int key, Qt::KeyboardModifiers modifiers, const QStr
         }
     }
     if (modifiers & Qt::ControlModifier) {
+        if (key == Qt::Key_Plus || key == Qt::Key_Equal)
+            return PreviewKey::ZoomIn;
+        if (key == Qt::Key_Minus)
+            return PreviewKey::ZoomOut;
         if (key == Qt::Key_X)
             return PreviewKey::Close;
         if (key == Qt::Key_P)
             return PreviewKey::Print;
         return PreviewKey::None;
+    }
+    if (!(modifiers & Qt::ShiftModifier)) {
+        switch (key) {
+        case Qt::Key_Home:
+            return PreviewKey::FirstPage;
+        case Qt::Key_PageUp:
+            return PreviewKey::PreviousPage;
+        case Qt::Key_PageDown:
+            return PreviewKey::NextPage;
+        case Qt::Key_End:
+            return PreviewKey::LastPage;
+        default:
+            break;
+        }
     }
     // Keys that some platforms send without their character.
     if (text.isEmpty()) {
@@ -99,4 +118,19 @@ PreviewKey PreviewKeyAction(int key, Qt::KeyboardModifiers modifiers, const QStr
             return PreviewKey::Close;
     }
     return PreviewKey::None;
+}
+
+double PreviewZoomStep(double scale, bool zoomIn)
+{
+    static constexpr std::array<double, 9> kSteps{0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
+    // A scale a hair off a step (page width on a screen that happens to fit it) counts as that step.
+    constexpr double kSlack = 1.001;
+    if (zoomIn) {
+        const auto above = std::find_if(kSteps.begin(), kSteps.end(),
+                                        [scale](double step) { return step > scale * kSlack; });
+        return above != kSteps.end() ? *above : kSteps.back();
+    }
+    const auto below =
+        std::find_if(kSteps.rbegin(), kSteps.rend(), [scale](double step) { return step < scale / kSlack; });
+    return below != kSteps.rend() ? *below : kSteps.front();
 }

@@ -26,9 +26,15 @@ struct PreviewPages {
     PreviewPages lastPage() const;
 };
 
-enum class PreviewKey { None, Close, Print };
+enum class PreviewKey { None, Close, Print, FirstPage, PreviousPage, NextPage, LastPage, ZoomIn, ZoomOut };
 
 // What a key does in the preview window, by the character it types: Enter, Ctrl+X and Esc close it;
 // Ctrl+P, "P" and "p" print. A Ctrl combination that the platform sends without its control
-// character counts by its key. Anything else, Alt combinations too, does nothing.
+// character counts by its key. Home, PgUp, PgDn and End page as the page buttons do; Ctrl++ (or
+// Ctrl+=, the same key unshifted) and Ctrl+- zoom in and out by a step. Anything else, Alt
+// combinations too, does nothing.
 PreviewKey PreviewKeyAction(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+
+// The zoom steps of Ctrl++ and Ctrl+-, as a share of the page's printed size: the next step above
+// `scale` (zoomIn) or below it, and the largest or smallest step beyond the ends.
+double PreviewZoomStep(double scale, bool zoomIn);

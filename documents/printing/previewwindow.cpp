@@ -57,6 +57,8 @@ PreviewWindow::PreviewWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     m_close = button("CloseBtn", QStringLiteral("Close Window"), "close-window");
 
     m_zoomGroup = new QActionGroup(this);
+    // A zoom by steps (Ctrl++, Ctrl+-) leaves none of the three pressed.
+    m_zoomGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (QAction *zoom : {m_zoomToFit, m_zoomTo100, m_zoomToPageWidth}) {
         zoom->setCheckable(true);
         m_zoomGroup->addAction(zoom);
@@ -108,18 +110,21 @@ void PreviewWindow::zoomToFit()
 {
     m_zoomToFit->setChecked(true);
     m_pageView->setZoom(PageView::Zoom::WholePage);
+    statusBar()->clearMessage();
 }
 
 void PreviewWindow::zoomTo100()
 {
     m_zoomTo100->setChecked(true);
     m_pageView->setZoom(PageView::Zoom::Actual);
+    statusBar()->clearMessage();
 }
 
 void PreviewWindow::zoomToPageWidth()
 {
     m_zoomToPageWidth->setChecked(true);
     m_pageView->setZoom(PageView::Zoom::PageWidth);
+    statusBar()->clearMessage();
 }
 
 void PreviewWindow::showFirstPage()
@@ -142,6 +147,25 @@ void PreviewWindow::showLastPage()
     showPages(m_pages.lastPage());
 }
 
+void PreviewWindow::zoomIn()
+{
+    zoomByStep(true);
+}
+
+void PreviewWindow::zoomOut()
+{
+    zoomByStep(false);
+}
+
+void PreviewWindow::zoomByStep(bool zoomIn)
+{
+    const double scale = PreviewZoomStep(m_pageView->scale(), zoomIn);
+    if (QAction *pressed = m_zoomGroup->checkedAction())
+        pressed->setChecked(false);
+    m_pageView->setScale(scale);
+    statusBar()->showMessage(QStringLiteral("Zoom %1%").arg(qRound(scale * 100)));
+}
+
 void PreviewWindow::requestPrint()
 {
     hide();
@@ -161,6 +185,24 @@ void PreviewWindow::keyPressEvent(QKeyEvent *event)
         break;
     case PreviewKey::Print:
         requestPrint();
+        break;
+    case PreviewKey::FirstPage:
+        showFirstPage();
+        break;
+    case PreviewKey::PreviousPage:
+        showPreviousPage();
+        break;
+    case PreviewKey::NextPage:
+        showNextPage();
+        break;
+    case PreviewKey::LastPage:
+        showLastPage();
+        break;
+    case PreviewKey::ZoomIn:
+        zoomIn();
+        break;
+    case PreviewKey::ZoomOut:
+        zoomOut();
         break;
     case PreviewKey::None:
         QMainWindow::keyPressEvent(event);

@@ -37,6 +37,9 @@ public:
     void showPreviousPage();
     void showNextPage();
     void showLastPage();
+    // Ctrl++ and Ctrl+-: the next zoom step in or out; no zoom button stays pressed.
+    void zoomIn();
+    void zoomOut();
     // Hides the window, then asks for the print.
     void requestPrint();
     void closePreview();
@@ -51,6 +54,7 @@ protected:
 
 private:
     void showPages(const PreviewPages &pages);
+    void zoomByStep(bool zoomIn);
 
     // The toolbar and its buttons; their object names are the program's names for them.
     QToolBar *m_toolBar = nullptr;

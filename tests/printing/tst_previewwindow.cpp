@@ -91,6 +91,9 @@ private slots:
     void keyActions();
     void keysInTheWindow_data();
     void keysInTheWindow();
+    void zoomSteps_data();
+    void zoomSteps();
+    void pageAndZoomKeysInTheWindow();
     void printButtonHidesThenAsks();
 };
 
@@ -327,7 +330,23 @@ void TestPreviewWindow::keyActions_data()
     QTest::newRow("x") << int(Qt::Key_X) << 0 << "x" << PreviewKey::None;
     QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier) << "p" << PreviewKey::None;
     QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << PreviewKey::None;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << "" << PreviewKey::None;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << "" << PreviewKey::FirstPage;
+    QTest::newRow("PgUp") << int(Qt::Key_PageUp) << 0 << "" << PreviewKey::PreviousPage;
+    QTest::newRow("PgDn") << int(Qt::Key_PageDown) << 0 << "" << PreviewKey::NextPage;
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << "" << PreviewKey::LastPage;
+    QTest::newRow("keypad PgDn") << int(Qt::Key_PageDown) << int(Qt::KeypadModifier) << ""
+                                 << PreviewKey::NextPage;
+    QTest::newRow("Shift+PgDn") << int(Qt::Key_PageDown) << int(Qt::ShiftModifier) << "" << PreviewKey::None;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << "" << PreviewKey::None;
+    QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::ShiftModifier) << "+"
+                            << PreviewKey::ZoomIn;
+    QTest::newRow("Ctrl+= (the plus key unshifted)")
+        << int(Qt::Key_Equal) << int(Qt::ControlModifier) << "=" << PreviewKey::ZoomIn;
+    QTest::newRow("Ctrl and keypad +")
+        << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::KeypadModifier) << "+" << PreviewKey::ZoomIn;
+    QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << "-" << PreviewKey::ZoomOut;
+    QTest::newRow("+ alone") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << "+" << PreviewKey::None;
+    QTest::newRow("- alone") << int(Qt::Key_Minus) << 0 << "-" << PreviewKey::None;
     QTest::newRow("space") << int(Qt::Key_Space) << 0 << " " << PreviewKey::None;
 }
 
@@ -371,6 +390,79 @@ void TestPreviewWindow::keysInTheWindow()
     QTest::keyClick(Page(window), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(!window.isVisible(), closes);
     QCOMPARE(print.count(), prints ? 1 : 0);
+}
+
+void TestPreviewWindow::zoomSteps_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("zoomIn");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("100 % in") << 1.0 << true << 1.25;
+    QTest::newRow("100 % out") << 1.0 << false << 0.75;
+    QTest::newRow("between steps in") << 0.6 << true << 0.75;
+    QTest::newRow("between steps out") << 0.6 << false << 0.5;
+    QTest::newRow("a hair above a step, out") << 1.0004 << false << 0.75;
+    QTest::newRow("a hair below a step, in") << 1.4996 << true << 2.0;
+    QTest::newRow("largest in") << 4.0 << true << 4.0;
+    QTest::newRow("beyond the largest out") << 9.0 << false << 4.0;
+    QTest::newRow("smallest out") << 0.25 << false << 0.25;
+    QTest::newRow("below the smallest in") << 0.1 << true << 0.25;
+}
+
+void TestPreviewWindow::zoomSteps()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, zoomIn);
+    QFETCH(double, expected);
+    QCOMPARE(PreviewZoomStep(scale, zoomIn), expected);
+}
+
+// Keys typed on the page page as the buttons do (a disabled button's key does nothing) and zoom by
+// steps from the zoom shown, releasing the zoom buttons.
+void TestPreviewWindow::pageAndZoomKeysInTheWindow()
+{
+    TextLogs logs;
+    PreviewWindow window;
+    window.showReport(ReportOf(3, logs), PreviewCaption(2, 15, 30));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    PageView *page = Page(window);
+    QCOMPARE(QApplication::focusWidget(), page);
+
+    QTest::keyClick(page, Qt::Key_PageUp);
+    QCOMPARE(page->page(), 1);
+    QTest::keyClick(page, Qt::Key_PageDown);
+    QCOMPARE(page->page(), 2);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 2 of 3"));
+    QTest::keyClick(page, Qt::Key_End);
+    QCOMPARE(page->page(), 3);
+    QVERIFY(!Action(window, "NextBtn")->isEnabled());
+    QTest::keyClick(page, Qt::Key_PageDown);
+    QCOMPARE(page->page(), 3);
+    QTest::keyClick(page, Qt::Key_PageUp);
+    QCOMPARE(page->page(), 2);
+    QTest::keyClick(page, Qt::Key_Home);
+    QCOMPARE(page->page(), 1);
+    QVERIFY(!Action(window, "FirstBtn")->isEnabled());
+    QVERIFY(window.isVisible());
+
+    QTest::mouseClick(Button(window, "ZoomTo100Btn"), Qt::LeftButton);
+    const double ppi = page->pixelsPerInch();
+    QTest::keyClick(page, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(page, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(page->pixelsPerInch(), 1.5 * ppi);
+    QVERIFY(qAbs(page->pageRect().width() - 1.5 * 8.5 * ppi) < 1);
+    for (const char *zoom : {"ZoomToFitBtn", "ZoomTo100Btn", "ZoomToPgBtn"})
+        QVERIFY2(!Action(window, zoom)->isChecked(), zoom);
+    QTest::keyClick(page, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(page->pixelsPerInch(), 1.25 * ppi);
+    // A button's zoom again, then a step from there.
+    QTest::mouseClick(Button(window, "ZoomToFitBtn"), Qt::LeftButton);
+    QVERIFY(Action(window, "ZoomToFitBtn")->isChecked());
+    const double fit = page->scale();
+    QTest::keyClick(page, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(page->scale(), PreviewZoomStep(fit, false));
+    QVERIFY(page->scale() < fit);
+    QCOMPARE(page->page(), 1);
 }
 
 void TestPreviewWindow::printButtonHidesThenAsks()

@@ -42,9 +42,10 @@ private slots:
     void failureLeavesAnExistingFileAlone();
     void refusesToOverwriteADocument();
     void storedFormatOutsideTheList();
+    void namedPipeInPlaceOfTheSettings();
 
 private:
-    Run run(const QStringList &arguments);
+    Run run(const QStringList &arguments, int timeoutMs = 120000);
     void store(const QByteArray &ini);
     QString writeDocument(const QString &name, int rows);
 
@@ -57,7 +58,7 @@ void TestPrintPdf::init()
     QVERIFY(m_dir->isValid());
 }
 
-Run TestPrintPdf::run(const QStringList &arguments)
+Run TestPrintPdf::run(const QStringList &arguments, int timeoutMs)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -71,7 +72,7 @@ Run TestPrintPdf::run(const QStringList &arguments)
     process.setWorkingDirectory(m_dir->path());
     process.start(QStringLiteral(CORVANE_PROGRAM), arguments);
     Run result;
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         return result;
     }
@@ -372,6 +373,20 @@ void TestPrintPdf::storedFormatOutsideTheList()
     QCOMPARE(run({QStringLiteral("--print-pdf"), QStringLiteral("out.pdf"), QStringLiteral("--format=1")})
                  .exitCode,
              0);
+}
+
+void TestPrintPdf::namedPipeInPlaceOfTheSettings()
+{
+    // Opening a named pipe for reading waits for a writer that never comes; the store is not read,
+    // the defaults print, and standard error says why.
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("config/Brisken"))));
+    const QString pipe = m_dir->filePath(QStringLiteral("config/Brisken/CorvaneCalc.conf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Run result = run({QStringLiteral("--print-pdf"), QStringLiteral("defaults.pdf")}, 20000);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.contains(QStringLiteral("is not a regular file; the defaults are in force.")),
+             qPrintable(result.err));
+    QCOMPARE(PdfPageCount(m_dir->filePath(QStringLiteral("defaults.pdf"))), 1);
 }
 
 QTEST_MAIN(TestPrintPdf)

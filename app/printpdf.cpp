@@ -132,6 +132,9 @@ QString CommandLineHelp()
 int PrintPdf(const PrintPdfRequest &request, QTextStream &errors)
 {
     const Settings stored = ReadSettings(*OpenSettingsStore());
+    // A store that cannot be read leaves the defaults in force; the pages are made all the same.
+    if (const std::optional<QString> fault = SettingsStoreFault())
+        errors << kProgram << ": " << OneLine(*fault) << Qt::endl;
     const std::int64_t userFps =
         UserRateValue(stored.userFrames).value_or(Settings().userFrames.toLongLong());
     const double framesFps = FramesRateValue(stored.frames).value_or(Settings().frames.toDouble());

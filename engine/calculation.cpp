@@ -44,10 +44,12 @@ template <typename T, typename... Format> std::optional<T> convertAll(std::strin
     return value;
 }
 
-// An empty frame field counts as 0, and shows it from then on.
-std::string_view frameNumberText(const std::string &typed)
+// A frame number as the cells and the fields keep it: without the blanks around it (a document cell
+// holds no blank); an empty frame field counts as 0, and shows it from then on.
+std::string_view frameNumberText(std::string_view typed)
 {
-    return typed.empty() ? std::string_view("0") : std::string_view(typed);
+    typed = trimSpaces(typed);
+    return typed.empty() ? std::string_view("0") : typed;
 }
 
 // A frame number: a signed 32-bit decimal integer, blanks around it allowed.
@@ -280,7 +282,7 @@ char *writeRowCell(char *out, const CalcValues &values, const CalcRequest &reque
     switch (cell) {
     case 0:
         if (request.op == Operator::Percent)
-            return writeText(out, request.percent);
+            return writeText(out, trimSpaces(request.percent));
         if (!frames)
             return writeTimecodeText(out, values.first[index], separator);
         if (request.frameMode)

@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <utility>
 
 #include "entry/entrykeys.h"
 
@@ -146,6 +148,39 @@ void TimecodeEdit::focusInEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (m_selectAllOnEntry && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         selectAll();
+    m_enteredByClick = m_selectAllOnEntry && reason == Qt::MouseFocusReason;
+}
+
+void TimecodeEdit::mousePressEvent(QMouseEvent *event)
+{
+    // The press that gave the field the focus selects it all, as entering by Tab does: digits typed
+    // next enter from the right instead of overwriting where the pointer happened to land.
+    const bool entering = std::exchange(m_enteredByClick, false);
+    if (entering && event->button() == Qt::LeftButton) {
+        m_clickHeld = true;
+        selectAll();
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void TimecodeEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_clickHeld) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void TimecodeEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (std::exchange(m_clickHeld, false)) {
+        event->accept();
+        return;
+    }
+    EntryLineEdit::mouseReleaseEvent(event);
 }
 
 void TimecodeEdit::contextMenuEvent(QContextMenuEvent *event)

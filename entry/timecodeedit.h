@@ -23,8 +23,9 @@ public:
     EntryField entryField() const;
     void setEntryField(const EntryField &field);
 
-    // Entering the field (by Tab or by the program) selects its whole text; a click then puts the
-    // caret where it lands.
+    // Entering the field (by Tab, by the program or by a click) selects its whole text, so that the
+    // next digits enter from the right; a click in the field that already has the focus puts the
+    // caret where it lands, for overwriting.
     void setSelectAllOnEntry(bool on) { m_selectAllOnEntry = on; }
 
     // Eleven characters: the digits of `text` in the digit places, `separator` at 2, 5 and 8, "_"
@@ -40,6 +41,9 @@ protected:
     bool claimsKey(const QKeyEvent &event) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -49,4 +53,7 @@ private:
     char m_separator = ':';
     bool m_writing = false;
     bool m_selectAllOnEntry = true;
+    // The focus came with a mouse press: that press (and its drag) keeps the whole text selected.
+    bool m_enteredByClick = false;
+    bool m_clickHeld = false;
 };

@@ -1,6 +1,8 @@
 // The settings store: reading and writing every setting as text, the font style codes and colour values.
 #include "settings/settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSettings>
@@ -409,10 +411,56 @@ std::optional<double> FramesRateValue(const QString &text)
     return value;
 }
 
+namespace {
+
+const QString kOrganisation = QStringLiteral("Brisken");
+const QString kApplication = QStringLiteral("CorvaneCalc");
+
+// The store's file where the store is a file, found without opening it: a store of another name in
+// the same folder tells the folder (the registry and the property lists need no such care).
+QString SettingsStoreFile()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    return {};
+#else
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
+                          kApplication + QStringLiteral("-folder"));
+    return QFileInfo(probe.fileName()).absolutePath() + u'/' + kApplication + QStringLiteral(".conf");
+#endif
+}
+
+bool IsSpecialFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && !info.isFile() && !info.isDir();
+}
+
+} // namespace
+
 std::unique_ptr<QSettings> OpenSettingsStore()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Brisken"), QStringLiteral("CorvaneCalc"));
+    const QString file = SettingsStoreFile();
+    if (IsSpecialFile(file)) {
+        // A path below the special file: opening it fails at once, as a missing folder does.
+        return std::make_unique<QSettings>(file + QStringLiteral("/unreadable.conf"), QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
+                                       kApplication);
+}
+
+std::optional<QString> SettingsStoreFault()
+{
+    const QString file = SettingsStoreFile();
+    if (!IsSpecialFile(file))
+        return std::nullopt;
+    return QStringLiteral("Settings file '%1' is not a regular file; the defaults are in force.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+bool SettingsKept(QSettings &store)
+{
+    store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 Settings ReadSettings(QSettings &store)

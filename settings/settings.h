@@ -143,7 +143,17 @@ public:
 
 // The per-user store: organisation "Brisken", application "CorvaneCalc", in the platform's native form
 // (the registry key Software\Brisken\CorvaneCalc on Windows, an INI file elsewhere).
+// When the store's file is there but is no regular file (a named pipe, a device, a socket), reading it
+// could wait for ever: the store then opens on a file that cannot exist, so every value reads as its
+// default and no write is kept.
 std::unique_ptr<QSettings> OpenSettingsStore();
+// Why the settings in force are the defaults rather than the stored ones: the store's file is no
+// regular file ("Settings file '...' is not a regular file; the defaults are in force."). Empty when
+// the store can be read.
+std::optional<QString> SettingsStoreFault();
+// A write to the store made durable now: whether it was kept (false on a full disk, a folder that
+// cannot be written, a store that cannot be read).
+bool SettingsKept(QSettings &store);
 
 // Store access. Every value is text: strings unchanged, integers in decimal, booleans "1"/"0".
 // A missing value, or an integer or boolean whose text is not a decimal integer, reads as its default.

@@ -1,6 +1,7 @@
 // The settings the program runs on: loading, applying, the single-value writers.
 #include "settings/settingsmodel.h"
 
+#include <QDir>
 #include <QSettings>
 
 SettingsModel::SettingsModel(QObject *parent) : QObject(parent) {}
@@ -11,6 +12,17 @@ void SettingsModel::load()
     m_values = ReadSettings(*OpenSettingsStore());
     Q_EMIT positionsLoaded(m_values.mainLeft, m_values.mainTop, m_values.calcMiniLeft, m_values.calcMiniTop);
     Q_EMIT changed();
+    if (const std::optional<QString> fault = SettingsStoreFault())
+        Q_EMIT storeProblem(*fault);
+}
+
+void SettingsModel::write(const std::function<void(QSettings &)> &writer)
+{
+    const std::unique_ptr<QSettings> store = OpenSettingsStore();
+    writer(*store);
+    if (!SettingsKept(*store))
+        Q_EMIT storeProblem(QStringLiteral("Settings could not be kept: '%1' cannot be written.")
+                                .arg(QDir::toNativeSeparators(store->fileName())));
 }
 
 void SettingsModel::apply(const Settings &values)
@@ -21,7 +33,7 @@ void SettingsModel::apply(const Settings &values)
 
 void SettingsModel::storePreferences()
 {
-    WritePreferences(*OpenSettingsStore(), m_values);
+    write([&](QSettings &store) { WritePreferences(store, m_values); });
 }
 
 void SettingsModel::setDisplayLayout(int extraEven, int extraOdd, bool highDpi)
@@ -39,7 +51,7 @@ void SettingsModel::setWidthResetPending(bool pending)
 void SettingsModel::storeToggle(bool Settings::*value, const BooleanKey &key, bool on)
 {
     m_values.*value = on;
-    WriteBoolean(*OpenSettingsStore(), key, on);
+    write([&](QSettings &store) { WriteBoolean(store, key, on); });
 }
 
 void SettingsModel::setValidity(bool on)
@@ -75,7 +87,7 @@ void SettingsModel::setBalloon(bool on)
 void SettingsModel::storeFunctions(const std::array<QString, 12> &memories)
 {
     m_values.functions = memories;
-    WriteFunctions(*OpenSettingsStore(), memories);
+    write([&](QSettings &store) { WriteFunctions(store, memories); });
 }
 
 void SettingsModel::storeLayout(int mainLeft, int mainTop, const std::array<int, 7> &columnWidths,
@@ -89,32 +101,32 @@ void SettingsModel::storeLayout(int mainLeft, int mainTop, const std::array<int,
     }
     m_values.calcMiniLeft = miniLeft;
     m_values.calcMiniTop = miniTop;
-    WritePositionsAndGrid(*OpenSettingsStore(), m_values);
+    write([&](QSettings &store) { WritePositionsAndGrid(store, m_values); });
 }
 
 void SettingsModel::storeExport(const ExportSettings &options)
 {
     m_values.exportOptions = options;
-    WriteExport(*OpenSettingsStore(), options);
+    write([&](QSettings &store) { WriteExport(store, options); });
 }
 
 void SettingsModel::storePrint(const PrintSettings &options)
 {
     m_values.print = options;
-    WritePrint(*OpenSettingsStore(), options);
+    write([&](QSettings &store) { WritePrint(store, options); });
 }
 
 void SettingsModel::storePrintFont(const FontSetting &font)
 {
     m_values.printFont = font;
-    WritePrintFont(*OpenSettingsStore(), font);
+    write([&](QSettings &store) { WritePrintFont(store, font); });
 }
 
 void SettingsModel::storeMiniPosition(int left, int top)
 {
     m_values.calcMiniLeft = left;
     m_values.calcMiniTop = top;
-    WriteMiniPosition(*OpenSettingsStore(), left, top);
+    write([&](QSettings &store) { WriteMiniPosition(store, left, top); });
 }
 
 std::int64_t SettingsModel::userFps() const

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "settings/settings.h"
@@ -76,8 +77,13 @@ Q_SIGNALS:
     void percentagesChanged(bool on);
     void frameModeChanged(bool on);
     void balloonChanged(bool on);
+    // The store let the program down: a load found it unreadable (the defaults are in force), or a
+    // write was not kept (a full disk, a folder that cannot be written). The text says which.
+    void storeProblem(const QString &text);
 
 private:
+    // Opens the store, writes to it, and says when the write was not kept.
+    void write(const std::function<void(QSettings &)> &writer);
     // A view toggle's value in force and stored under its key.
     void storeToggle(bool Settings::*value, const BooleanKey &key, bool on);
 

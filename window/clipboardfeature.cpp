@@ -101,35 +101,44 @@ void ClipboardFeature::copyDuration()
 
 void ClipboardFeature::paste()
 {
-    const QString held = HeldClipboardText(QGuiApplication::clipboard()->text());
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    const QString held = HeldClipboardText(clipboard);
     m_held.setText(held);
-    // The number fields take the text as it is; it is read when a calculation runs.
+    // The number fields take the number without blanks around it; it is read when a calculation runs.
+    const QString number = PastedNumber(held);
     for (const EntryRow::Field which : {EntryRow::Field::FrameIn, EntryRow::Field::FrameOut}) {
         QLineEdit *field = m_entry.field(which);
         if (field->hasFocus()) {
-            field->setText(held);
+            field->setText(number);
             field->selectAll();
         }
     }
     if (QLineEdit *percent = m_entry.field(EntryRow::Field::Percent); percent->hasFocus()) {
-        percent->setText(held);
+        percent->setText(number);
         percent->selectAll();
         return;
     }
 
-    // A timecode field takes a timecode, with the active tab's separators, or else zero.
+    // A timecode field takes a timecode, with the active tab's separators; any other text leaves it as
+    // it was, and the status bar says why.
     const bool dropFrame = m_session.dropFrameTabActive();
-    const std::optional<QString> timecode = PastedTimecode(held, dropFrame);
-    const QString text = timecode.value_or(ZeroTimecode(dropFrame));
-    m_held.setText(text);
-    bool pasted = false;
+    const TimecodeReading reading = ReadPastedTimecode(clipboard, dropFrame);
+    m_held.setText(reading.timecode.value_or(ZeroTimecode(dropFrame)));
     QLineEdit *first = m_entry.field(EntryRow::Field::First);
     QLineEdit *second = m_entry.field(EntryRow::Field::Second);
+    const bool toField = first->hasFocus() || second->hasFocus() || m_miniCalc.timecodeDisplayHasFocus();
+    if (!toField)
+        return;
+    if (!reading.timecode) {
+        m_status.showStatusText(
+            NotATimecodeStatusText(QStringLiteral("Clipboard text"), clipboard, reading.reason));
+        return;
+    }
+    const QString &text = *reading.timecode;
     for (QLineEdit *field : {first, second}) {
         if (field->hasFocus()) {
             field->setText(text);
             field->selectAll();
-            pasted = true;
         }
     }
     if (m_miniCalc.timecodeDisplayHasFocus()) {
@@ -141,9 +150,5 @@ void ClipboardFeature::paste()
         }
         m_miniCalc.showTimecode(text);
         m_miniCalc.selectTimecode();
-        pasted = true;
     }
-    // The field reads zero: say why.
-    if (pasted && !timecode)
-        m_status.showStatusText(NotATimecodeStatusText());
 }

@@ -3,7 +3,28 @@
 
 #include <algorithm>
 
+#include "engine/loosetimecode.h"
 #include "window/memories.h"
+
+namespace {
+
+// The longest part of a refused text that a status message quotes.
+constexpr qsizetype kQuotedLength = 24;
+
+QString FirstLine(const QString &text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+        ++end;
+    return text.left(end);
+}
+
+QString TwoDigits(std::int32_t value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
 
 QString HeldClipboardText(const QString &clipboard)
 {
@@ -17,18 +38,32 @@ QString HeldClipboardText(const QString &clipboard)
     return clipboard.left(std::min<qsizetype>(end, kHeldLength));
 }
 
-std::optional<QString> PastedTimecode(const QString &held, bool dropFrame)
+TimecodeReading ReadPastedTimecode(const QString &text, bool dropFrame)
 {
-    if (held.size() != 11)
-        return std::nullopt;
-    for (int i = 0; i < 11; ++i) {
-        const QChar c = held[i];
-        const bool separatorPlace = i == 2 || i == 5 || i == 8;
-        const bool fits = separatorPlace ? (c == u':' || c == u';') : (c >= u'0' && c <= u'9');
-        if (!fits)
-            return std::nullopt;
+    const QString line = FirstLine(text);
+    const QByteArray bytes = line.toUtf8();
+    const LooseTimecode read = readLooseTimecode(std::string_view(bytes.constData(), bytes.size()));
+    if (read.value) {
+        const Timecode &tc = *read.value;
+        const QString separator = dropFrame ? QStringLiteral(";") : QStringLiteral(":");
+        return {TwoDigits(tc.hours) + separator + TwoDigits(tc.minutes) + separator + TwoDigits(tc.seconds) +
+                    separator + TwoDigits(tc.frames),
+                QString()};
     }
-    return WithSeparators(held, dropFrame);
+    QString reason;
+    if (read.fault == LooseTimecodeFault::NotADigit) {
+        // The character at fault, whole: the parser counts bytes, an accented letter takes several.
+        const qsizetype at = QString::fromUtf8(bytes.left(static_cast<qsizetype>(read.at))).size();
+        const qsizetype size = at + 1 < line.size() && line[at].isHighSurrogate() ? 2 : 1;
+        reason = QLatin1Char('\'') + line.mid(at, size) + QStringLiteral("' ");
+    }
+    reason += QString::fromUtf8(looseTimecodeFaultText(read.fault));
+    return {std::nullopt, reason};
+}
+
+QString PastedNumber(const QString &held)
+{
+    return held.trimmed();
 }
 
 QString ZeroTimecode(bool dropFrame)
@@ -41,7 +76,10 @@ QString CopiedStatusText(const QString &copied)
     return copied + QStringLiteral(" - copied to clipboard");
 }
 
-QString NotATimecodeStatusText()
+QString NotATimecodeStatusText(const QString &source, const QString &text, const QString &reason)
 {
-    return QStringLiteral("Clipboard text is not a timecode");
+    QString quoted = FirstLine(text);
+    if (quoted.size() > kQuotedLength)
+        quoted = quoted.left(kQuotedLength) + QStringLiteral("...");
+    return source + QStringLiteral(" '") + quoted + QStringLiteral("' is not a timecode: ") + reason;
 }

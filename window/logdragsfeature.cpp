@@ -141,8 +141,8 @@ bool LogDragsFeature::acceptsTimecodeDrop(DropPlace place, const QMimeData &data
         const std::optional<DragState> drag = LogDragFromData(data);
         return drag && AcceptsLogDrag(place, *drag, m_session.calcCount());
     }
-    // Text from another program is taken when it would paste as a timecode.
-    return data.hasText() && PastedTimecode(HeldClipboardText(data.text()), false).has_value();
+    // Text from another program is taken, and read as a pasted text is; files go on to the window.
+    return data.hasText() && !data.hasUrls();
 }
 
 void LogDragsFeature::dropOnTimecodeField(EntryRow::Field which, const QMimeData &data)
@@ -154,7 +154,14 @@ void LogDragsFeature::dropOnTimecodeField(EntryRow::Field which, const QMimeData
         // The trash deletes nothing until a drag starts on a cell again.
         m_drag.row = m_session.calcCount() + 1;
     } else {
-        value = PastedTimecode(HeldClipboardText(data.text()), dropFrame).value_or(ZeroTimecode(dropFrame));
+        const TimecodeReading reading = ReadPastedTimecode(data.text(), dropFrame);
+        if (!reading.timecode) {
+            // The field keeps what the user typed.
+            m_status.showStatusText(
+                NotATimecodeStatusText(QStringLiteral("Dropped text"), data.text(), reading.reason));
+            return;
+        }
+        value = *reading.timecode;
     }
     QLineEdit *field = m_entry.field(which);
     field->setText(value);

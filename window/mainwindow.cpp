@@ -205,6 +205,8 @@ void MainWindow::connectCommands()
     // The window and its parts follow the settings in force.
     connect(m_settings, &SettingsModel::changed, this, &MainWindow::applySettings);
     connect(m_settings, &SettingsModel::descriptionsChanged, this, &MainWindow::onDescriptionsToggled);
+    // A store that cannot be read or kept is not passed over in silence.
+    connect(m_settings, &SettingsModel::storeProblem, this, &MainWindow::showStatusText);
     // A desktop that turns dark or light while the program runs: the colours are worked out again.
     installEventFilter(new PaletteWatcher(
         this, [this] { QMetaObject::invokeMethod(this, &MainWindow::applySettings, Qt::QueuedConnection); }));

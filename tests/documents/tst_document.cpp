@@ -10,6 +10,7 @@
 #include "documents/document.h"
 #include "documents/exportformat.h"
 #include "documents/systemtext.h"
+#include "engine/calculation.h"
 #include "tests/documents/documenttext.h"
 #include "tests/support/memoryuse.h"
 
@@ -51,6 +52,8 @@ private slots:
     void framesHeaderUsesDecimalSeparator();
     void roundTrip_data();
     void roundTrip();
+    void calculatedRowsReadBack_data();
+    void calculatedRowsReadBack();
     void keepsAboutTheFilesSize_data();
     void keepsAboutTheFilesSize();
     void savedUnchanged_data();
@@ -645,6 +648,87 @@ void TestDocument::exportText()
                                "00:01:00:00|-|00:00:00:10|=|00:00:59:20|aux|"});
     const ExportSettings options{radio, descriptions, headings, heading, subheading};
     QCOMPARE(ExportText(RowsOf(rows), count, options), expected);
+}
+
+void TestDocument::calculatedRowsReadBack_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<bool>("frameMode");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("frameIn");
+    QTest::addColumn<QString>("frameOut");
+    QTest::addColumn<qint64>("count"); // "x" and "/" by a plain number; -1: none
+    const char *operators[] = {"+", "-", "x", "/", "%", "~"};
+    for (int op = 0; op < kOperatorCount; ++op) {
+        QTest::addRow("%s, timecodes", operators[op]) << op << false << "50"
+                                                      << ""
+                                                      << "" << qint64(-1);
+        QTest::addRow("%s, frame numbers", operators[op]) << op << true << "50"
+                                                          << "90"
+                                                          << "45" << qint64(-1);
+    }
+    QTest::newRow("x by a number") << 2 << false << "0"
+                                   << ""
+                                   << "" << qint64(3);
+    QTest::newRow("/ by a number") << 3 << false << "0"
+                                   << ""
+                                   << "" << qint64(4);
+    // Pasted numbers with blanks around them: a cell keeps no blank, or the row would not read back.
+    QTest::newRow("% with blanks around the percentage") << 4 << false << " 50 "
+                                                         << ""
+                                                         << "" << qint64(-1);
+    QTest::newRow("% with blanks, frame numbers") << 4 << true << "\t50 "
+                                                  << " 90"
+                                                  << "45 " << qint64(-1);
+    QTest::newRow("+ with blanks around frame numbers") << 0 << true << "0"
+                                                        << "90 "
+                                                        << "  45" << qint64(-1);
+    QTest::newRow("blank frame numbers") << 1 << true << "0"
+                                         << " "
+                                         << "" << qint64(-1);
+}
+
+void TestDocument::calculatedRowsReadBack()
+{
+    QFETCH(int, op);
+    QFETCH(bool, frameMode);
+    QFETCH(QString, percent);
+    QFETCH(QString, frameIn);
+    QFETCH(QString, frameOut);
+    QFETCH(qint64, count);
+    CalcState state;
+    CalcRequest request;
+    request.first = "00:00:10:00";
+    request.second = "00:00:05:00";
+    request.op = static_cast<Operator>(op);
+    request.percent = percent.toStdString();
+    request.frameMode = frameMode;
+    request.frameIn = frameIn.toStdString();
+    request.frameOut = frameOut.toStdString();
+    if (count >= 0)
+        request.secondCount = count;
+    const CalcOutcome outcome = computeCalculation(state, request);
+    QCOMPARE(int(outcome.status), int(CalcStatus::Accepted));
+    std::array<LogRows, kModeCount> logs;
+    for (int mode = 0; mode < kModeCount; ++mode)
+        logs[static_cast<std::size_t>(mode)].push_back(outcome.rows[static_cast<std::size_t>(mode)]);
+
+    const DocumentReadResult read = ReadDocument(WriteDocument(LogsOf(logs, 1)));
+    QVERIFY2(read.document, qPrintable(read.error));
+    QCOMPARE(read.document->calcCount, qint64(1));
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        const LogRows back = read.document->logs[static_cast<std::size_t>(mode)].rows();
+        QCOMPARE(back.size(), std::size_t(1));
+        for (int cell = 0; cell < kLogColumns; ++cell) {
+            const auto c = static_cast<std::size_t>(cell);
+            QVERIFY2(back[0][c] == logs[static_cast<std::size_t>(mode)][0][c],
+                     qPrintable(QStringLiteral("mode %1 cell %2: '%3' read back as '%4'")
+                                    .arg(mode)
+                                    .arg(cell)
+                                    .arg(QString::fromStdString(logs[static_cast<std::size_t>(mode)][0][c]),
+                                         QString::fromStdString(back[0][c]))));
+        }
+    }
 }
 
 QTEST_MAIN(TestDocument)

@@ -559,9 +559,11 @@ void TestCalculation::percentRowCells()
     QCOMPARE(Cells(outcome.rows[0]), (QStringList{"50", "%", "00:00:10:00", "=", "00:00:05:00", "", ""}));
     QCOMPARE(Cells(outcome.rows[1]), (QStringList{"50", "%", "00;00;10;00", "=", "00;00;05;00", "", ""}));
     QCOMPARE(Cells(outcome.rows[5]), (QStringList{"50", "%", "300", "=", "150", "", ""}));
-    // The cell keeps the percentage as typed.
-    const CalcOutcome spaced = computeCalculation(state, Request("00:00:00:00", 4, "00:00:10:00", "12.5  "));
-    QCOMPARE(q(spaced.rows[0][0]), QString("12.5  "));
+    // The cell keeps the percentage as typed, less the blanks around it, which no document cell holds.
+    const CalcOutcome spaced =
+        computeCalculation(state, Request("00:00:00:00", 4, "00:00:10:00", " 12.5\t "));
+    for (const auto &row : spaced.rows)
+        QCOMPARE(q(row[0]), QString("12.5"));
     QCOMPARE(q(spaced.rows[5][4]), QString("38"));
 }
 
@@ -622,10 +624,14 @@ void TestCalculation::frameNumbersAsRead_data()
                                       << ""
                                       << "7" << accepted << "0"
                                       << "7";
-    QTest::newRow("typed as typed") << true << "00:00:00:00"
-                                    << " 12"
-                                    << "+3" << accepted << " 12"
-                                    << "+3";
+    QTest::newRow("typed as typed, less the blanks") << true << "00:00:00:00"
+                                                     << " 12\t"
+                                                     << "+3" << accepted << "12"
+                                                     << "+3";
+    QTest::newRow("blanks only count as 0") << true << "00:00:00:00"
+                                            << "  "
+                                            << "5" << accepted << "0"
+                                            << "5";
     QTest::newRow("rejected timecode") << false << "00:00:00:30"
                                        << ""
                                        << "" << int(CalcStatus::OutOfRange) << "0"

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void places();
     void separatorAndZero();
     void focusRules();
+    void clickIntoATimecodeField_data();
+    void clickIntoATimecodeField();
     void platformEditingNeverChangesTimecode();
     void chordsReachWindowShortcuts();
     void statusHints_data();
@@ -756,14 +758,11 @@ void TestEntryRow::separatorAndZero()
 
 void TestEntryRow::focusRules()
 {
-    // Tab into a timecode field selects it all; a click puts the caret where it lands.
+    // Tab into a timecode field selects it all.
     enter(ui->firstField);
     QCOMPARE(ui->firstField->selectedText(), ui->firstField->text());
     enter(ui->secondField);
     QCOMPARE(ui->secondField->selectedText(), ui->secondField->text());
-    QTest::mouseClick(ui->firstField, Qt::LeftButton, {}, ui->firstField->rect().center());
-    QCOMPARE(FocusName(), QStringLiteral("MaskEdit1"));
-    QVERIFY(!ui->firstField->hasSelectedText());
 
     // Focus that only comes back with the window keeps the caret.
     ui->firstField->setCursorPosition(4);
@@ -799,6 +798,58 @@ void TestEntryRow::focusRules()
     QCOMPARE(FocusName(), QStringLiteral("OperandCombo"));
     QTest::keyClick(ui->operatorBox, Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("MaskEdit2"));
+}
+
+void TestEntryRow::clickIntoATimecodeField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("caret");    // where the click lands, as a caret position
+    QTest::addColumn<bool>("focused"); // the field had the focus before the click
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    // A click that enters the field selects it all: the digits enter from the right.
+    QTest::newRow("first field, click on the seconds") << "MaskEdit1" << 7 << false << "500"
+                                                       << "00:00:05:00";
+    QTest::newRow("first field, click on the hours") << "MaskEdit1" << 0 << false << "1"
+                                                     << "00:00:00:01";
+    QTest::newRow("second field, click on the frames") << "MaskEdit2" << 10 << false << "25"
+                                                       << "00:00:00:25";
+    // A click in the field that has the focus places the caret for overwriting.
+    QTest::newRow("focused first field, click before the seconds") << "MaskEdit1" << 6 << true << "9"
+                                                                   << "12:34:96:78";
+    QTest::newRow("focused second field, click before the hours") << "MaskEdit2" << 0 << true << "9"
+                                                                  << "92:34:56:78";
+}
+
+void TestEntryRow::clickIntoATimecodeField()
+{
+    QFETCH(QString, field);
+    QFETCH(int, caret);
+    QFETCH(bool, focused);
+    QFETCH(QString, typed);
+    QLineEdit *target = this->field(field);
+    target->setText(QStringLiteral("12:34:56:78"));
+    enter(target == ui->firstField ? static_cast<QWidget *>(ui->secondField) : ui->firstField);
+    if (focused)
+        enter(target);
+    QCOMPARE(target->hasFocus(), focused);
+    // A point of the field where a click puts the caret at `caret`.
+    QPoint at(-1, target->height() / 2);
+    for (int x = 0; x < target->width() && at.x() < 0; ++x) {
+        if (target->cursorPositionAt(QPoint(x, at.y())) == caret)
+            at.setX(x);
+    }
+    QVERIFY(at.x() >= 0);
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    QCOMPARE(FocusName(), field);
+    if (focused) {
+        QVERIFY(!target->hasSelectedText());
+        QCOMPARE(target->cursorPosition(), caret);
+    } else {
+        QCOMPARE(target->selectedText(), target->text());
+    }
+    Type(typed);
+    QTEST(target->text(), "shown");
 }
 
 void TestEntryRow::platformEditingNeverChangesTimecode()

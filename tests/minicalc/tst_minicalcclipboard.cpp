@@ -48,9 +48,12 @@ void TestMiniCalcClipboard::pasteIntoTheDisplay_data()
     QTest::newRow("result turns to the first field") << "1+2\r"
                                                      << "01:02:03:04"
                                                      << "01:02:03:04" << QByteArray("MaskEdit1") << "Out";
-    QTest::newRow("not a timecode reads zero") << "1"
-                                               << "take 2"
-                                               << "00:00:00:00" << QByteArray("MaskEdit1") << "Out";
+    QTest::newRow("loose form") << "1"
+                                << "1:02:03:04"
+                                << "01:02:03:04" << QByteArray("MaskEdit1") << "Out";
+    QTest::newRow("not a timecode keeps the field") << "12"
+                                                    << "take 2"
+                                                    << "00:00:00:12" << QByteArray("MaskEdit1") << "Out";
 }
 
 void TestMiniCalcClipboard::pasteIntoTheDisplay()
@@ -66,7 +69,9 @@ void TestMiniCalcClipboard::pasteIntoTheDisplay()
     QApplication::clipboard()->setText(clipboard);
     QTest::keyClick(f.display(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.display()->text(), display);
-    QCOMPARE(f.display()->selectedText(), display);
+    // A refused text changes nothing, the selection neither.
+    const bool refused = !clipboard.contains(QLatin1Char(':'));
+    QCOMPARE(f.display()->selectedText(), refused ? QString() : display);
     QCOMPARE(f.mini()->fieldCaption(), caption);
     QCOMPARE(findNamed<QLineEdit>(f.entry().row, field.constData())->text(), display);
 }

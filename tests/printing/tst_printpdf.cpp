@@ -43,10 +43,13 @@ private slots:
     void refusesToOverwriteADocument();
     void fileSizeLimitIsAFailure();
     void storedFormatOutsideTheList();
+    void namedPipeInPlaceOfTheSettings();
 
 private:
-    // The program, under a limit of `fileBlocks` on the size of the files it writes when given.
-    Run run(const QStringList &arguments, std::optional<int> fileBlocks = std::nullopt);
+    // The program, under a limit of `fileBlocks` on the size of the files it writes when given;
+    // a run that outlasts `timeoutMs` is killed and reads as failed.
+    Run run(const QStringList &arguments, std::optional<int> fileBlocks = std::nullopt,
+            int timeoutMs = 120000);
     void store(const QByteArray &ini);
     QString writeDocument(const QString &name, int rows);
 
@@ -59,7 +62,7 @@ void TestPrintPdf::init()
     QVERIFY(m_dir->isValid());
 }
 
-Run TestPrintPdf::run(const QStringList &arguments, std::optional<int> fileBlocks)
+Run TestPrintPdf::run(const QStringList &arguments, std::optional<int> fileBlocks, int timeoutMs)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -80,7 +83,7 @@ Run TestPrintPdf::run(const QStringList &arguments, std::optional<int> fileBlock
     else
         process.start(QStringLiteral(CORVANE_PROGRAM), arguments);
     Run result;
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         return result;
     }
@@ -417,6 +420,21 @@ void TestPrintPdf::storedFormatOutsideTheList()
     QCOMPARE(run({QStringLiteral("--print-pdf"), QStringLiteral("out.pdf"), QStringLiteral("--format=1")})
                  .exitCode,
              0);
+}
+
+void TestPrintPdf::namedPipeInPlaceOfTheSettings()
+{
+    // Opening a named pipe for reading waits for a writer that never comes; the store is not read,
+    // the defaults print, and standard error says why.
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("config/Brisken"))));
+    const QString pipe = m_dir->filePath(QStringLiteral("config/Brisken/CorvaneCalc.conf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Run result =
+        run({QStringLiteral("--print-pdf"), QStringLiteral("defaults.pdf")}, std::nullopt, 20000);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.contains(QStringLiteral("is not a regular file; the defaults are in force.")),
+             qPrintable(result.err));
+    QCOMPARE(PdfPageCount(m_dir->filePath(QStringLiteral("defaults.pdf"))), 1);
 }
 
 QTEST_MAIN(TestPrintPdf)

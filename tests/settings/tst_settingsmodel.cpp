@@ -1,6 +1,11 @@
 // The settings in force: the full load and Apply with their signals, the view toggles, and the
 // writers that store one part at once.
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #include <QTest>
 #include <memory>
 
@@ -20,6 +25,8 @@ private slots:
     void menuToggleWriters();
     void layoutSaveTakesOffTheExtraWidths();
     void otherWriters();
+    void writesNotKeptAreReported();
+    void namedPipeInPlaceOfTheStore();
 
 private:
     std::unique_ptr<TempStore> m_store;
@@ -189,6 +196,57 @@ void TestSettingsModel::otherWriters()
     // A later load reads the same values back.
     m_model->load();
     QVERIFY(m_model->values() == held);
+}
+
+void TestSettingsModel::writesNotKeptAreReported()
+{
+    QSignalSpy problems(m_model.get(), &SettingsModel::storeProblem);
+    m_model->setValidity(false);
+    QCOMPARE(problems.count(), 0);
+    // The store's folder cannot be made (a file stands in its place): as a full disk, nothing is kept,
+    // whoever runs the test.
+    QVERIFY(QFile::remove(m_store->path()));
+    const QString folder = QFileInfo(m_store->path()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    std::array<QString, 12> memories;
+    memories[4] = QStringLiteral("01:00:00:00");
+    m_model->storeFunctions(memories);
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(problems.at(0).at(0).toString(),
+             QStringLiteral("Settings could not be kept: '%1' cannot be written.")
+                 .arg(QDir::toNativeSeparators(m_store->path())));
+    m_model->setFrameMode(true);
+    QCOMPARE(problems.count(), 2);
+    // What is in force is what the user chose, kept or not.
+    QCOMPARE(m_model->values().functions[4], QStringLiteral("01:00:00:00"));
+    QVERIFY(m_model->values().frameMode);
+}
+
+void TestSettingsModel::namedPipeInPlaceOfTheStore()
+{
+#ifdef Q_OS_UNIX
+    QVERIFY(QDir().mkpath(QFileInfo(m_store->path()).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_store->path()).constData(), 0600), 0);
+    QSignalSpy problems(m_model.get(), &SettingsModel::storeProblem);
+    // Opening the pipe would wait for a writer for ever: the load takes the defaults and says so.
+    m_model->load();
+    QVERIFY(m_model->values() == Settings());
+    QCOMPARE(problems.count(), 1);
+    QCOMPARE(problems.at(0).at(0).toString(),
+             QStringLiteral("Settings file '%1' is not a regular file; the defaults are in force.")
+                 .arg(QDir::toNativeSeparators(m_store->path())));
+    // A write is not kept, and says so; the pipe stays as it was.
+    m_model->setBalloon(false);
+    QCOMPARE(problems.count(), 2);
+    QVERIFY(problems.at(1).at(0).toString().startsWith(QStringLiteral("Settings could not be kept: ")));
+    QVERIFY(!QFileInfo(m_store->path()).isFile());
+    QVERIFY(QFileInfo::exists(m_store->path()));
+#else
+    QSKIP("named pipes are a Unix matter");
+#endif
 }
 
 QTEST_MAIN(TestSettingsModel)

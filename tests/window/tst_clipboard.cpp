@@ -90,28 +90,73 @@ void TestClipboard::heldText()
 
 void TestClipboard::pastedTimecode_data()
 {
-    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("clipboard");
     QTest::addColumn<bool>("dropFrame");
     QTest::addColumn<QString>("pasted"); // empty: no timecode
-    QTest::newRow("colons on the drop-frame tab") << "01:02:03:04" << true << "01;02;03;04";
-    QTest::newRow("semicolons on PAL") << "01;02;03;04" << false << "01:02:03:04";
-    QTest::newRow("mixed separators") << "01:02;03:04" << false << "01:02:03:04";
-    QTest::newRow("no range check here") << "99:99:99:99" << false << "99:99:99:99";
-    QTest::newRow("ten characters") << "1:02:03:04" << false << "";
-    QTest::newRow("dashes") << "01-02-03-04" << true << "";
-    QTest::newRow("letter in the frames") << "01:02:03:0x" << false << "";
-    QTest::newRow("space in place of a digit") << " 1:02:03:04" << false << "";
-    QTest::newRow("digit in a separator place") << "0100:03:045" << false << "";
-    QTest::newRow("empty") << "" << true << "";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("colons on the drop-frame tab") << "01:02:03:04" << true << "01;02;03;04"
+                                                  << "";
+    QTest::newRow("semicolons on PAL") << "01;02;03;04" << false << "01:02:03:04"
+                                       << "";
+    QTest::newRow("mixed separators") << "01:02;03:04" << false << "01:02:03:04"
+                                      << "";
+    QTest::newRow("no range check here") << "99:99:99:99" << false << "99:99:99:99"
+                                         << "";
+    QTest::newRow("one digit fields") << "1:2:3:4" << true << "01;02;03;04"
+                                      << "";
+    QTest::newRow("full stops") << "01.02.03.04" << false << "01:02:03:04"
+                                << "";
+    QTest::newRow("commas") << "01,02,03,04" << false << "01:02:03:04"
+                            << "";
+    QTest::newRow("blanks") << "01 02 03 04" << false << "01:02:03:04"
+                            << "";
+    QTest::newRow("two fields read from the right") << "10:00" << false << "00:00:10:00"
+                                                    << "";
+    QTest::newRow("plain digits right-aligned") << "1020304" << false << "01:02:03:04"
+                                                << "";
+    QTest::newRow("four plain digits") << "2512" << true << "00;00;25;12"
+                                       << "";
+    QTest::newRow("blanks and line ends around") << "\t 01:02:03:04 \r\n"
+                                                 << false << "01:02:03:04"
+                                                 << "";
+    QTest::newRow("trailing word") << "01:02:03:04 TAKE 2" << false << "01:02:03:04"
+                                   << "";
+    QTest::newRow("leading blank, longer than 11") << "   01:02:03:04 TAKE 2" << false << "01:02:03:04"
+                                                   << "";
+    QTest::newRow("only the first line") << "10:00\n20:00:00:00" << false << "00:00:10:00"
+                                         << "";
+    QTest::newRow("dashes") << "01-02-03-04" << true << ""
+                            << "'-' is not a digit or a separator.";
+    QTest::newRow("letter in the frames") << "01:02:03:0x" << false << ""
+                                          << "'x' is not a digit or a separator.";
+    QTest::newRow("accented letter named whole")
+        << QString::fromUtf8("01:02:03:0\u00E9") << false << ""
+        << QString::fromUtf8("'\u00E9' is not a digit or a separator.");
+    QTest::newRow("three digits in a field") << "01:02:003:04" << false << ""
+                                             << "a field has more than two digits.";
+    QTest::newRow("nine plain digits") << "123456789" << false << ""
+                                       << "a number without separators has more than eight digits.";
+    QTest::newRow("five fields") << "01:02:03:04:05" << false << ""
+                                 << "it has more than four fields.";
+    QTest::newRow("a number after the timecode") << "10:00 5" << false << ""
+                                                 << "a number or separator after a blank makes it ambiguous.";
+    QTest::newRow("a word") << "take 2" << false << ""
+                            << "'t' is not a digit or a separator.";
+    QTest::newRow("empty") << "" << true << ""
+                           << "it is empty.";
+    QTest::newRow("blank first line") << " \n01:02:03:04" << true << ""
+                                      << "it is empty.";
 }
 
 void TestClipboard::pastedTimecode()
 {
-    QFETCH(QString, held);
+    QFETCH(QString, clipboard);
     QFETCH(bool, dropFrame);
     QFETCH(QString, pasted);
-    const std::optional<QString> result = PastedTimecode(held, dropFrame);
-    QCOMPARE(result.value_or(QString()), pasted);
+    QFETCH(QString, reason);
+    const TimecodeReading reading = ReadPastedTimecode(clipboard, dropFrame);
+    QCOMPARE(reading.timecode.value_or(QString()), pasted);
+    QCOMPARE(reading.reason, reason);
 }
 
 void TestClipboard::pasteIntoATimecodeField_data()
@@ -120,25 +165,42 @@ void TestClipboard::pasteIntoATimecodeField_data()
     QTest::addColumn<bool>("second");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("status"); // empty: pasted, nothing said
     QTest::newRow("DropFrm, colons") << 1 << false << "01:02:03:04"
-                                     << "01;02;03;04" << false;
+                                     << "01;02;03;04"
+                                     << "";
     QTest::newRow("PAL, semicolons") << 2 << true << "01;02;03;04"
-                                     << "01:02:03:04" << false;
+                                     << "01:02:03:04"
+                                     << "";
     QTest::newRow("DropFrm, longer text") << 1 << true << "01:02:03:04 TAKE 2"
-                                          << "01;02;03;04" << false;
+                                          << "01;02;03;04"
+                                          << "";
     QTest::newRow("PAL, second line ignored") << 2 << false << "10:00:00:00\r\n11:00:00:00"
-                                              << "10:00:00:00" << false;
-    QTest::newRow("PAL, ten characters") << 2 << false << "1:02:03:04"
-                                         << "00:00:00:00" << true;
-    QTest::newRow("DropFrm, dashes") << 1 << false << "01-02-03-04"
-                                     << "00;00;00;00" << true;
+                                              << "10:00:00:00"
+                                              << "";
+    QTest::newRow("PAL, one digit hours") << 2 << false << "1:02:03:04"
+                                          << "01:02:03:04"
+                                          << "";
+    QTest::newRow("DropFrm, plain digits") << 1 << true << "2512"
+                                           << "00;00;25;12"
+                                           << "";
+    // A refused text leaves what was typed (55) in the field.
+    QTest::newRow("DropFrm, dashes")
+        << 1 << false << "01-02-03-04"
+        << "00;00;00;55"
+        << "Clipboard text '01-02-03-04' is not a timecode: '-' is not a digit or a "
+           "separator.";
     QTest::newRow("PAL, letter") << 2 << true << "01:02:03:0x"
-                                 << "00:00:00:00" << true;
+                                 << "00:00:00:55"
+                                 << "Clipboard text '01:02:03:0x' is not a timecode: 'x' is not a digit or a "
+                                    "separator.";
+    QTest::newRow("PAL, long text cut short") << 2 << false << "Scene 4, take 2, the long one"
+                                              << "00:00:00:55"
+                                              << "Clipboard text 'Scene 4, take 2, the lon...' is not a "
+                                                 "timecode: 'S' is not a digit or a separator.";
     QTest::newRow("DropFrm, empty clipboard") << 1 << true << ""
-                                              << "00;00;00;00" << true;
-    QTest::newRow("PAL, empty clipboard") << 2 << false << ""
-                                          << "00:00:00:00" << true;
+                                              << "00;00;00;55"
+                                              << "Clipboard text '' is not a timecode: it is empty.";
 }
 
 void TestClipboard::pasteIntoATimecodeField()
@@ -147,7 +209,7 @@ void TestClipboard::pasteIntoATimecodeField()
     QFETCH(bool, second);
     QFETCH(QString, clipboard);
     QFETCH(QString, field);
-    QFETCH(bool, refused);
+    QFETCH(QString, status);
     WindowFixture f;
     QVERIFY(f.start());
     f.selectTab(tab);
@@ -165,12 +227,14 @@ void TestClipboard::pasteIntoATimecodeField()
     // Ctrl+V in the field is the Edit menu's Paste.
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(target->text(), field);
-    QCOMPARE(target->selectedText(), field);
     QCOMPARE(other->text(), untouched);
-    // A text that is no timecode is not lost without a word.
-    QCOMPARE(f.statusText(), refused ? QStringLiteral("Clipboard text is not a timecode") : kMarker);
-    // The holding field keeps what was pasted, for a memory key with no field.
-    QCOMPARE(f.widget<QLineEdit>("ClipStore")->text(), field);
+    // A text that is no timecode is not taken, and not without a word.
+    QCOMPARE(f.statusText(), status.isEmpty() ? kMarker : status);
+    if (status.isEmpty()) {
+        QCOMPARE(target->selectedText(), field);
+        // The holding field keeps what was pasted, for a memory key with no field.
+        QCOMPARE(f.widget<QLineEdit>("ClipStore")->text(), field);
+    }
     QCOMPARE(f.window->calcCount(), 0);
 }
 
@@ -199,6 +263,10 @@ void TestClipboard::pasteIntoTheNumberFields()
     setClipboard(QStringLiteral("12.5"));
     f.action("Paste1")->trigger();
     QCOMPARE(fields.percentField->text(), QStringLiteral("12.5"));
+    // Blanks around a number are not kept: a log cell cannot hold one.
+    setClipboard(QStringLiteral(" 50 \r\n"));
+    f.action("Paste1")->trigger();
+    QCOMPARE(fields.percentField->text(), QStringLiteral("50"));
     QApplication::clipboard()->clear();
     f.action("Paste1")->trigger();
     QCOMPARE(fields.percentField->text(), QString());

@@ -300,16 +300,34 @@ void TestDragDrop::textFromAnotherProgram_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown"); // empty: refused
+    QTest::addColumn<QString>("status");
     QTest::newRow("timecode on PAL") << 2 << "01:02:03:04"
-                                     << "01:02:03:04";
+                                     << "01:02:03:04"
+                                     << "";
     QTest::newRow("timecode on DropFrm") << 1 << "01:02:03:04"
-                                         << "01;02;03;04";
-    QTest::newRow("first 11 characters") << 0 << "10:00:00:00 TAKE 2\nmore"
-                                         << "10:00:00:00";
-    QTest::newRow("no timecode") << 0 << "hello"
-                                 << "";
-    QTest::newRow("ten characters") << 0 << "1:00:00:00"
-                                    << "";
+                                         << "01;02;03;04"
+                                         << "";
+    QTest::newRow("trailing word and lines") << 0 << "10:00:00:00 TAKE 2\nmore"
+                                             << "10:00:00:00"
+                                             << "";
+    QTest::newRow("one digit hours") << 0 << "1:00:00:00"
+                                     << "01:00:00:00"
+                                     << "";
+    QTest::newRow("blanks between fields") << 2 << " 01 02 03 04\r\n"
+                                           << "01:02:03:04"
+                                           << "";
+    QTest::newRow("plain digits") << 1 << "1020304"
+                                  << "01;02;03;04"
+                                  << "";
+    QTest::newRow("no timecode")
+        << 0 << "hello"
+        << ""
+        << "Dropped text 'hello' is not a timecode: 'h' is not a digit or a separator.";
+    QTest::newRow("three digit field")
+        << 0 << "100:00"
+        << ""
+        << "Dropped text '100:00' is not a timecode: a field has more than two "
+           "digits.";
 }
 
 void TestDragDrop::textFromAnotherProgram()
@@ -317,16 +335,23 @@ void TestDragDrop::textFromAnotherProgram()
     QFETCH(int, tab);
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    // Taken even before any calculation: it is judged as a paste is.
+    QFETCH(QString, status);
+    // Taken even before any calculation: it is read as a paste is.
     WindowFixture f;
     QVERIFY(f.start());
     f.selectTab(tab);
     QMimeData data;
     data.setText(text);
     const EntryWidgets fields = f.entry();
+    fields.secondField->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(fields.secondField, QStringLiteral("77"));
     const QString before = fields.secondField->text();
-    QCOMPARE(dragAndDrop(fields.secondField, data), !shown.isEmpty());
+    const QString marker = QStringLiteral("(status before)");
+    f.widget<QLabel>("StatusPanel0")->setText(marker);
+    QVERIFY(dragAndDrop(fields.secondField, data));
+    // A refused text leaves what the user typed, and says why.
     QCOMPARE(fields.secondField->text(), shown.isEmpty() ? before : shown);
+    QCOMPARE(f.statusText(), status.isEmpty() ? marker : status);
     // The number fields, the memories and the trash take only the logs' drags.
     for (const char *name : {"FrameIn", "MaskEdit4", "F3Btn", "TrashClose"})
         QVERIFY2(!dragEnter(f.widget(name), data), name);

@@ -310,6 +310,10 @@ void MainWindow::setAboutBox(QDialog *box)
 
 void MainWindow::newDocument()
 {
+    // Unsaved work is offered for saving first, as Open and Exit do: Cancel, or a save that did not
+    // happen, leaves everything as it was, the entry fields included.
+    if (!m_features->documents->offerToSaveWork())
+        return;
     if (Dialogs::current().question(this, QStringLiteral("Clear all calculations?"),
                                     Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes) {
         m_parts.logs->eraseAll();

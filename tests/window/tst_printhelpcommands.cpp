@@ -194,9 +194,12 @@ void TestPrintHelpCommands::commandStates()
     check(true, "after a calculation");
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
     check(true, "after two calculations");
+    // The work is not saved first ("Save Current Work?" answered No each time).
+    f.dialogs.expectQuestion(Dialogs::Answer::No);
     f.dialogs.expectQuestion(Dialogs::Answer::No);
     f.action("New1")->trigger();
     check(true, "after New answered No");
+    f.dialogs.expectQuestion(Dialogs::Answer::No);
     f.dialogs.expectQuestion(Dialogs::Answer::Yes);
     f.action("New1")->trigger();
     check(false, "after New answered Yes");

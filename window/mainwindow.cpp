@@ -118,7 +118,12 @@ MainWindow::MainWindow(QWidget *parent)
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A description still being edited (the keyboard in another window, say the manual's) is taken
+    // now: closing the window would hand it to the logs once the window's features are gone.
+    m_parts.logs->finishEditing();
+}
 
 EntryRow *MainWindow::createCalculation(QWidget *parent)
 {

@@ -195,8 +195,8 @@ void TestMenus::menuItemsInOrder_data()
     QTest::newRow("View") << "&View"
                           << QStringList{"&Descriptions\tCtrl+D [ ]", "&Percentages [x]", "-",
                                          "Fr&ame Mode\tCtrl+Z [ ]"};
-    QTest::newRow("Help") << "&Help" << QStringList{"&Contents", "&Index",   "-", "Show Balloon Help [x]",
-                                                    "-",         "&About..."};
+    QTest::newRow("Help") << "&Help" << QStringList{"&Contents\tCtrl+H",     "&Index", "-",
+                                                    "Show Balloon Help [x]", "-",      "&About..."};
 }
 
 void TestMenus::menuItemsInOrder()

@@ -9,17 +9,38 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include "dialogs/dialogseam.h"
 #include "help/manuallocation.h"
+#include "help/manualstyle.h"
 
 namespace {
 
 QPointer<HelpWindow> g_instance;
+
+// The manual's pages in the desktop's colours: the manual's style sheet is read with the palette's
+// colours put after it.
+class ManualBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::StyleSheetResource || !resource.isValid())
+            return resource;
+        const QString sheet = resource.userType() == QMetaType::QByteArray
+                                  ? QString::fromUtf8(resource.toByteArray())
+                                  : resource.toString();
+        return sheet + ManualColourRules(ManualColoursFor(palette()));
+    }
+};
 
 // A link that stays in the window: a page of the manual (an HTML file, named relative to the page
 // or as a local file). Everything else belongs to the desktop.
@@ -77,7 +98,7 @@ HelpWindow::HelpWindow(const QString &manualFolder, QWidget *parent)
     setWindowTitle(QStringLiteral("Corvane Help"));
     setAccessibleName(QStringLiteral("Corvane Help"));
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new ManualBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setAccessibleName(QStringLiteral("Manual page"));
     // Links are this window's to follow: pages here, web addresses in the desktop's browser.
@@ -179,6 +200,19 @@ void HelpWindow::updateTitle()
     const QString title = m_browser->documentTitle();
     setWindowTitle(title.isEmpty() ? QStringLiteral("Corvane Help")
                                    : QStringLiteral("Corvane Help - ") + title);
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A light or dark desktop chosen while the manual is open: the page is read again in its colours,
+    // at the place it was read.
+    if (event->type() == QEvent::PaletteChange && !m_browser->source().isEmpty()) {
+        QScrollBar *bar = m_browser->verticalScrollBar();
+        const int at = bar->value();
+        m_browser->reload();
+        bar->setValue(at);
+    }
 }
 
 void HelpWindow::hideEvent(QHideEvent *event)

@@ -42,6 +42,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    // The pages follow the desktop's palette, also when it changes while they are shown.
+    void changeEvent(QEvent *event) override;
 
 private:
     static bool openAt(Page page, QWidget *parent);

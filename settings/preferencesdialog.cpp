@@ -1,6 +1,7 @@
 // The preferences dialog: the edited copy of the settings, the controls that show it, and its buttons.
 #include "settings/preferencesdialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -91,9 +92,12 @@ void PreferencesDialog::Private::showMode(std::size_t mode)
     const FontSetting &font = edited.modeFonts[mode];
     const ModeControls &controls = c.modes[mode];
     controls.textColour->showValue(font.color);
-    ShowModeLook(controls, FontFromSetting(font),
-                 ShownLogTextColour(font.color, edited.gridColors[mode], QGuiApplication::palette()),
-                 GridColour(edited.gridColors[mode]));
+    const QPalette desktop = QGuiApplication::palette();
+    const QColor shown = ShownLogTextColour(font.color, edited.gridColors[mode], desktop);
+    const QColor background = GridColour(edited.gridColors[mode]);
+    ShowModeLook(controls, FontFromSetting(font), shown, background,
+                 ShownTextColourNote(font.color, shown,
+                                     background.isValid() ? background : desktop.color(QPalette::Base)));
 }
 
 void PreferencesDialog::Private::viewTicks()
@@ -201,6 +205,7 @@ PreferencesDialog::PreferencesDialog(SettingsModel &settings, QWidget *parent)
     d->c = BuildPreferencesControls(*this);
     d->connectControls();
     d->show(settings.values());
+    qApp->installEventFilter(this);
 }
 
 PreferencesDialog::~PreferencesDialog() = default;
@@ -296,4 +301,13 @@ void PreferencesDialog::closeEvent(QCloseEvent *event)
     const int result = d->okClosing ? QDialog::Accepted : QDialog::Rejected;
     d->okClosing = false;
     QDialog::done(result);
+}
+
+bool PreferencesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        for (std::size_t mode = 0; mode < d->c.modes.size(); ++mode)
+            d->showMode(mode);
+    }
+    return QDialog::eventFilter(watched, event);
 }

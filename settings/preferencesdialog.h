@@ -31,6 +31,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     // The close box, OK and Cancel: asks "Save changes?" when a control changed and no button closes.
     void closeEvent(QCloseEvent *event) override;
+    // A light or dark desktop chosen while the dialog is open: the samples and notes follow it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Private;

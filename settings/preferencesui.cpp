@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -134,12 +135,31 @@ QWidget *modePage(ModeControls &m, const QString &caption, QLineEdit *rate, QWid
                          caption + QStringLiteral(" font"));
     m.fontText = named(new QLabel(page), prefix + "FontText", caption + QStringLiteral(" font in use"));
     m.fontText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(m.fontButton, m.fontText);
+    // The face in use, under the stored one, when the two differ.
+    m.fontFace = named(new QLabel(page), prefix + "FontFace", QString());
+    m.fontFace->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *fontBox = new QWidget(page);
+    auto *fontLines = new QVBoxLayout(fontBox);
+    fontLines->setContentsMargins(0, 0, 0, 0);
+    fontLines->setSpacing(0);
+    fontLines->addWidget(m.fontText);
+    fontLines->addWidget(m.fontFace);
+    m.fontFace->hide();
+    form->addRow(m.fontButton, fontBox);
 
     m.textColour =
         named(new ColourCombo(page), prefix + "TextColor", caption + QStringLiteral(" text color"));
     m.textColour->setEntries(textColourEntries());
-    form->addRow(QStringLiteral("Te&xt Color:"), m.textColour);
+    // The colour in force beside the stored one, when the logs show another.
+    m.textShown = named(new QLabel(page), prefix + "TextShown", QString());
+    m.textShown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *colourBox = new QWidget(page);
+    auto *colourLine = new QHBoxLayout(colourBox);
+    colourLine->setContentsMargins(0, 0, 0, 0);
+    colourLine->addWidget(m.textColour);
+    colourLine->addWidget(m.textShown);
+    m.textShown->hide();
+    form->addRow(QStringLiteral("Te&xt Color:"), colourBox);
 
     m.gridColour =
         named(new ColourCombo(page), prefix + "GridColor", caption + QStringLiteral(" grid color"));
@@ -238,8 +258,29 @@ PreferencesControls BuildPreferencesControls(QDialog &dialog)
     return c;
 }
 
+namespace {
+
+// A note beside a control: shown only when there is something to say, and read with the control.
+void ShowNote(QLabel *note, QWidget *control, const QString &text)
+{
+    note->setText(text.isEmpty() ? QString() : QStringLiteral("(%1)").arg(text));
+    note->setAccessibleName(text);
+    note->setVisible(!text.isEmpty());
+    control->setAccessibleDescription(text);
+}
+
+} // namespace
+
+QString FontFaceNote(const QFont &font)
+{
+    const QString shown = QFontInfo(font).family();
+    if (shown.isEmpty() || shown.compare(font.family(), Qt::CaseInsensitive) == 0)
+        return {};
+    return QStringLiteral("shown as %1: %2 is not installed here").arg(shown, font.family());
+}
+
 void ShowModeLook(const ModeControls &controls, const QFont &font, const QColor &text,
-                  const QColor &background)
+                  const QColor &background, const QString &textNote)
 {
     QStringList parts{font.family(), QStringLiteral("%1 pt").arg(font.pointSize())};
     if (font.bold())
@@ -251,6 +292,8 @@ void ShowModeLook(const ModeControls &controls, const QFont &font, const QColor 
     if (font.strikeOut())
         parts << QStringLiteral("Strike-out");
     controls.fontText->setText(parts.join(QStringLiteral(", ")));
+    ShowNote(controls.fontFace, controls.fontText, FontFaceNote(font));
+    ShowNote(controls.textShown, controls.textColour, textNote);
     controls.sample->setFont(font);
     QPalette palette = controls.sample->palette();
     palette.setColor(QPalette::Window, background.isValid() ? background : palette.color(QPalette::Base));

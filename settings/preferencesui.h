@@ -22,7 +22,9 @@ struct ModeControls {
     QWidget *page = nullptr;
     QPushButton *fontButton = nullptr;
     QLabel *fontText = nullptr;
+    QLabel *fontFace = nullptr; // the face the logs use when the stored one is not installed
     ColourCombo *textColour = nullptr;
+    QLabel *textShown = nullptr; // the colour the logs use when it is not the stored one, and why
     ColourCombo *gridColour = nullptr;
     QLabel *sample = nullptr;
 };
@@ -53,6 +55,12 @@ struct PreferencesControls {
 // Builds every control inside the dialog, with names, accessible names and the rate fields' key filters.
 PreferencesControls BuildPreferencesControls(QDialog &dialog);
 
-// Shows a mode's font, text colour and background on its tab.
+// Shows a mode's font, text colour and background on its tab; `textNote` says how the logs show a
+// stored text colour that they do not show as stored (ShownTextColourNote), or is empty.
 void ShowModeLook(const ModeControls &controls, const QFont &font, const QColor &text,
-                  const QColor &background);
+                  const QColor &background, const QString &textNote);
+
+// What the preferences say beside a font's stored face when this machine shows another one in its
+// place, as "shown as DejaVu Sans: MS Sans Serif is not installed here"; empty when the face is
+// there. The stored name stays as it is: documents and settings made elsewhere rely on it.
+QString FontFaceNote(const QFont &font);

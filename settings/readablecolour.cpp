@@ -47,3 +47,16 @@ QColor ShownLogTextColour(std::int64_t storedColour, const QString &gridColourNa
         return stored;
     return ReadableTextColour(stored, palette.color(QPalette::Base), palette);
 }
+
+QString ShownTextColourNote(std::int64_t storedColour, const QColor &shown, const QColor &background)
+{
+    if (shown.rgb() == ColourFromValue(storedColour).rgb())
+        return {};
+    // Light and dark as the eye sees them: the lighter of black and white on a colour stands out less.
+    const auto light = [](const QColor &colour) {
+        return ContrastRatio(colour, Qt::black) > ContrastRatio(colour, Qt::white);
+    };
+    return QStringLiteral("shown as %1 text: %2 desktop")
+        .arg(light(shown) ? QStringLiteral("light") : QStringLiteral("dark"),
+             light(background) ? QStringLiteral("light") : QStringLiteral("dark"));
+}

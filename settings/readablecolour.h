@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
 #include <cstdint>
 
 // The contrast of two colours as the Web Content Accessibility Guidelines measure it, from 1 (none)
@@ -23,3 +24,8 @@ QColor ReadableTextColour(const QColor &wanted, const QColor &background, const 
 // name. Colours the user has not changed (the navy text on "Window") follow the desktop: on a dark
 // desktop the text takes the desktop's text colour. Colours the user chose are shown as chosen.
 QColor ShownLogTextColour(std::int64_t storedColour, const QString &gridColourName, const QPalette &palette);
+
+// What the preferences say beside a stored text colour that the logs show in another colour: how
+// the logs show it and why, as "shown as light text: dark desktop"; empty when `shown` is the stored
+// colour. `background` is the log's background.
+QString ShownTextColourNote(std::int64_t storedColour, const QColor &shown, const QColor &background);

@@ -118,7 +118,12 @@ MainWindow::MainWindow(QWidget *parent)
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A description still being edited (the keyboard in another window, say the manual's) is taken
+    // now: closing the window would hand it to the logs once the window's features are gone.
+    m_parts.logs->finishEditing();
+}
 
 EntryRow *MainWindow::createCalculation(QWidget *parent)
 {
@@ -312,6 +317,10 @@ void MainWindow::setAboutBox(QDialog *box)
 
 void MainWindow::newDocument()
 {
+    // Unsaved work is offered for saving first, as Open and Exit do: Cancel, or a save that did not
+    // happen, leaves everything as it was, the entry fields included.
+    if (!m_features->documents->offerToSaveWork())
+        return;
     if (Dialogs::current().question(this, QStringLiteral("Clear all calculations?"),
                                     Dialogs::Buttons::YesNo) == Dialogs::Answer::Yes) {
         m_parts.logs->eraseAll();

@@ -66,9 +66,9 @@ public:
     void setAboutBox(QDialog *box);
 
 public Q_SLOTS:
-    // File: New asks "Clear all calculations?"; Open offers to save unsaved work, then opens the
-    // command line's document (at the first activation) or the file chosen; Save is true only when
-    // the file was written; Print opens the print dialog.
+    // File: New offers to save unsaved work, then asks "Clear all calculations?"; Open offers to save unsaved
+    // work, then opens the command line's document (at the first activation) or the file chosen; Save is true
+    // only when the file was written; Print opens the print dialog.
     void newDocument();
     void openDocument();
     bool saveDocument();

@@ -114,7 +114,9 @@ void MainWindow::createActions()
     m_actions.frameMode =
         toggle(this, "FrameMode1", QStringLiteral("Fr&ame Mode"), QKeySequence(QStringLiteral("Ctrl+Z")));
 
-    m_actions.contents = command(this, "Contents1", QStringLiteral("&Contents"), "help");
+    // F1 and Shift+F1 are the first memory's keys, so the manual has a key of its own.
+    m_actions.contents = command(this, "Contents1", QStringLiteral("&Contents"), "help",
+                                 QKeySequence(QStringLiteral("Ctrl+H")));
     m_actions.index = command(this, "Index1", QStringLiteral("&Index"), nullptr);
     m_actions.balloonHelp = toggle(this, "Balloon1", QStringLiteral("Show Balloon Help"));
     m_actions.about = command(this, "About1", QStringLiteral("&About..."), "about");

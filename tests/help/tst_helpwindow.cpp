@@ -1,7 +1,8 @@
 // The help window: where the manual is looked for, the message when it is missing, the window opening
-// at the contents and the index, its links, buttons and geometry.
+// at the contents and the index, its links, buttons and geometry; pages in the desktop's colours.
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -19,6 +20,8 @@
 
 #include "help/helpwindow.h"
 #include "help/manuallocation.h"
+#include "help/manualstyle.h"
+#include "settings/readablecolour.h"
 #include "tests/help/manualpages.h"
 #include "tests/support/scopedenvironment.h"
 #include "tests/support/scripteddialogs.h"
@@ -109,6 +112,33 @@ QString ShownFile(const HelpWindow &window)
     return window.source().adjusted(QUrl::RemoveFragment).fileName();
 }
 
+// Desktops as their themes give them: light, dark, and dark with a link colour made for light pages.
+QPalette LightDesktop()
+{
+    QPalette palette(Qt::black, QColor(0xef, 0xef, 0xef), Qt::white, Qt::darkGray, Qt::gray, Qt::black,
+                     Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x00, 0x00, 0xff));
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    return palette;
+}
+
+QPalette DarkDesktop()
+{
+    QPalette palette(QColor(0xee, 0xee, 0xee), QColor(0x35, 0x35, 0x35), QColor(0x50, 0x50, 0x50),
+                     QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xee),
+                     QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    return palette;
+}
+
+QPalette DarkDesktopWithNavyLinks()
+{
+    QPalette palette = DarkDesktop();
+    palette.setColor(QPalette::Link, QColor(0x00, 0x00, 0x80));
+    return palette;
+}
+
 } // namespace
 
 class TestHelpWindow : public QObject {
@@ -134,6 +164,9 @@ private slots:
     void missingPageSaysSo();
     void everyPageWearsTheStyleSheet_data();
     void everyPageWearsTheStyleSheet();
+    void manualColoursAreReadable_data();
+    void manualColoursAreReadable();
+    void pagesFollowTheDesktop();
     void buttonsNavigate();
     void everyControlHasAnAccessibleName();
     void keepsGeometryBetweenOpenings();
@@ -464,6 +497,84 @@ void TestHelpWindow::everyPageWearsTheStyleSheet()
     QVERIFY(heading.begin() != heading.end());
     QCOMPARE_NE(heading.begin().fragment().charFormat().foreground().style(), Qt::NoBrush);
     QCOMPARE(window.windowTitle(), QStringLiteral("Corvane Help - ") + window.browser()->documentTitle());
+}
+
+void TestHelpWindow::manualColoursAreReadable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light desktop") << LightDesktop();
+    QTest::newRow("dark desktop") << DarkDesktop();
+    QTest::newRow("dark desktop, navy links") << DarkDesktopWithNavyLinks();
+}
+
+// Every text of the manual stands out from what it is read on, whatever the desktop's colours.
+void TestHelpWindow::manualColoursAreReadable()
+{
+    QFETCH(QPalette, palette);
+    const ManualColours c = ManualColoursFor(palette);
+    QCOMPARE(c.page, palette.color(QPalette::Base));
+    const QList<std::pair<const char *, std::pair<QColor, QColor>>> pairs{
+        {"text", {c.text, c.page}},
+        {"heading", {c.heading, c.page}},
+        {"subheading", {c.subheading, c.page}},
+        {"link", {c.link, c.page}},
+        {"caption", {c.quiet, c.page}},
+        {"key", {c.text, c.code}},
+        {"table heading", {c.text, c.tableHead}},
+        {"navigation", {c.navigationText, c.navigation}},
+        {"link in the navigation", {c.link, c.navigation}},
+        {"note", {c.text, c.note}},
+    };
+    for (const auto &[what, colours] : pairs) {
+        const double contrast = ContrastRatio(colours.first, colours.second);
+        QVERIFY2(contrast >= kReadableContrast,
+                 qPrintable(QStringLiteral("%1: %2 on %3, contrast %4")
+                                .arg(QLatin1String(what), colours.first.name(), colours.second.name())
+                                .arg(contrast)));
+    }
+    // The pages are of the desktop's kind: dark pages on a dark desktop, light ones on a light one.
+    const bool darkDesktop = palette.color(QPalette::Base).lightness() < 128;
+    for (const QColor &background : {c.code, c.tableHead, c.navigation, c.note})
+        QCOMPARE(background.lightness() < 128, darkDesktop);
+    const QString rules = ManualColourRules(c);
+    for (const QColor &colour : {c.text, c.page, c.heading, c.link, c.note})
+        QVERIFY2(rules.contains(colour.name()), qPrintable(colour.name()));
+}
+
+// A page shown on a dark desktop is dark with light text, not a white page inside a dark window; and
+// a desktop that changes its colours while the page is shown is followed at once.
+void TestHelpWindow::pagesFollowTheDesktop()
+{
+    ScriptedDialogs dialogs;
+    QApplication::setPalette(DarkDesktop());
+    HelpWindow window(SourceManual());
+    window.resize(600, 500);
+    window.showPage(HelpWindow::Page::Contents);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto check = [&window](const char *desktop) {
+        QTextBrowser *browser = window.browser();
+        const ManualColours expected = ManualColoursFor(browser->palette());
+        QTextBlock heading = browser->document()->begin();
+        while (heading.isValid() && heading.blockFormat().headingLevel() != 1)
+            heading = heading.next();
+        QVERIFY2(heading.isValid() && heading.begin() != heading.end(), desktop);
+        QCOMPARE(heading.begin().fragment().charFormat().foreground().color(), expected.heading);
+        // The page beside the heading, in the margin where nothing else is drawn.
+        const QRectF line = browser->document()->documentLayout()->blockBoundingRect(heading);
+        const int y = static_cast<int>(line.center().y()) - browser->verticalScrollBar()->value();
+        const QImage shown = browser->viewport()->grab().toImage();
+        QVERIFY2(y > 0 && y < shown.height(), desktop);
+        QCOMPARE(shown.pixelColor(1, y), expected.page);
+    };
+    check("dark");
+    QVERIFY(window.browser()->palette().color(QPalette::Base).lightness() < 128);
+
+    QApplication::setPalette(LightDesktop());
+    QCOMPARE(ShownFile(window), QStringLiteral("contents.html"));
+    check("light");
+    QApplication::setPalette(QPalette());
 }
 
 void TestHelpWindow::buttonsNavigate()

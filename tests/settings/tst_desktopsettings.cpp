@@ -61,6 +61,8 @@ private slots:
     void contrastRatio();
     void shownLogTextColour_data();
     void shownLogTextColour();
+    void shownTextColourNote_data();
+    void shownTextColourNote();
 };
 
 void TestDesktopSettings::recentListRules_data()
@@ -305,6 +307,34 @@ void TestDesktopSettings::shownLogTextColour()
     QCOMPARE(shown, expected.isValid() ? expected : palette.color(QPalette::Text));
     if (grid == QLatin1String("Window") && !expected.isValid())
         QVERIFY(ContrastRatio(shown, palette.color(QPalette::Base)) >= kReadableContrast);
+    QGuiApplication::setPalette(QPalette());
+}
+
+void TestDesktopSettings::shownTextColourNote_data()
+{
+    QTest::addColumn<qlonglong>("stored");
+    QTest::addColumn<QColor>("shown");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QString>("note");
+    const qlonglong navy = 0x800000;
+    QTest::newRow("shown as stored") << navy << QColor(0, 0, 128) << QColor(Qt::white) << QString();
+    QTest::newRow("navy shown light on a dark desktop")
+        << navy << QColor(0xee, 0xee, 0xee) << QColor(0x2a, 0x2a, 0x2a)
+        << QStringLiteral("shown as light text: dark desktop");
+    QTest::newRow("white shown dark on a light desktop")
+        << qlonglong(0xFFFFFF) << QColor(0x10, 0x10, 0x10) << QColor(0xf0, 0xf0, 0xf0)
+        << QStringLiteral("shown as dark text: light desktop");
+    QTest::newRow("a system colour shown as it reads")
+        << qlonglong(0x80000008) << lightPalette().color(QPalette::Text) << QColor(Qt::white) << QString();
+}
+
+void TestDesktopSettings::shownTextColourNote()
+{
+    QFETCH(qlonglong, stored);
+    QFETCH(QColor, shown);
+    QFETCH(QColor, background);
+    QGuiApplication::setPalette(lightPalette());
+    QTEST(ShownTextColourNote(stored, shown, background), "note");
     QGuiApplication::setPalette(QPalette());
 }
 

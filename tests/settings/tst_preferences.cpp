@@ -1,9 +1,14 @@
 // The preferences dialog and the settings it puts in force, watched as the main window follows them:
-// load, Apply, OK, Cancel, Defaults, the close question and the rate checks.
+// load, Apply, OK, Cancel, Defaults, the close question and the rate checks; the colour and the face
+// the logs show beside the stored ones, on light and dark desktops.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,6 +19,7 @@
 
 #include "settings/colourcombo.h"
 #include "settings/preferencesdialog.h"
+#include "settings/readablecolour.h"
 #include "settings/settingsmodel.h"
 #include "tests/settings/storefixture.h"
 #include "tests/support/scripteddialogs.h"
@@ -122,6 +128,10 @@ private slots:
     void viewBoxesTickTheMenuAtOnce();
     void unknownGridColourKeepsTheChoice();
     void ratesForTheEngine();
+    void colourInForceOnEveryDesktop_data();
+    void colourInForceOnEveryDesktop();
+    void faceInUseBesideTheStoredOne_data();
+    void faceInUseBesideTheStoredOne();
 
 private:
     template <typename T> T *control(const char *name) const
@@ -757,6 +767,100 @@ void TestPreferences::ratesForTheEngine()
     QCOMPARE(m_model->userFps(), 15);
     QCOMPARE(m_model->framesFps(), std::optional<double>(30.0));
     QCOMPARE(control<QLineEdit>("FramesMask")->text(), QStringLiteral("30"));
+}
+
+void TestPreferences::colourInForceOnEveryDesktop_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("note"); // beside the Text Color list of the NonDrpFrm tab
+
+    QTest::newRow("light desktop, stored navy: as stored") << false << QByteArray() << QString();
+    QTest::newRow("dark desktop, stored navy: light text")
+        << true << QByteArray() << QStringLiteral("shown as light text: dark desktop");
+    QTest::newRow("dark desktop, navy on white: as stored")
+        << true << QByteArray("[Font]\nNDGridColor=White\n") << QString();
+    QTest::newRow("dark desktop, a colour chosen: as chosen")
+        << true << QByteArray("[Font]\nNDFontColor=255\n") << QString();
+}
+
+// The list names the stored colour; beside it the dialog says in what colour the logs show the text,
+// and why, when that is another one. A desktop turning dark while the dialog is open is followed.
+void TestPreferences::colourInForceOnEveryDesktop()
+{
+    QFETCH(bool, dark);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, note);
+    QPalette darkDesktop(QColor(0xee, 0xee, 0xee), QColor(0x35, 0x35, 0x35), QColor(0x50, 0x50, 0x50),
+                         QColor(0x20, 0x20, 0x20), QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xee),
+                         QColor(0x2a, 0x2a, 0x2a));
+    darkDesktop.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    darkDesktop.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    const QPalette lightDesktop(Qt::black, QColor(0xef, 0xef, 0xef), Qt::white, Qt::darkGray, Qt::gray,
+                                Qt::black, Qt::white);
+    QApplication::setPalette(lightDesktop);
+    m_store->write(stored);
+    open();
+    auto *list = control<ColourCombo>("NonDrpFrmTextColor");
+    auto *shown = control<QLabel>("NonDrpFrmTextShown");
+    QVERIFY(shown->isHidden());
+
+    if (dark)
+        QApplication::setPalette(darkDesktop);
+    const QString storedName =
+        stored.contains("NDFontColor") ? QStringLiteral("Red") : QStringLiteral("Navy");
+    QCOMPARE(list->currentName(), storedName);
+    QCOMPARE(shown->isHidden(), note.isEmpty());
+    QCOMPARE(shown->text(), note.isEmpty() ? QString() : QLatin1Char('(') + note + QLatin1Char(')'));
+    // A screen reader hears it with the list, and on the note itself.
+    QCOMPARE(list->accessibleDescription(), note);
+    QCOMPARE(shown->accessibleName(), note);
+    // The sample shows the colour in force: a colour the program chose for the desktop is readable.
+    const QPalette sample = control<QLabel>("NonDrpFrmSample")->palette();
+    if (!note.isEmpty())
+        QVERIFY(ContrastRatio(sample.color(QPalette::WindowText), sample.color(QPalette::Window)) >=
+                kReadableContrast);
+
+    // Back on a light desktop the stored colour is in force again.
+    QApplication::setPalette(lightDesktop);
+    QVERIFY(shown->isHidden());
+    QCOMPARE(list->accessibleDescription(), QString());
+    QApplication::setPalette(QPalette());
+}
+
+void TestPreferences::faceInUseBesideTheStoredOne_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("the default face, not installed here") << QStringLiteral("MS Sans Serif") << false;
+    QTest::newRow("a face that is nowhere") << QStringLiteral("Corvane No Such Face") << false;
+    QTest::newRow("an installed face") << QFontDatabase::families().value(0) << true;
+}
+
+// The stored face name is shown and kept; when this machine shows another face in its place, the
+// dialog names that one beneath it.
+void TestPreferences::faceInUseBesideTheStoredOne()
+{
+    QFETCH(QString, face);
+    QFETCH(bool, installed);
+    QVERIFY(!face.isEmpty());
+    m_store->write("[Font]\nUserFontName=" + face.toUtf8() + "\n");
+    open();
+    auto *text = control<QLabel>("UserFontText");
+    auto *note = control<QLabel>("UserFontFace");
+    QCOMPARE(text->text(), face + QStringLiteral(", 11 pt, Bold"));
+    const QString used = QFontInfo(control<QLabel>("UserSample")->font()).family();
+    QCOMPARE(used.compare(face, Qt::CaseInsensitive) == 0, installed);
+    const QString expected =
+        installed ? QString() : QStringLiteral("shown as %1: %2 is not installed here").arg(used, face);
+    QCOMPARE(note->isHidden(), installed);
+    QCOMPARE(note->accessibleName(), expected);
+    QCOMPARE(text->accessibleDescription(), expected);
+    QCOMPARE(note->text(), installed ? QString() : QLatin1Char('(') + expected + QLatin1Char(')'));
+
+    // OK keeps the stored name, whatever face stands in for it.
+    control<QPushButton>("OKBtn")->click();
+    QCOMPARE(m_store->values().value("Font/UserFontName"), face);
 }
 
 QTEST_MAIN(TestPreferences)

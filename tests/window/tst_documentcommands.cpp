@@ -1,5 +1,5 @@
-// The window's document commands driven headless: save, open with each answer of "Save Current
-// Work?", malformed documents, a file dropped on the window, the command line's document, export,
+// The window's document commands driven headless: save, open and New with each answer of "Save
+// Current Work?", malformed documents, a file dropped on the window, the command line's document, export,
 // and a description edited in place surviving a save and an open.
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -116,6 +116,8 @@ private slots:
     void saveThatDoesNotHappen();
     void openAnswers_data();
     void openAnswers();
+    void newAnswers_data();
+    void newAnswers();
     void malformedDocumentChangesNothing_data();
     void malformedDocumentChangesNothing();
     void documentTooLargeForMemoryChangesNothing();
@@ -251,6 +253,88 @@ void TestDocumentCommands::openAnswers()
         QVERIFY(f.logArea()->editMode());
         QVERIFY(f.button("EditBtn")->isChecked());
     }
+    if (!savedPath.isEmpty()) {
+        const DocumentReadResult saved = ReadDocument(ReadFile(savedPath));
+        QVERIFY2(saved.document, qPrintable(saved.error));
+        QCOMPARE(Flatten(*saved.document), before);
+    }
+}
+
+void TestDocumentCommands::newAnswers_data()
+{
+    // -1: the question is not asked.
+    QTest::addColumn<int>("saveAnswer");
+    // Yes only: the name the save dialog answers, "" for a cancelled save.
+    QTest::addColumn<QString>("saveAs");
+    QTest::addColumn<int>("clearAnswer");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("Cancel keeps everything") << int(Answer::Cancel) << QString() << -1 << false;
+    QTest::newRow("Yes with a cancelled save keeps everything")
+        << int(Answer::Yes) << QString() << -1 << false;
+    QTest::newRow("Yes saves, then Yes clears")
+        << int(Answer::Yes) << QStringLiteral("before.cvf") << int(Answer::Yes) << true;
+    QTest::newRow("Yes saves, then No keeps the logs")
+        << int(Answer::Yes) << QStringLiteral("before.cvf") << int(Answer::No) << false;
+    QTest::newRow("No, then Yes drops the work") << int(Answer::No) << QString() << int(Answer::Yes) << true;
+    QTest::newRow("No, then No keeps the work") << int(Answer::No) << QString() << int(Answer::No) << false;
+    QTest::newRow("saved work: only the clear question") << -1 << QString() << int(Answer::Yes) << true;
+}
+
+// New offers to save unsaved work before it asks to clear, as Open and Exit do.
+void TestDocumentCommands::newAnswers()
+{
+    QFETCH(int, saveAnswer);
+    QFETCH(QString, saveAs);
+    QFETCH(int, clearAnswer);
+    QFETCH(bool, cleared);
+
+    WindowFixture f;
+    QVERIFY(f.start());
+    MainWindow &w = *f.window;
+    TwoCalculations(f);
+    f.button("EditBtn")->click();
+    QVERIFY(f.logArea()->editMode());
+    if (saveAnswer < 0) {
+        f.dialogs.expectSaveFile(f.storeDir.filePath(QStringLiteral("saved.cvf")));
+        QVERIFY(w.saveDocument());
+    }
+    const bool unsavedBefore = w.workChanged();
+    QCOMPARE(unsavedBefore, saveAnswer >= 0);
+    f.entry().firstField->setText(QStringLiteral("00:00:42:00"));
+    const QStringList before = WindowCells(w);
+
+    QStringList questions;
+    if (saveAnswer >= 0) {
+        f.dialogs.expectQuestion(static_cast<Answer>(saveAnswer));
+        questions << kSaveCurrentWork;
+    }
+    const QString savedPath = saveAs.isEmpty() ? QString() : f.storeDir.filePath(saveAs);
+    if (saveAnswer == int(Answer::Yes))
+        f.dialogs.expectSaveFile(savedPath);
+    if (clearAnswer >= 0) {
+        f.dialogs.expectQuestion(static_cast<Answer>(clearAnswer));
+        questions << QStringLiteral("Clear all calculations?");
+    }
+    f.action("New1")->trigger();
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(f.dialogs.questions, questions);
+
+    if (clearAnswer < 0) {
+        // Stopped at the first question: nothing changes, the digits typed and description editing
+        // included.
+        QCOMPARE(WindowCells(w), before);
+        QVERIFY(w.workChanged());
+        QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:42:00"));
+        QVERIFY(f.logArea()->editMode());
+        return;
+    }
+    QCOMPARE(WindowCells(w), cleared ? QStringList() : before);
+    QCOMPARE(w.calcCount(), cleared ? 0 : 2);
+    // The work stays unsaved only when it was neither saved nor cleared.
+    QCOMPARE(w.workChanged(), !cleared && savedPath.isEmpty() && unsavedBefore);
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:00:00"));
+    QVERIFY(!f.logArea()->editMode());
     if (!savedPath.isEmpty()) {
         const DocumentReadResult saved = ReadDocument(ReadFile(savedPath));
         QVERIFY2(saved.document, qPrintable(saved.error));

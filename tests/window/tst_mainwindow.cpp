@@ -401,9 +401,12 @@ void TestMainWindow::newAnswered()
     QVERIFY(f.logArea()->editMode());
     f.entry().operatorBox->setCurrentIndex(1);
 
+    // The unsaved calculation is not saved; the answers to saving it are checked with the documents.
+    f.dialogs.expectQuestion(Dialogs::Answer::No);
     f.dialogs.expectQuestion(yes ? Dialogs::Answer::Yes : Dialogs::Answer::No);
     f.action("New1")->trigger();
-    QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Clear all calculations?")});
+    QCOMPARE(f.dialogs.questions,
+             (QStringList{QStringLiteral("Save Current Work?"), QStringLiteral("Clear all calculations?")}));
 
     // Either answer clears the entry fields and leaves description editing.
     QCOMPARE(f.entry().firstField->text(), kZero);

@@ -345,6 +345,7 @@ void TestMemories::newDisarms()
     QVERIFY(f.start());
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
     f.button("ProgF")->click();
+    f.dialogs.expectQuestion(Dialogs::Answer::No); // "Save Current Work?"
     f.dialogs.expectQuestion(Dialogs::Answer::Yes);
     f.window->newDocument();
     QVERIFY(!f.action("ProgF")->isChecked());

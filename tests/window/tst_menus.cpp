@@ -195,8 +195,8 @@ void TestMenus::menuItemsInOrder_data()
     QTest::newRow("View") << "&View"
                           << QStringList{"&Descriptions\tCtrl+D [ ]", "&Percentages [x]", "-",
                                          "Fr&ame Mode\tCtrl+Z [ ]"};
-    QTest::newRow("Help") << "&Help" << QStringList{"&Contents", "&Index",   "-", "Show Balloon Help [x]",
-                                                    "-",         "&About..."};
+    QTest::newRow("Help") << "&Help" << QStringList{"&Contents\tCtrl+H",     "&Index", "-",
+                                                    "Show Balloon Help [x]", "-",      "&About..."};
 }
 
 void TestMenus::menuItemsInOrder()
@@ -285,11 +285,12 @@ void TestMenus::shortcutReachesItsCommand_data()
     QTest::addColumn<Step>("effect");
     const Step nothing = [](MiniFixture &) {};
 
-    QTest::newRow("Ctrl+N New") << int(Qt::Key_N) << true
-                                << Step([](MiniFixture &f) { f.dialogs.expectQuestion(Dialogs::Answer::No); })
-                                << QString() << Step([](MiniFixture &f) {
-                                       QCOMPARE(f.dialogs.questions, QStringList{"Clear all calculations?"});
-                                   });
+    QTest::newRow("Ctrl+N New") << int(Qt::Key_N) << true << Step([](MiniFixture &f) {
+        f.dialogs.expectQuestion(Dialogs::Answer::No);
+        f.dialogs.expectQuestion(Dialogs::Answer::No);
+    }) << QString() << Step([](MiniFixture &f) {
+        QCOMPARE(f.dialogs.questions, (QStringList{"Save Current Work?", "Clear all calculations?"}));
+    });
     QTest::newRow("Ctrl+O Open") << int(Qt::Key_O) << false
                                  << Step([](MiniFixture &f) { f.dialogs.expectOpenFile(QString()); })
                                  << QString() << Step([](MiniFixture &f) {
@@ -473,6 +474,7 @@ void TestMenus::commandStates_data()
     }) << true;
     QTest::newRow("after New answered Yes") << Step([](MiniFixture &f) {
         TwoCalculations(f);
+        f.dialogs.expectQuestion(Dialogs::Answer::No); // "Save Current Work?"
         f.dialogs.expectQuestion(Dialogs::Answer::Yes);
         f.action("New1")->trigger();
     }) << false;

@@ -1,12 +1,13 @@
 // The window's print and help commands driven headless: File > Print, Print Preview and Printer Setup
 // reach their windows from the menu, the toolbar and the keyboard, are enabled when there is something
 // to print, and show and store the print settings; Help > Contents and Index open the manual at their
-// page, or say where it was looked for.
+// page, or say where it was looked for; Ctrl+H opens the contents from wherever the cursor is.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,6 +160,9 @@ private slots:
 
     void helpOpensTheManual_data();
     void helpOpensTheManual();
+    void helpContentsKey_data();
+    void helpContentsKey();
+    void helpContentsKeyIsNoOtherCommands();
     void helpWithoutTheManualSaysWhereItLooked_data();
     void helpWithoutTheManualSaysWhereItLooked();
 };
@@ -194,9 +198,12 @@ void TestPrintHelpCommands::commandStates()
     check(true, "after a calculation");
     f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
     check(true, "after two calculations");
+    // The work is not saved first ("Save Current Work?" answered No each time).
+    f.dialogs.expectQuestion(Dialogs::Answer::No);
     f.dialogs.expectQuestion(Dialogs::Answer::No);
     f.action("New1")->trigger();
     check(true, "after New answered No");
+    f.dialogs.expectQuestion(Dialogs::Answer::No);
     f.dialogs.expectQuestion(Dialogs::Answer::Yes);
     f.action("New1")->trigger();
     check(false, "after New answered Yes");
@@ -513,6 +520,71 @@ void TestPrintHelpCommands::helpOpensTheManual()
     f.action(contents ? "Index1" : "Contents1")->trigger();
     QCOMPARE(HelpWindow::instance(), help);
     QCOMPARE(help->source().fileName(), contents ? kManualIndexPage : kManualContentsPage);
+}
+
+void TestPrintHelpCommands::helpContentsKey_data()
+{
+    QTest::addColumn<Command>("focus");
+    QTest::newRow("first field") << Command([](WindowFixture &f) { f.entry().firstField->setFocus(); });
+    QTest::newRow("second field") << Command([](WindowFixture &f) { f.entry().secondField->setFocus(); });
+    QTest::newRow("operator list") << Command([](WindowFixture &f) { f.entry().operatorBox->setFocus(); });
+    QTest::newRow("frame field") << Command([](WindowFixture &f) {
+        f.action("FrameMode1")->trigger();
+        f.entry().frameIn->setFocus();
+    });
+    QTest::newRow("a log") << Command([](WindowFixture &f) { f.logView(0)->setFocus(); });
+    QTest::newRow("a description being edited") << Command([](WindowFixture &f) {
+        f.action("Descriptions1")->trigger();
+        f.button("EditBtn")->click();
+        QLineEdit *editor = f.editCell(0, 0, 6);
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Scene 4"));
+        editor->setFocus();
+    });
+}
+
+// F1 and Shift+F1 belong to the first memory: Help > Contents has Ctrl+H, which reaches it from every
+// control of the window and takes nothing away from what was typed.
+void TestPrintHelpCommands::helpContentsKey()
+{
+    QFETCH(Command, focus);
+    DataFolders data;
+    const QString manual = data.installManual();
+    QVERIFY(!manual.isEmpty());
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
+    focus(f);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && f.window->isAncestorOf(focused));
+    // A field keeps its text (Ctrl+H is no Backspace here); an editor may close as the help window
+    // takes the keyboard.
+    QPointer<QLineEdit> field = qobject_cast<QLineEdit *>(focused);
+    const QString typed = field ? field->text() : QString();
+
+    QTest::keyClick(focused, Qt::Key_H, Qt::ControlModifier);
+    HelpWindow *help = HelpWindow::instance();
+    QVERIFY(help);
+    QCOMPARE(help->source(), QUrl::fromLocalFile(manual + QLatin1Char('/') + kManualContentsPage));
+    if (field)
+        QCOMPARE(field->text(), typed);
+    QCOMPARE(f.action("Contents1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+}
+
+// No other command of any of the program's windows answers to the manual's key.
+void TestPrintHelpCommands::helpContentsKeyIsNoOtherCommands()
+{
+    WindowFixture f;
+    QVERIFY(f.start());
+    const QKeySequence key(QStringLiteral("Ctrl+H"));
+    QStringList holders;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->shortcuts().contains(key))
+                holders << action->objectName();
+        }
+    }
+    QCOMPARE(holders, QStringList{QStringLiteral("Contents1")});
 }
 
 void TestPrintHelpCommands::helpWithoutTheManualSaysWhereItLooked_data()

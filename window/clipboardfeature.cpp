@@ -143,7 +143,9 @@ void ClipboardFeature::paste()
         m_miniCalc.selectTimecode();
         pasted = true;
     }
-    // The field reads zero: say why.
+    // The field reads zero: say why. A good paste takes back the complaint about a bad one.
     if (pasted && !timecode)
         m_status.showStatusText(NotATimecodeStatusText());
+    else if (pasted)
+        m_status.withdrawStatusText(NotATimecodeStatusText());
 }

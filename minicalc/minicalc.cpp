@@ -3,6 +3,7 @@
 #include "minicalc/minicalc.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -105,8 +106,6 @@ struct MiniCalc::Private : QObject {
     void framesChanged(const QString &text);
     void selectWithFocus();
     void enterTimecode(const QString &text);
-    // The displays show a result as the row shows it.
-    void showResult(const ShownResult &result);
 
     void typeKey(char key);
     void operatorKey(char key);
@@ -148,7 +147,9 @@ void MiniCalc::Private::build()
                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     q.setFixedSize(kClientWidth, kClientHeight);
     q.setMouseTracking(true);
-    q.setFocusPolicy(Qt::StrongFocus);
+    // The displays keep the focus: a click on a key or on the window must not take it from them, or
+    // the display would lose its selection and the next key would not start a new value.
+    q.setFocusPolicy(Qt::NoFocus);
 
     QFont bold = q.font();
     bold.setBold(true);
@@ -242,7 +243,9 @@ void MiniCalc::Private::fitDisplayType()
 
 void MiniCalc::showTimecode(const QString &text)
 {
-    d->display->setText(text);
+    // The same text again keeps the caret and the selection that typing relies on.
+    if (text != d->display->text())
+        d->display->setText(text);
 }
 
 QString MiniCalc::timecodeText() const
@@ -272,6 +275,8 @@ void MiniCalc::showFrames(const QString &text)
 
 void MiniCalc::Private::showFrames(const QString &text)
 {
+    if (text == frames->text())
+        return;
     framesFromOutside = true;
     frames->setText(text);
     framesFromOutside = false;
@@ -362,6 +367,12 @@ bool MiniCalc::frameMode() const
 void MiniCalc::setDragReader(const LogDragReader *reader)
 {
     d->dragReader = reader;
+}
+
+void MiniCalc::addDisplayCommand(QAction *command)
+{
+    d->display->addAction(command);
+    d->frames->addAction(command);
 }
 
 void MiniCalc::open()
@@ -517,11 +528,10 @@ void MiniCalc::Private::enterKey()
         host.setTimecode(field, display->text());
         host.setFrames(field, frames->text());
     }
-    // An accepted calculation has shown its result here; a rejected one leaves the row's result as
-    // it was, which the displays show then.
-    if (!host.calculate())
-        showResult(host.shownResult());
-    turnTo(Field::Result, QStringLiteral("="));
+    // An accepted calculation has shown its result here. A rejected one (its message said why)
+    // leaves the displays, the selector and the operands as they were, to be mended and entered again.
+    if (host.calculate())
+        turnTo(Field::Result, QStringLiteral("="));
     selectWithFocus();
 }
 
@@ -568,12 +578,6 @@ void MiniCalc::Private::doubleZero()
 
 // --- Calculate, Clear, the selector -------------------------------------------------------------
 
-void MiniCalc::Private::showResult(const ShownResult &result)
-{
-    display->setText(result.timecode);
-    showFrames(result.frames);
-}
-
 // Enter, and no key stays shown pressed.
 void MiniCalc::Private::calculateClicked()
 {
@@ -596,7 +600,15 @@ void MiniCalc::Private::selectorClicked()
         turnTo(Field::Second, host.operatorText());
     } else if (field == Field::Second) {
         turnTo(Field::First, QString());
+    } else {
+        return;
     }
+    // The displays show the value of the field now named, whole selected as a field taking the focus
+    // is, so that digits start a new value there.
+    display->setText(host.timecodeText(field));
+    showFrames(host.frameText(field));
+    display->selectAll();
+    frames->selectAll();
 }
 
 // Every change of the frame display made here reaches the field the selector names.

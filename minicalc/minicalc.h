@@ -10,6 +10,8 @@
 
 #include "minicalc/minicalchost.h"
 
+class QAction;
+
 class MiniCalc : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +60,9 @@ public:
     // Mode, the frame display) takes the focus with its whole text selected, and the row leaves
     // percentage entry.
     void activate();
+    // A command whose key acts while one of the displays has the focus, as it does in the entry
+    // row's timecode fields (the memory keys).
+    void addDisplayCommand(QAction *command);
     // Shows the window, raised and active.
     void open();
     // The reader of the program's own drags from its logs, for drops on the displays. Without one,

@@ -15,16 +15,13 @@ class QDropEvent;
 // field and a frame field.
 enum class EntryPlace { First, Second, Result };
 
-// A result as the entry row shows it: the texts of its result timecode field and its result frame field.
-struct ShownResult {
-    QString timecode;
-    QString frames;
-};
-
 class MiniCalcHost {
 public:
     virtual ~MiniCalcHost() = default;
 
+    // The texts of a place's timecode field and frame field.
+    virtual QString timecodeText(EntryPlace place) const = 0;
+    virtual QString frameText(EntryPlace place) const = 0;
     // A place's timecode field takes a text (shaped as the field shapes it); its frame field takes a
     // text unchecked.
     virtual void setTimecode(EntryPlace place, const QString &text) = 0;
@@ -33,10 +30,9 @@ public:
     virtual void selectOperator(Operator op) = 0;
     virtual QString operatorText() const = 0;
     // Runs the row's calculation with its fields as they stand: true when it was accepted (the
-    // window then shows its result in the mini calculator's displays).
+    // window then shows its result in the mini calculator's displays); a rejected one has told the
+    // user why and changed nothing.
     virtual bool calculate() = 0;
-    // The result the row shows: what a rejected calculation leaves there.
-    virtual ShownResult shownResult() const = 0;
     // The row's result goes on as its first value: the first field takes the result timecode, the
     // first frame field the result frame count.
     virtual void carryResultForward() = 0;

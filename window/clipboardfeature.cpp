@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <utility>
 
 #include "entry/entryrow.h"
 #include "minicalc/minicalc.h"
@@ -130,8 +131,8 @@ void ClipboardFeature::paste()
     if (!toField)
         return;
     if (!reading.timecode) {
-        m_status.showStatusText(
-            NotATimecodeStatusText(QStringLiteral("Clipboard text"), clipboard, reading.reason));
+        m_refusal = NotATimecodeStatusText(QStringLiteral("Clipboard text"), clipboard, reading.reason);
+        m_status.showStatusText(m_refusal);
         return;
     }
     const QString &text = *reading.timecode;
@@ -151,4 +152,7 @@ void ClipboardFeature::paste()
         m_miniCalc.showTimecode(text);
         m_miniCalc.selectTimecode();
     }
+    // A good paste takes back the complaint about a bad one before it.
+    if (!m_refusal.isEmpty())
+        m_status.withdrawStatusText(std::exchange(m_refusal, QString()));
 }

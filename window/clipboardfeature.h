@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class CalcSession;
 class EntryRow;
@@ -48,4 +49,6 @@ private:
     MiniCalc &m_miniCalc;
     StatusLine &m_status;
     QAction *m_frameMode = nullptr;
+    // The last refusal of a paste, taken back from the status bar by the next good paste.
+    QString m_refusal;
 };

@@ -194,10 +194,14 @@ void MainWindow::connectCommands()
     connect(m_actions.contents, &QAction::triggered, this, [this] { HelpWindow::showContents(this); });
     connect(m_actions.index, &QAction::triggered, this, [this] { HelpWindow::showIndex(this); });
     connect(m_parts.calculateButton, &CalculateButton::clicked, this, &MainWindow::calculate);
-    connect(m_parts.calculateButton, &CalculateButton::hovered, this, &MainWindow::showCalculationCount);
-    connect(m_parts.entry, &EntryRow::statusText, this, &MainWindow::showStatusText);
+    connect(m_parts.calculateButton, &CalculateButton::hovered, this, [this] {
+        if (m_statusHelp->mayShowHelp())
+            m_parts.statusText->setText(QStringLiteral("Total Calculations: ") +
+                                        QString::number(calcCount()));
+    });
+    connect(m_parts.entry, &EntryRow::statusText, this, &MainWindow::showHelpText);
     connect(m_parts.logs, &LogArea::logHovered, this,
-            [this] { showStatusText(QStringLiteral("Drag timecode from grid or right click to copy")); });
+            [this] { showHelpText(QStringLiteral("Drag timecode from grid or right click to copy")); });
     connect(m_parts.logs, &LogArea::cellEdited, f.session, [&f] { f.session->setWorkChanged(true); });
 
     // The commands that need calculations.
@@ -506,16 +510,34 @@ void MainWindow::showStatusText(const QString &text)
 {
     m_parts.calculateButton->showNormalImage();
     m_parts.statusText->setText(text);
+    if (m_statusHelp)
+        m_statusHelp->holdMessage();
+}
+
+void MainWindow::showHelpText(const QString &text)
+{
+    m_parts.calculateButton->showNormalImage();
+    if (!m_statusHelp || m_statusHelp->mayShowHelp())
+        m_parts.statusText->setText(text);
+}
+
+void MainWindow::withdrawStatusText(const QString &text)
+{
+    if (m_parts.statusText->text() == text)
+        m_parts.statusText->clear();
 }
 
 void MainWindow::showOtherWindowText(const QString &text)
 {
-    m_parts.statusText->setText(text);
+    if (!m_statusHelp || m_statusHelp->mayShowHelp())
+        m_parts.statusText->setText(text);
 }
 
 void MainWindow::showCalculationCount()
 {
     m_parts.statusText->setText(QStringLiteral("Total Calculations: ") + QString::number(calcCount()));
+    if (m_statusHelp)
+        m_statusHelp->holdMessage();
 }
 
 void MainWindow::showPercentage(const QString &text)

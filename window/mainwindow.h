@@ -176,6 +176,8 @@ private:
 
     // StatusLine: the status bar's panels and progress bar.
     void showStatusText(const QString &text) override;
+    void showHelpText(const QString &text) override;
+    void withdrawStatusText(const QString &text) override;
     void showOtherWindowText(const QString &text) override;
     void showCalculationCount() override;
     void showPercentage(const QString &text) override;

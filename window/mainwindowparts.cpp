@@ -287,16 +287,19 @@ void MainWindow::createStatusBar()
     bar->setSizeGripEnabled(false);
     m_parts.statusText = new QLabel(bar);
     m_parts.statusText->setObjectName(QStringLiteral("StatusPanel0"));
-    // At least the widths the panels were made for, wider where the system's type needs it.
-    m_parts.statusText->setMinimumWidth(225);
+    // Panel 0 takes the width the window gives it, whatever its text asks for; the percentage
+    // beside it keeps at least the width it was made for and grows with its figure.
+    m_parts.statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // A screen reader reads the panels' texts as their names: the role goes in the description.
     m_parts.statusText->setAccessibleDescription(QStringLiteral("Status"));
     m_parts.percentText = new QLabel(bar);
     m_parts.percentText->setObjectName(QStringLiteral("StatusPanel1"));
-    m_parts.percentText->setFixedWidth(
+    m_parts.percentText->setMinimumWidth(
         std::max(50, m_parts.percentText->fontMetrics().horizontalAdvance(QStringLiteral("100.00%")) + 8));
+    m_parts.percentText->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_parts.percentText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_parts.percentText->setAccessibleDescription(QStringLiteral("Percentage"));
+    m_parts.percentText->setToolTip(QStringLiteral("Percentage of the last calculation"));
+    m_parts.percentText->setAccessibleDescription(QStringLiteral("Percentage of the last calculation"));
     m_parts.progress = new QProgressBar(bar);
     m_parts.progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_parts.progress->setRange(0, 100);

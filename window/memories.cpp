@@ -66,6 +66,18 @@ QString MemoryStatusText(int n, const QString &memory, bool dropFrame)
     return QStringLiteral("F%1 = %2").arg(n).arg(MemoryShown(memory, dropFrame));
 }
 
+QString NothingToStoreText(int n, const QString &source)
+{
+    if (source.trimmed().isEmpty())
+        return QStringLiteral("F%1 not stored: select a timecode field first").arg(n);
+    return QStringLiteral("F%1 not stored: %2 is not a timecode").arg(n).arg(source);
+}
+
+QString NoTimecodeInMemoryText(int n)
+{
+    return QStringLiteral("F%1 holds no timecode: nothing recalled").arg(n);
+}
+
 QString ProgramKeyStatusText()
 {
     return QStringLiteral("Program Function Key or Shift + Function Key");

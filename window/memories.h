@@ -47,5 +47,10 @@ QString WithSeparators(const QString &text, bool dropFrame);
 QString MemoryShown(const QString &memory, bool dropFrame);
 // The status text over memory button n: "F3 = 01:00:00:00".
 QString MemoryStatusText(int n, const QString &memory, bool dropFrame);
+// The status text after a store that found no timecode to keep: the source's text (empty when there
+// was none) is named.
+QString NothingToStoreText(int n, const QString &source);
+// The status text after a recall of a memory that holds no timecode.
+QString NoTimecodeInMemoryText(int n);
 // The status text over "Program Function Key".
 QString ProgramKeyStatusText();

@@ -3,7 +3,9 @@
 #include "window/memoriesfeature.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "minicalc/minicalc.h"
 #include "settings/settingsmodel.h"
 #include "window/calcsession.h"
+#include "window/clipboardrules.h"
 #include "window/statusline.h"
 
 namespace {
@@ -47,7 +50,7 @@ MemoriesFeature::MemoriesFeature(CalcSession &session, EntryRow &entry, QLineEdi
       m_settings(settings), m_status(status), m_keys(keys)
 {
     connect(m_keys.programKey, &QAction::triggered, this, &MemoriesFeature::onProgramFunctionKey);
-    new HoverWatch(m_keys.programButton, [this] { m_status.showStatusText(ProgramKeyStatusText()); });
+    new HoverWatch(m_keys.programButton, [this] { m_status.showHelpText(ProgramKeyStatusText()); });
     for (int n = 1; n <= kMemoryCount; ++n) {
         const auto slot = static_cast<std::size_t>(n - 1);
         connect(m_keys.memories[slot], &QAction::triggered, this, [this, n] { onFunctionKey(n, false); });
@@ -69,9 +72,13 @@ MemoriesFeature::MemoriesFeature(CalcSession &session, EntryRow &entry, QLineEdi
             action->setShortcutContext(Qt::WidgetShortcut);
             first->addAction(action);
             second->addAction(action);
+            miniCalc.addDisplayCommand(action);
             connect(action, &QAction::triggered, this, [this, n, shift] { onFunctionKey(n, shift); });
         }
     }
+    // The field a memory key stores from or recalls into is the one the user worked in last, also
+    // when a click on the bar has just brought the main window forward.
+    qApp->installEventFilter(this);
     // The hints show the memories with the active tab's separators.
     connect(&session.logs(), &LogArea::tabChanged, this, &MemoriesFeature::showMemoryHints);
     showMemoryHints();
@@ -108,52 +115,106 @@ void MemoriesFeature::onFunctionKey(int n, bool shift)
     functionKey(n);
 }
 
+bool MemoriesFeature::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::MouseButtonPress && type != QEvent::KeyPress &&
+        type != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return QObject::eventFilter(watched, event);
+    Source place = Source::None;
+    if (widget == m_entry.field(EntryRow::Field::First))
+        place = Source::First;
+    else if (widget == m_entry.field(EntryRow::Field::Second))
+        place = Source::Second;
+    else if (widget->window() == &m_miniCalc)
+        place = Source::MiniCalc;
+    if (type == QEvent::FocusIn) {
+        // The focus coming back with its window (or from a menu) is no move of the user's: a click
+        // on the memory bar of the main window leaves the mini calculator the source. The program's
+        // first field, focused as the window first opens, is the source until the user moves.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!comesBack || place == Source::MiniCalc || m_source == Source::None)
+            m_source = place;
+    } else if (place != Source::None) {
+        // A click or a key (a memory key too) in a field that had kept the focus makes it the
+        // source again.
+        m_source = place;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+MemoriesFeature::Source MemoriesFeature::source() const
+{
+    // The field worked in last, while it shows. (The focus alone cannot tell: the main window's
+    // field takes it back when a click on the bar brings the window forward.)
+    switch (m_source) {
+    case Source::First:
+        return m_entry.field(EntryRow::Field::First)->isVisible() ? m_source : Source::None;
+    case Source::Second:
+        return m_entry.field(EntryRow::Field::Second)->isVisible() ? m_source : Source::None;
+    case Source::MiniCalc:
+        return m_miniCalc.isVisible() ? m_source : Source::None;
+    case Source::None:
+        break;
+    }
+    return Source::None;
+}
+
+QLineEdit *MemoriesFeature::sourceField(Source source) const
+{
+    if (source == Source::First)
+        return m_entry.field(EntryRow::Field::First);
+    if (source == Source::Second)
+        return m_entry.field(EntryRow::Field::Second);
+    return nullptr;
+}
+
 void MemoriesFeature::functionKey(int n, const std::optional<QString> &dropped)
 {
-    QLineEdit *first = m_entry.field(EntryRow::Field::First);
-    QLineEdit *second = m_entry.field(EntryRow::Field::Second);
     const bool dropFrame = m_session.dropFrameTabActive();
-    const bool miniFocused = m_miniCalc.timecodeDisplayHasFocus();
+    const Source from = source();
+    QLineEdit *field = sourceField(from);
+    // In Frame Mode the mini calculator shows frames, which are no timecode.
+    const bool miniTimecode = from == Source::MiniCalc && !m_miniCalc.frameMode();
     if (m_memories.programKeyDown() || dropped) {
-        // The value comes from the focused timecode field, the drop, or else the holding field as the
-        // last copy, paste, store or recall left it. A memory keeps the colon form.
-        for (QLineEdit *field : {first, second}) {
-            if (field->hasFocus())
-                m_held.setText(WithSeparators(field->text(), false));
-        }
-        if (miniFocused)
-            m_held.setText(WithSeparators(m_miniCalc.timecodeText(), false));
+        // The value comes from the drop, the field worked in, or else the holding field as the last
+        // copy, paste, store or recall left it. A memory keeps the colon form, and only a timecode.
         if (dropped)
             m_held.setText(WithSeparators(*dropped, false));
-        m_memories.store(n, m_held.text());
-        m_settings.storeFunctions(m_memories.all());
-        showMemoryHints();
+        else if (field)
+            m_held.setText(WithSeparators(field->text(), false));
+        else if (miniTimecode)
+            m_held.setText(WithSeparators(m_miniCalc.timecodeText(), false));
+        else if (from == Source::MiniCalc)
+            m_held.clear();
+        if (const std::optional<QString> timecode = PastedTimecode(m_held.text(), false)) {
+            m_memories.store(n, *timecode);
+            m_settings.storeFunctions(m_memories.all());
+            showMemoryHints();
+        } else {
+            m_status.showStatusText(NothingToStoreText(n, m_held.text()));
+        }
+    } else if (!PastedTimecode(m_memories.memory(n), false)) {
+        // A memory the store gave back damaged is no value to calculate with.
+        m_status.showStatusText(NoTimecodeInMemoryText(n));
     } else {
         const QString memory = m_memories.memory(n);
         m_held.setText(memory);
         const QString shown = MemoryShown(memory, dropFrame);
         // A recall fills the field; nothing is calculated.
-        for (QLineEdit *field : {first, second}) {
-            if (!field->hasFocus())
-                continue;
+        if (field) {
             field->selectAll();
             field->setText(shown);
+            m_miniCalc.setField(from == Source::First ? MiniCalc::Field::First : MiniCalc::Field::Second);
             m_miniCalc.showTimecode(field->text());
             field->selectAll();
-        }
-        if (miniFocused) {
-            // A result on show gives way to a new first value.
-            if (m_miniCalc.field() == MiniCalc::Field::Result) {
-                m_miniCalc.setField(MiniCalc::Field::First);
-                m_miniCalc.setOperatorSign(QString());
-            }
-            m_miniCalc.selectTimecode();
-            m_miniCalc.showTimecode(shown);
-            if (m_miniCalc.field() == MiniCalc::Field::First)
-                first->setText(m_miniCalc.timecodeText());
-            else if (m_miniCalc.field() == MiniCalc::Field::Second)
-                second->setText(m_miniCalc.timecodeText());
-            m_miniCalc.selectTimecode();
+        } else if (miniTimecode) {
+            // Into the field the selector names; a result on show gives way to a new first value.
+            m_miniCalc.enterTimecode(shown);
         }
     }
     disarm();
@@ -162,7 +223,7 @@ void MemoriesFeature::functionKey(int n, const std::optional<QString> &dropped)
 void MemoriesFeature::showMemory(int n)
 {
     const bool dropFrame = m_session.dropFrameTabActive();
-    m_status.showStatusText(MemoryStatusText(n, m_memories.memory(n), dropFrame));
+    m_status.showHelpText(MemoryStatusText(n, m_memories.memory(n), dropFrame));
     m_keys.memories[static_cast<std::size_t>(n - 1)]->setToolTip(
         MemoryShown(m_memories.memory(n), dropFrame));
 }

@@ -40,7 +40,15 @@ public:
     // A log value dropped on memory button n: it is stored there.
     void storeDropped(int n, const QString &value);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Where a memory key stores from and recalls into.
+    enum class Source { None, First, Second, MiniCalc };
+    Source source() const;
+    QLineEdit *sourceField(Source source) const;
+
     void onProgramFunctionKey();
     void onFunctionKey(int n, bool shift);
     // Stores into or recalls from memory n; a dropped value is always stored.
@@ -57,4 +65,5 @@ private:
     StatusLine &m_status;
     Keys m_keys;
     FunctionMemories m_memories;
+    Source m_source = Source::None; // the timecode field the user worked in last
 };

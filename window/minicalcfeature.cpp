@@ -2,6 +2,7 @@
 #include "window/minicalcfeature.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 #include "entry/entryrow.h"
 #include "minicalc/minicalc.h"
@@ -69,33 +70,48 @@ void MiniCalcFeature::connectEntryRow()
 {
     MiniCalc *mini = m_miniCalc;
     EntryRow *entry = &m_entry;
-    // Every timecode the row loads into a field shows in the display too; the frame fields' texts
-    // show in the frame display.
-    connect(entry, &EntryRow::timecodeLoaded, mini, &MiniCalc::showTimecode);
-    connect(entry, &EntryRow::frameTextChanged, mini, &MiniCalc::showFrames);
+    // The displays show the values of the field the selector names, whatever the row loads: digits
+    // typed into one of its fields make that field the named one.
+    connect(entry, &EntryRow::timecodeLoaded, this, [this] {
+        if (m_entry.field(EntryRow::Field::First)->hasFocus())
+            nameField(Place::First, false);
+        else if (m_entry.field(EntryRow::Field::Second)->hasFocus())
+            nameField(Place::Second, false);
+        showNamedField();
+    });
+    connect(entry, &EntryRow::frameTextChanged, this, &MiniCalcFeature::showNamedField);
     connect(entry, &EntryRow::modeChanged, mini,
             [mini, entry] { mini->setFieldSeparator(entry->fieldSeparator()); });
     // The selector follows the field being edited in the main window.
-    connect(entry, &EntryRow::fieldEntered, mini, [mini, entry](Place place, bool frameField) {
-        mini->setField(KeypadPlace(place));
-        switch (place) {
-        case Place::First:
-            mini->setOperatorSign(frameField ? QStringLiteral(" ") : QString());
-            break;
-        case Place::Second:
-            mini->setOperatorSign(entry->operatorText());
-            break;
-        case Place::Result:
-            mini->setOperatorSign(QStringLiteral("="));
-            if (!frameField)
-                mini->showTimecode(entry->timecodeText(place));
-            break;
-        }
-        if (frameField)
-            mini->showFrames(entry->frameText(place));
+    connect(entry, &EntryRow::fieldEntered, this, [this](Place place, bool frameField) {
+        nameField(place, frameField);
+        showNamedField();
     });
     // After each calculation the displays show its result.
     connect(entry, &EntryRow::calculationShown, this, &MiniCalcFeature::showCalculation);
+}
+
+void MiniCalcFeature::nameField(Place place, bool frameField)
+{
+    m_miniCalc->setField(KeypadPlace(place));
+    switch (place) {
+    case Place::First:
+        m_miniCalc->setOperatorSign(frameField ? QStringLiteral(" ") : QString());
+        break;
+    case Place::Second:
+        m_miniCalc->setOperatorSign(m_entry.operatorText());
+        break;
+    case Place::Result:
+        m_miniCalc->setOperatorSign(QStringLiteral("="));
+        break;
+    }
+}
+
+void MiniCalcFeature::showNamedField()
+{
+    const Place place = RowPlace(m_miniCalc->field());
+    m_miniCalc->showTimecode(m_entry.timecodeText(place));
+    m_miniCalc->showFrames(m_entry.frameText(place));
 }
 
 void MiniCalcFeature::showCalculation(const CalcOutcome &outcome)
@@ -127,7 +143,7 @@ void MiniCalcFeature::followClear()
 
 void MiniCalcFeature::followTab()
 {
-    m_miniCalc->showTimecode(m_entry.timecodeText(Place::Result));
+    showNamedField();
 }
 
 void MiniCalcFeature::setFieldCaptions(const std::array<QString, 3> &captions)
@@ -138,6 +154,16 @@ void MiniCalcFeature::setFieldCaptions(const std::array<QString, 3> &captions)
 void MiniCalcFeature::setTimecode(EntryPlace place, const QString &text)
 {
     m_entry.setTimecodeText(RowPlace(place), text);
+}
+
+QString MiniCalcFeature::timecodeText(EntryPlace place) const
+{
+    return m_entry.timecodeText(RowPlace(place));
+}
+
+QString MiniCalcFeature::frameText(EntryPlace place) const
+{
+    return m_entry.frameText(RowPlace(place));
 }
 
 void MiniCalcFeature::setFrames(EntryPlace place, const QString &text)
@@ -158,11 +184,6 @@ QString MiniCalcFeature::operatorText() const
 bool MiniCalcFeature::calculate()
 {
     return m_entry.calculate();
-}
-
-ShownResult MiniCalcFeature::shownResult() const
-{
-    return {m_entry.timecodeText(Place::Result), m_entry.frameText(Place::Result)};
 }
 
 void MiniCalcFeature::carryResultForward()

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <array>
 
+#include "entry/entryrow.h"
 #include "minicalc/minicalchost.h"
 
 class CalcSession;
@@ -43,14 +44,20 @@ Q_SIGNALS:
 private:
     void connectEntryRow();
     void showCalculation(const CalcOutcome &outcome);
+    // The selector names a place of the row, with the indicator's sign for it (a space for the first
+    // frame field).
+    void nameField(EntryRow::Place place, bool frameField);
+    // The displays show the values of the place the selector names.
+    void showNamedField();
 
     // MiniCalcHost: the entry row as the keypad uses it.
+    QString timecodeText(EntryPlace place) const override;
+    QString frameText(EntryPlace place) const override;
     void setTimecode(EntryPlace place, const QString &text) override;
     void setFrames(EntryPlace place, const QString &text) override;
     void selectOperator(Operator op) override;
     QString operatorText() const override;
     bool calculate() override;
-    ShownResult shownResult() const override;
     void carryResultForward() override;
     std::optional<QString> recalledTimecode(char key) const override;
     std::optional<QString> recalledNumber(char key) const override;

@@ -2,6 +2,7 @@
 #include "window/statushelp.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 
@@ -10,13 +11,14 @@
 StatusHelp::StatusHelp(QLabel *panel, CalculateButton *calculate, QObject *parent)
     : QObject(parent), m_panel(panel), m_calculate(calculate)
 {
+    // Every control's pointer moves, to know when the pointer leaves the control of a held message.
+    qApp->installEventFilter(this);
 }
 
 void StatusHelp::add(QWidget *control, const QString &text)
 {
     m_texts.insert(control, text);
     control->setMouseTracking(true);
-    control->installEventFilter(this);
 }
 
 QString StatusHelp::text(const QWidget *control) const
@@ -24,13 +26,31 @@ QString StatusHelp::text(const QWidget *control) const
     return m_texts.value(control);
 }
 
+void StatusHelp::holdMessage()
+{
+    // Held while the pointer is over a control of the program; a pointer elsewhere moves onto
+    // another control anyway before any help can show.
+    m_heldOver = QApplication::widgetAt(QCursor::pos());
+    m_holding = m_heldOver != nullptr;
+}
+
+void StatusHelp::pointerOver(QWidget *widget)
+{
+    if (!m_holding)
+        return;
+    // A move reaches the control under the pointer, then the controls around it.
+    if (!m_heldOver || (widget != m_heldOver && !widget->isAncestorOf(m_heldOver)))
+        m_holding = false;
+}
+
 bool StatusHelp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && watched->isWidgetType()) {
+        pointerOver(static_cast<QWidget *>(watched));
         const auto found = m_texts.constFind(watched);
         if (found != m_texts.constEnd()) {
             m_calculate->showNormalImage();
-            if (!found->isNull())
+            if (!found->isNull() && mayShowHelp())
                 m_panel->setText(*found);
         }
     }

@@ -21,13 +21,23 @@ public:
     void add(QWidget *control, const QString &text = QString());
     QString text(const QWidget *control) const;
 
+    // A message (a confirmation, a count, a complaint) was shown: no help text replaces it until the
+    // pointer moves to another control than the one it is over now.
+    void holdMessage();
+    // A help text may be shown now: no message is held.
+    bool mayShowHelp() const { return !m_holding; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void pointerOver(QWidget *widget);
+
     QLabel *m_panel;
     CalculateButton *m_calculate;
     QHash<const QObject *, QString> m_texts;
+    bool m_holding = false;
+    QPointer<QWidget> m_heldOver; // the control the pointer was over when the message came
 };
 
 class HintSwitch : public QObject {

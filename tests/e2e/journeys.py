@@ -701,6 +701,80 @@ def menus_and_keys(s):
     s.finish(question_answer="No")
 
 
+def mini_keys_and_status(s):
+    """The mini calculator with the real mouse: a click on a key acts as typing it, the display shows
+    the field the selector names, a refused Enter keeps the operands; and a confirmation in the status
+    bar stays while the pointer stays on the control it came from."""
+    s.start()
+    frame = s.main_frame()
+    s.calculate(frame, "1000", "+", "500", "00:00:15:00", 1)
+
+    s.step("drop a log value on Copy and keep the pointer there")
+    copy = next((node for node in s.find_all(frame, pyatspi.ROLE_PUSH_BUTTON, "Copy")), None)
+    if copy is None:
+        raise JourneyFailed("no Copy button on show")
+    s.drag(s.logs(frame)[0].queryTable().getAccessibleAt(0, 4), copy)
+    s.wait_status(frame, "Status", "00:00:15:00 - copied to clipboard")
+    x, y = s.centre(copy)
+    for dx in (2, -2, 1):
+        s.mouse("mousemove", str(x + dx), str(y))
+        time.sleep(0.2)
+    if s.status_texts(frame).get("Status") != "00:00:15:00 - copied to clipboard":
+        raise JourneyFailed("the confirmation gave way on its own control: %r" % s.status_texts(frame))
+
+    s.step("type 1234 into the first field, open the mini calculator and click 5")
+    first = s.find(frame, pyatspi.ROLE_TEXT, "First timecode")
+    x, y = s.centre(first)
+    s.mouse("mousemove", str(x), str(y), "click", "1")
+    s.wait("the first field to have the keyboard", lambda: s.is_focused(first))
+    s.type("1234")
+    s.wait(lambda: "the first field reading 00:00:12:34; it reads %r" % s.text(first),
+           lambda: s.text(first) == "00:00:12:34")
+    s.keys("ctrl+m")
+    mini = s.wait("the Mini Calc window", lambda: next(
+        (w for w in s.windows() if w.name == "Mini Calc" and w.getState().contains(pyatspi.STATE_SHOWING)),
+        None))
+    s.wait("the Mini Calc window to be active", lambda: s.is_active(mini))
+    display = s.find(mini, pyatspi.ROLE_TEXT, "Mini timecode")
+    x, y = s.centre(s.find(mini, pyatspi.ROLE_PUSH_BUTTON, "5"))
+    s.mouse("mousemove", str(x), str(y), "click", "1")
+    s.wait(lambda: "the display reading 00:00:00:05 as typing 5 gives; it reads %r" % s.text(display),
+           lambda: s.text(display) == "00:00:00:05")
+    s.wait(lambda: "the first field reading 00:00:00:05; it reads %r" % s.text(first),
+           lambda: s.text(first) == "00:00:00:05")
+    s.wait("the display to keep the keyboard", lambda: s.is_focused(display))
+
+    s.step("type + 500, then click the field selector")
+    s.type("+500")
+    second = s.find(frame, pyatspi.ROLE_TEXT, "Second timecode")
+    s.wait(lambda: "the second field reading 00:00:05:00; it reads %r" % s.text(second),
+           lambda: s.text(second) == "00:00:05:00")
+    x, y = s.centre(s.find(mini, pyatspi.ROLE_PUSH_BUTTON, "Field"))
+    s.mouse("mousemove", str(x), str(y), "click", "1")
+    s.wait(lambda: "the display showing the first field's 00:00:00:05; it reads %r" % s.text(display),
+           lambda: s.text(display) == "00:00:00:05")
+
+    s.step("type 99999999 and Return: refused, the operands stay")
+    s.wait("the display to have the keyboard", lambda: s.is_active(mini) and s.is_focused(display))
+    s.type("99999999")
+    s.keys("Return")
+    box = s.wait_alert("Out - 99:99:99:99 is not valid timecode!")
+    s.wait("the message box to have the keyboard", lambda: s.is_active(box))
+    s.keys("Return")
+    s.wait("the message box to close", lambda: box.path not in [b.path for b in s.alerts()])
+    s.wait(lambda: "the display still reading 99:99:99:99; it reads %r" % s.text(display),
+           lambda: s.text(display) == "99:99:99:99")
+    if s.text(second) != "00:00:05:00" or s.text(first) != "99:99:99:99":
+        raise JourneyFailed("the operands changed: %r, %r" % (s.text(first), s.text(second)))
+    table = s.logs(frame)[0]
+    if len(s.table_cells(table)) != 1:
+        raise JourneyFailed("a refused calculation changed the log")
+    s.keys("ctrl+m")
+    s.wait("the Mini Calc window to close", lambda: not mini.getState().contains(pyatspi.STATE_SHOWING))
+    s.focus_entry(frame)
+    s.finish(question_answer="No")
+
+
 
 
 # Journeys that need a desktop tool beyond those the runner checks; without it they are skipped.
@@ -718,6 +792,7 @@ JOURNEYS = {
     "save-and-reopen": save_and_reopen,
     "clipboard-and-drags": clipboard_and_drags,
     "menus-and-keys": menus_and_keys,
+    "mini-keys-and-status": mini_keys_and_status,
 }
 
 

@@ -3,6 +3,7 @@
 // transitions, the key-release timer, and its command, position and names. Every case runs the
 // main window's real entry row and logs.
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -51,6 +52,8 @@ class TestMiniCalc : public QObject {
 private slots:
     void digitsEnterFromTheRight_data();
     void digitsEnterFromTheRight();
+    void keypadClickActsAsTyping_data();
+    void keypadClickActsAsTyping();
     void doubleZero_data();
     void doubleZero();
     void enterCalculatesAndRepeats();
@@ -66,7 +69,8 @@ private slots:
     void clearKey();
     void selectorTransitions_data();
     void selectorTransitions();
-    void rangeFailureShowsTheResultField();
+    void rejectedEnterKeepsTheOperands_data();
+    void rejectedEnterKeepsTheOperands();
     void rejectedChainKeepsTheOperands();
     void activationLeavesPercentageEntry();
     void releaseTimerRunsOnlyWhileAKeyIsDown_data();
@@ -109,6 +113,55 @@ void TestMiniCalc::digitsEnterFromTheRight()
     QCOMPARE(f.display()->text(), QStringLiteral("00:00:01:23"));
     QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:01:23"));
     QCOMPARE(f.window->calcCount(), 0);
+}
+
+void TestMiniCalc::keypadClickActsAsTyping_data()
+{
+    QTest::addColumn<bool>("frameMode");
+    QTest::addColumn<QString>("before"); // typed into the first field, then in the mini calculator
+    QTest::addColumn<QString>("typedThere");
+    QTest::addColumn<QString>("shown");  // the display in use after the click on "2"
+    QTest::addColumn<QString>("copied"); // what Ctrl+C copies; empty where Copy does not reach
+
+    // The display opens with its whole text selected: the key starts a new value.
+    QTest::newRow("after opening") << false << "1234" << QString() << "00:00:00:02"
+                                   << "00:00:00:02";
+    // After a chained calculation the frame display waits, selected, for the second value.
+    QTest::newRow("frame mode, after a chain") << true << QString() << "10+5+"
+                                               << "2" << QString();
+}
+
+// A click on a key does what typing the key does: the display keeps the focus and its selection.
+void TestMiniCalc::keypadClickActsAsTyping()
+{
+    QFETCH(bool, frameMode);
+    QFETCH(QString, before);
+    QFETCH(QString, typedThere);
+    QFETCH(QString, shown);
+    QFETCH(QString, copied);
+
+    MiniFixture f;
+    QVERIFY(f.start());
+    if (frameMode)
+        f.action("FrameMode1")->trigger();
+    if (!before.isEmpty()) {
+        f.entry().firstField->setFocus();
+        QTest::keyClicks(f.entry().firstField, before);
+    }
+    f.action("MiniCalc1")->trigger();
+    QVERIFY(f.miniActive());
+    f.type(typedThere);
+
+    QLineEdit *inUse = frameMode ? f.frames() : f.display();
+    f.click("SpeedButton2");
+    QCOMPARE(inUse->text(), shown);
+    QCOMPARE(frameMode ? f.entry().frameOut->text() : f.entry().firstField->text(), shown);
+    // The keyboard still reaches the display: Ctrl+C copies it.
+    QCOMPARE(QApplication::focusWidget(), inUse);
+    if (!copied.isEmpty()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
 }
 
 void TestMiniCalc::doubleZero_data()
@@ -466,22 +519,77 @@ void TestMiniCalc::selectorTransitions()
         QCOMPARE(f.indicator()->text(), f.entry().operatorBox->currentText());
 }
 
-void TestMiniCalc::rangeFailureShowsTheResultField()
+void TestMiniCalc::rejectedEnterKeepsTheOperands_data()
 {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("nextKeys");
+    QTest::addColumn<QString>("nextResult");
+
+    // PAL has 25 frames to the second; the second value is mended and entered again.
+    QTest::newRow("frame past the rate") << 2 << "10+30\r"
+                                         << "In - 00:00:00:30 is not valid timecode!"
+                                         << "00:00:00:10"
+                                         << "00:00:00:30"
+                                         << "00:00:00:30"
+                                         << "20\r"
+                                         << "00:00:01:05";
+    // The next operator chains from the operands as they stand, not from an empty result.
+    QTest::newRow("out of range, then an operator") << 0 << "99999999+1\r"
+                                                    << "Out - 99:99:99:99 is not valid timecode!"
+                                                    << "99:99:99:99"
+                                                    << "00:00:00:01"
+                                                    << "00:00:00:01"
+                                                    << "+" << QString();
+}
+
+// A refused Enter leaves the mini calculator and the fields as they were, as a refused operator does.
+void TestMiniCalc::rejectedEnterKeepsTheOperands()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, keys);
+    QFETCH(QString, message);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, display);
+    QFETCH(QString, nextKeys);
+    QFETCH(QString, nextResult);
+
     MiniFixture f;
     QVERIFY(f.open());
-    f.type(QStringLiteral("1+2\r"));
-    f.selectTab(2); // PAL: 25 frames to the second
+    f.selectTab(tab);
     QVERIFY(f.miniActive());
     f.mini()->activate();
     f.dialogs.expectError();
-    f.type(QStringLiteral("25+1\r"));
-    QCOMPARE(f.dialogs.errors, QStringList({"Out - 00:00:00:25 is not valid timecode!"}));
-    QCOMPARE(f.window->calcCount(), 1);
-    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:00:25"));
-    // The display shows what the result field holds: the last result.
-    QCOMPARE(f.display()->text(), QStringLiteral("00:00:00:03"));
-    QCOMPARE(f.selector()->text(), kResult);
+    f.type(keys);
+    QCOMPARE(f.dialogs.errors, QStringList({message}));
+    QCOMPARE(f.window->calcCount(), 0);
+    QCOMPARE(f.entry().firstField->text(), first);
+    QCOMPARE(f.entry().secondField->text(), second);
+    QCOMPARE(f.display()->text(), display);
+    QCOMPARE(f.selector()->text(), kSecond);
+    QCOMPARE(f.indicator()->text(), QStringLiteral("+"));
+    QVERIFY(f.miniActive());
+    QCOMPARE(QApplication::focusWidget(), f.display());
+
+    if (nextResult.isEmpty()) {
+        // The chained calculation is refused again, with the same operands.
+        f.dialogs.expectError();
+        f.type(nextKeys);
+        QCOMPARE(f.dialogs.errors.size(), 2);
+        QCOMPARE(f.dialogs.errors.last(), message);
+        QCOMPARE(f.window->calcCount(), 0);
+        QCOMPARE(f.entry().firstField->text(), first);
+        QCOMPARE(f.entry().secondField->text(), second);
+    } else {
+        f.type(nextKeys);
+        QCOMPARE(f.window->calcCount(), 1);
+        QCOMPARE(f.log(tab)->cell(0, 4), nextResult);
+    }
 }
 
 void TestMiniCalc::rejectedChainKeepsTheOperands()

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void pasteIntoTheDisplay_data();
     void pasteIntoTheDisplay();
     void memoryRecallShowsInTheDisplay();
+    void displayIsAMemorySource_data();
+    void displayIsAMemorySource();
     void logDragsOnTheDisplays_data();
     void logDragsOnTheDisplays();
 };
@@ -85,6 +87,48 @@ void TestMiniCalcClipboard::memoryRecallShowsInTheDisplay()
     f.action("F5Btn")->trigger();
     QCOMPARE(f.entry().firstField->text(), QStringLiteral("01:00:00:00"));
     QCOMPARE(f.mini()->timecodeText(), QStringLiteral("01:00:00:00"));
+}
+
+void TestMiniCalcClipboard::displayIsAMemorySource_data()
+{
+    QTest::addColumn<QString>("how");
+    // Armed on the main window's bar, which comes forward with the click.
+    QTest::newRow("armed button") << "armed button";
+    QTest::newRow("Shift+F9 in the display") << "shift key";
+    QTest::newRow("armed F9 in the display") << "armed key";
+}
+
+// The mini calculator's display is a timecode source as the entry fields are: a memory key stores its
+// value, and recalls into it.
+void TestMiniCalcClipboard::displayIsAMemorySource()
+{
+    QFETCH(QString, how);
+    MiniFixture f;
+    QVERIFY(f.open());
+    f.type(QStringLiteral("4321"));
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:43:21"));
+    if (how == QLatin1String("armed button")) {
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.action("ProgF")->trigger();
+        f.action("F9Btn")->trigger();
+    } else if (how == QLatin1String("shift key")) {
+        QTest::keyClick(f.display(), Qt::Key_F9, Qt::ShiftModifier);
+    } else {
+        f.action("ProgF")->trigger();
+        QTest::keyClick(f.display(), Qt::Key_F9);
+    }
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Function/F9")), QStringLiteral("00:00:43:21"));
+    QVERIFY(!f.action("ProgF")->isChecked());
+
+    // F9 in the display recalls into it and into the field the selector names.
+    f.mini()->open();
+    QVERIFY(f.miniActive());
+    f.type(QStringLiteral("+7"));
+    QCOMPARE(f.mini()->field(), MiniCalc::Field::Second);
+    QTest::keyClick(f.display(), Qt::Key_F9);
+    QCOMPARE(f.display()->text(), QStringLiteral("00:00:43:21"));
+    QCOMPARE(f.entry().secondField->text(), QStringLiteral("00:00:43:21"));
 }
 
 void TestMiniCalcClipboard::logDragsOnTheDisplays_data()

@@ -31,6 +31,8 @@ private slots:
     void calculationsShowTheirResult();
     void tabChangeShowsSeparatorAndResult();
     void clearFromTheMainWindow();
+    void displayShowsTheNamedField_data();
+    void displayShowsTheNamedField();
     void frameFieldsShowInTheFrameDisplay();
     void labelSetCaptions();
     void timecodeArrivingAsTheUsersValue_data();
@@ -64,34 +66,35 @@ void TestMiniCalcLink::fieldFocusMovesTheSelector_data()
     QTest::addColumn<QString>("sign");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("frames");
-    // After 00:00:10:00 + 00:00:05:00, "-" chosen; the displays hold 11:11:11:11 and 999 before.
+    // After 00:00:10:00 + 00:00:05:00, "-" chosen; the displays hold 11:11:11:11 and 999 before and
+    // show the values of the field entered after.
     QTest::newRow("first field") << QByteArray("MaskEdit1") << false << "Out"
                                  << ""
-                                 << "11:11:11:11"
-                                 << "999";
+                                 << "00:00:10:00"
+                                 << "0";
     QTest::newRow("percentage") << QByteArray("MaskEdit4") << false << "Out"
                                 << ""
-                                << "11:11:11:11"
-                                << "999";
+                                << "00:00:10:00"
+                                << "0";
     QTest::newRow("second field") << QByteArray("MaskEdit2") << false << "In"
                                   << "-"
-                                  << "11:11:11:11"
-                                  << "999";
+                                  << "00:00:05:00"
+                                  << "0";
     QTest::newRow("result field") << QByteArray("MaskEdit3") << false << "Dur"
                                   << "="
                                   << "00:00:15:00"
-                                  << "999";
+                                  << "0";
     QTest::newRow("FrameIn") << QByteArray("FrameIn") << true << "Out"
                              << " "
-                             << "11:11:11:11"
+                             << "00:00:10:00"
                              << "300";
     QTest::newRow("FrameOut") << QByteArray("FrameOut") << true << "In"
                               << "-"
-                              << "11:11:11:11"
+                              << "00:00:05:00"
                               << "150";
     QTest::newRow("FrameDur") << QByteArray("FrameDur") << true << "Dur"
                               << "="
-                              << "11:11:11:11"
+                              << "00:00:15:00"
                               << "450";
 }
 
@@ -165,12 +168,68 @@ void TestMiniCalcLink::tabChangeShowsSeparatorAndResult()
     QTest::keyClicks(f.entry().firstField, QStringLiteral("12"));
     QCOMPARE(f.mini()->timecodeText(), QStringLiteral("00:00:00:12"));
     f.selectTab(1);
-    // The result field's text, with the drop-frame separator.
-    QCOMPARE(f.mini()->timecodeText(), QStringLiteral("00;00;00;00"));
+    // The text of the field the selector names, as the new tab shows it, with the drop-frame
+    // separator.
+    QCOMPARE(f.mini()->timecodeText(), QStringLiteral("00;00;00;12"));
     f.mini()->showTimecode(QStringLiteral("00:00:01:02"));
     QCOMPARE(f.mini()->timecodeText(), QStringLiteral("00;00;01;02"));
     f.selectTab(3);
-    QCOMPARE(f.mini()->timecodeText(), kZero);
+    QCOMPARE(f.mini()->timecodeText(), f.entry().firstField->text());
+    // After a calculation the result is named and shown, on a new tab too.
+    f.calculate(QStringLiteral("00:00:10:00"), 0, QStringLiteral("00:00:05:00"));
+    QCOMPARE(f.mini()->field(), MiniCalc::Field::Result);
+    f.selectTab(2);
+    QCOMPARE(f.mini()->timecodeText(), QStringLiteral("00:00:15:00"));
+}
+
+void TestMiniCalcLink::displayShowsTheNamedField_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("selector clicked after typing in the mini") << "mini";
+    QTest::newRow("selector clicked after typing in the second field") << "second field";
+    QTest::newRow("tab changed after a calculation") << "tab";
+}
+
+// Whatever moves the selector or loads the fields, the display shows the value of the field the
+// selector names, and digits typed then start from that field's value.
+void TestMiniCalcLink::displayShowsTheNamedField()
+{
+    QFETCH(QString, how);
+    MiniFixture f;
+    QLineEdit *first = f.entry().firstField;
+    QLineEdit *second = f.entry().secondField;
+    if (how == QLatin1String("mini")) {
+        QVERIFY(f.open());
+        f.type(QStringLiteral("1+500"));
+        QCOMPARE(second->text(), QStringLiteral("00:00:05:00"));
+        f.selector()->click();
+        QCOMPARE(f.mini()->fieldCaption(), QStringLiteral("Out"));
+        QCOMPARE(f.display()->text(), QStringLiteral("00:00:00:01"));
+        // The next digit starts a new first value; the second stays.
+        f.type(QStringLiteral("2"));
+        QCOMPARE(first->text(), QStringLiteral("00:00:00:02"));
+        QCOMPARE(second->text(), QStringLiteral("00:00:05:00"));
+        QCOMPARE(f.display()->text(), QStringLiteral("00:00:00:02"));
+        return;
+    }
+    QVERIFY(f.start());
+    QTest::keyClicks(first, QStringLiteral("1+"));
+    QCOMPARE(QApplication::focusWidget(), second);
+    QTest::keyClicks(second, QStringLiteral("500"));
+    QCOMPARE(f.mini()->timecodeText(), QStringLiteral("00:00:05:00"));
+    if (how == QLatin1String("second field")) {
+        f.selector()->click();
+    } else {
+        QTest::keyClick(second, Qt::Key_Return);
+        QCOMPARE(f.window->calcCount(), 1);
+        // The focus is back in the first field, which the selector names.
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(f.mini()->fieldCaption(), QStringLiteral("Out"));
+        QTest::keyClick(first, Qt::Key_3, Qt::AltModifier);
+        QCOMPARE(f.window->activeMode(), 2);
+    }
+    QCOMPARE(f.mini()->fieldCaption(), QStringLiteral("Out"));
+    QCOMPARE(f.mini()->timecodeText(), first->text());
 }
 
 void TestMiniCalcLink::clearFromTheMainWindow()
@@ -200,9 +259,10 @@ void TestMiniCalcLink::frameFieldsShowInTheFrameDisplay()
     QCOMPARE(f.mini()->field(), MiniCalc::Field::Second);
     QTest::keyClicks(f.entry().frameOut, QStringLiteral("7"));
     QCOMPARE(f.mini()->framesText(), QStringLiteral("7"));
-    // FrameIn changed while the selector names the second field: the text shows, and stays FrameIn's.
+    // FrameIn changed while the selector names the second field: the frame display keeps showing
+    // the second value, and the text stays FrameIn's.
     f.entry().frameIn->setText(QStringLiteral("1000"));
-    QCOMPARE(f.mini()->framesText(), QStringLiteral("1000"));
+    QCOMPARE(f.mini()->framesText(), QStringLiteral("7"));
     QCOMPARE(f.entry().frameOut->text(), QStringLiteral("7"));
     QCOMPARE(f.entry().frameIn->text(), QStringLiteral("1000"));
 }

@@ -994,7 +994,9 @@ void TestMainWindow::statusBarIsReadAloud()
     Hover(f.entry().firstField, QPoint(5, 5));
     QCOMPARE(spoken(statusPanel), QStringLiteral("Hit 'I, O, P(D,T)' to use previous calculation."));
     QCOMPARE(spoken(statusPanel, QAccessible::Description), QStringLiteral("Status"));
-    QCOMPARE(spoken(percentPanel, QAccessible::Description), QStringLiteral("Percentage"));
+    QCOMPARE(spoken(percentPanel, QAccessible::Description),
+             QStringLiteral("Percentage of the last calculation"));
+    QCOMPARE(percentPanel->toolTip(), QStringLiteral("Percentage of the last calculation"));
 }
 
 void TestMainWindow::logColumnsAreAnnounced()

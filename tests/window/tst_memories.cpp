@@ -47,6 +47,10 @@ private slots:
     void programKeyShowsItsState();
     void buttonWithNoFieldStoresTheHeldText();
     void dropOnAMemoryButton();
+    void storeWithoutATimecodeStoresNothing_data();
+    void storeWithoutATimecodeStoresNothing();
+    void recallOfANonTimecodeIsRefused_data();
+    void recallOfANonTimecodeIsRefused();
     void memoriesSurviveARestart();
     void newDisarms();
 };
@@ -305,6 +309,71 @@ void TestMemories::dropOnAMemoryButton()
     f.selectTab(5);
     QVERIFY(!dragAndDrop(f.button("F6Btn"), *dragFrom(f, 5, 4, 0)));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Function/F6")), QStringLiteral("00:00:10:00"));
+}
+
+void TestMemories::storeWithoutATimecodeStoresNothing_data()
+{
+    QTest::addColumn<int>("column"); // the log cell pressed before the store
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("status");
+    // A left press empties the holding field: nothing is left to store.
+    QTest::newRow("after a click on a log cell")
+        << 4 << 0 << int(Qt::LeftButton) << "F2 not stored: select a timecode field first";
+    // A right click copies the cell; a Frames log count is no timecode.
+    QTest::newRow("after copying a frame count")
+        << 4 << 5 << int(Qt::RightButton) << "F2 not stored: 1802 is not a timecode";
+}
+
+// With no timecode field worked in and no timecode held, the memory keeps its value and the status
+// bar says why.
+void TestMemories::storeWithoutATimecodeStoresNothing()
+{
+    QFETCH(int, column);
+    QFETCH(int, mode);
+    QFETCH(int, button);
+    QFETCH(QString, status);
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.calculate(QStringLiteral("00:01:00:00"), 0, QStringLiteral("00:00:00:02"));
+    f.selectTab(mode);
+    f.logView(mode)->setFocus(Qt::MouseFocusReason);
+    pressCell(f, mode, column, 0, static_cast<Qt::MouseButton>(button));
+    f.button("ProgF")->click();
+    f.button("F2Btn")->click();
+    QCOMPARE(f.statusText(), status);
+    QVERIFY(!f.action("ProgF")->isChecked());
+    // Nothing was written to the store.
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Function/F2")), QString());
+    // The memory still recalls what it held.
+    f.selectTab(0);
+    focusAndType(f.entry().secondField, QStringLiteral("5"));
+    f.button("F2Btn")->click();
+    QCOMPARE(f.entry().secondField->text(), kZero);
+}
+
+void TestMemories::recallOfANonTimecodeIsRefused_data()
+{
+    QTest::addColumn<QString>("memory");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("too short") << "1:2";
+    QTest::newRow("letters") << "ab:cd:ef:gh";
+}
+
+// A memory that is no timecode (a hand-edited store) is not recalled: the field keeps what the user
+// typed, which no calculation could then take as zero.
+void TestMemories::recallOfANonTimecodeIsRefused()
+{
+    QFETCH(QString, memory);
+    WindowFixture f({{QStringLiteral("Function/F4"), memory.isEmpty() ? QStringLiteral(" ") : memory}});
+    QVERIFY(f.start());
+    focusAndType(f.entry().firstField, QStringLiteral("1234"));
+    QTest::keyClick(f.entry().firstField, Qt::Key_F4);
+    QCOMPARE(f.entry().firstField->text(), QStringLiteral("00:00:12:34"));
+    QCOMPARE(f.statusText(), QStringLiteral("F4 holds no timecode: nothing recalled"));
+    // The other memories recall as before.
+    QTest::keyClick(f.entry().firstField, Qt::Key_F5);
+    QCOMPARE(f.entry().firstField->text(), kZero);
 }
 
 void TestMemories::memoriesSurviveARestart()

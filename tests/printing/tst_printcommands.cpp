@@ -72,6 +72,8 @@ private slots:
     void printChoiceCancelled();
     void pageRangeOfThePrintDialog();
     void printerSetupChoosesTheNextPrintsPrinter();
+    void paperFollowsThePrinterSetup_data();
+    void paperFollowsThePrinterSetup();
     void printerFailureIsReported();
     void userRateSubheadingThenTypedText();
     void previewFromTheMenu();
@@ -291,7 +293,7 @@ void TestPrintCommands::printWithoutPrinterAsksWhereTo()
     QCOMPARE(PdfPageCount(pdf), 1);
     if (const std::optional<QString> text = PdfText(pdf)) {
         QVERIFY(text->contains(QStringLiteral("Harbour")));
-        QVERIFY(text->contains(QStringLiteral("m2 + 00:00:05:00 = 00:00:15:00 - Scene 4")));
+        QVERIFY(text->contains(QStringLiteral("m2 + 00:00:05:00 = 00:00:15:00 Scene 4")));
     }
 }
 
@@ -326,9 +328,9 @@ void TestPrintCommands::pageRangeOfThePrintDialog()
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(PdfPageCount(pdf), 2);
     if (const std::optional<QString> text = PdfText(pdf)) {
-        QVERIFY(!text->contains(QStringLiteral("Page: 1\n")));
-        QVERIFY(text->contains(QStringLiteral("Page: 2")));
-        QVERIFY(text->contains(QStringLiteral("Page: 3")));
+        QVERIFY(!text->contains(QStringLiteral("Page 1 of")));
+        QVERIFY(text->contains(QStringLiteral("Page 2 of")));
+        QVERIFY(text->contains(QStringLiteral("Page 3 of")));
         QVERIFY(!text->contains(QStringLiteral("Scene 1\n")));
     }
     // The next print is whole again.
@@ -364,6 +366,46 @@ void TestPrintCommands::printerSetupChoosesTheNextPrintsPrinter()
     });
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(PdfPageCount(other), 1);
+}
+
+void TestPrintCommands::paperFollowsThePrinterSetup_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::newRow("A4") << static_cast<int>(QPageSize::A4);
+    QTest::newRow("Letter") << static_cast<int>(QPageSize::Letter);
+    QTest::newRow("Legal") << static_cast<int>(QPageSize::Legal);
+}
+
+// The paper chosen in the printer's setup is the paper of the preview and of the print; the margins
+// stay.
+void TestPrintCommands::paperFollowsThePrinterSetup()
+{
+    QFETCH(int, paper);
+    const QPageSize size(static_cast<QPageSize::PageSizeId>(paper));
+    const QString pdf = m_dir.filePath(QStringLiteral("paper.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, [&](QPrinter &printer) {
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(size);
+    });
+    m_commands->printerSetup();
+    m_commands->preview(2);
+    QCOMPARE(Page(m_commands->previewWindow())->report()->paper().id(), size.id());
+    m_commands->previewWindow().hide();
+
+    QCOMPARE(m_commands->print(), PrintOutcome::Printed);
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(m_commands->printer().pageLayout().pageSize().id(), size.id());
+    QCOMPARE(m_commands->printer().pageLayout().margins(QPageLayout::Millimeter),
+             QMarginsF(12.7, 12.7, 12.7, 12.7));
+    QList<QSizeF> pages;
+    if (!PdfWords(pdf, &pages))
+        QSKIP("pdftotext (poppler-utils) is not installed: the paper is not read back");
+    QCOMPARE(pages.size(), 1);
+    const QSizeF points = size.size(QPageSize::Point);
+    QVERIFY2(qAbs(pages.first().width() - points.width()) < 1 &&
+                 qAbs(pages.first().height() - points.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(pages.first().width()).arg(pages.first().height())));
 }
 
 void TestPrintCommands::printerFailureIsReported()
@@ -419,7 +461,7 @@ void TestPrintCommands::previewFromTheMenu()
     QVERIFY(preview.isMaximized());
     QVERIFY(!m_commands->printDialog().isVisible());
     QCOMPARE(preview.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 1 of 1"));
-    QCOMPARE(Page(preview)->report()->line(0).left(2), QStringLiteral("m2"));
+    QCOMPARE(Page(preview)->report()->row(0).cells[0].left(2), QStringLiteral("m2"));
     QCOMPARE(Page(preview)->report()->header().subheading, QStringLiteral("25 fps PAL"));
     QCOMPARE(m_settingsChanged->count(), 0);
 
@@ -499,7 +541,7 @@ void TestPrintCommands::previewShowsTheLogsAsTheyWere()
     QCOMPARE(shown->rowCount(), 2);
     m_logs = NumberedLogs(500);
     QCOMPARE(shown->rowCount(), 2);
-    QCOMPARE(shown->line(0).left(2), QStringLiteral("m0"));
+    QCOMPARE(shown->row(0).cells[0].left(2), QStringLiteral("m0"));
     Page(m_commands->previewWindow())->viewport()->repaint();
     m_commands->preview(0);
     QVERIFY(m_commands->previewWindow().pages().count > 5);

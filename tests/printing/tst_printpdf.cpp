@@ -11,6 +11,7 @@
 #include "app/printpdf.h"
 #include "documents/document.h"
 #include "documents/printing/demo/samplelogs.h"
+#include "documents/printing/sheetlayout.h"
 #include "tests/printing/printtests.h"
 
 Q_DECLARE_METATYPE(CommandLine::Kind)
@@ -32,6 +33,8 @@ private slots:
     void init();
     void parse_data();
     void parse();
+    void parsePaper_data();
+    void parsePaper();
     void helpAndVersion();
     void writesTheStoredChoice();
     void formatReplacesTheSubheading_data();
@@ -42,9 +45,11 @@ private slots:
     void failureLeavesAnExistingFileAlone();
     void refusesToOverwriteADocument();
     void storedFormatOutsideTheList();
+    void paperTitleAndCreator_data();
+    void paperTitleAndCreator();
 
 private:
-    Run run(const QStringList &arguments);
+    Run run(const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"));
     void store(const QByteArray &ini);
     QString writeDocument(const QString &name, int rows);
 
@@ -57,7 +62,7 @@ void TestPrintPdf::init()
     QVERIFY(m_dir->isValid());
 }
 
-Run TestPrintPdf::run(const QStringList &arguments)
+Run TestPrintPdf::run(const QStringList &arguments, const QString &locale)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -66,7 +71,7 @@ Run TestPrintPdf::run(const QStringList &arguments)
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir->path());
     process.start(QStringLiteral(CORVANE_PROGRAM), arguments);
@@ -177,11 +182,41 @@ void TestPrintPdf::parse()
     QCOMPARE(line.pdf.format.value_or(-1), format);
 }
 
+void TestPrintPdf::parsePaper_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("paper"); // empty: wrong usage
+
+    QTest::newRow("none: the locale's") << QStringList{"--print-pdf", "out.pdf"} << "";
+    QTest::newRow("A4") << QStringList{"--print-pdf", "out.pdf", "--paper", "A4", "log.cvf"} << "A4";
+    QTest::newRow("any case, with =") << QStringList{"--print-pdf", "out.pdf", "--paper=letter"} << "Letter";
+    QTest::newRow("unknown size") << QStringList{"--print-pdf", "out.pdf", "--paper", "A13"} << "?";
+    QTest::newRow("without a value") << QStringList{"--print-pdf", "out.pdf", "--paper"} << "?";
+    QTest::newRow("twice") << QStringList{"--print-pdf", "out.pdf", "--paper=A4", "--paper=A5"} << "?";
+}
+
+void TestPrintPdf::parsePaper()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, paper);
+    const CommandLine line = ParseCommandLine(arguments);
+    if (paper == QLatin1String("?")) {
+        QCOMPARE(line.kind, CommandLine::Kind::Usage);
+        QVERIFY2(line.error.contains(QStringLiteral("--paper")), qPrintable(line.error));
+        return;
+    }
+    QCOMPARE(line.kind, CommandLine::Kind::PrintPdf);
+    QCOMPARE(line.pdf.paper, paper);
+    QCOMPARE(line.pdf.output, QStringLiteral("out.pdf"));
+}
+
 void TestPrintPdf::helpAndVersion()
 {
     const Run help = run({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains(QStringLiteral("--print-pdf OUT.pdf [--format N] [DOCUMENT.cvf]")));
+    QVERIFY(
+        help.out.contains(QStringLiteral("--print-pdf OUT.pdf [--format N] [--paper SIZE] [DOCUMENT.cvf]")));
+    QVERIFY(help.out.contains(QStringLiteral("--paper SIZE")));
     QVERIFY(help.err.isEmpty());
     const Run version = run({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
@@ -208,7 +243,10 @@ void TestPrintPdf::writesTheStoredChoice()
     options.heading = QStringLiteral("Harbour Reel");
     options.subheading = QStringLiteral("Film cut");
     options.date = false;
-    const PrintReport same(sample.logs(), options, Settings().printFont, QDateTime::currentDateTime());
+    // The paper of the locale the command ran in.
+    SheetOptions sheet;
+    sheet.paper = DefaultPaper(QLocale::c());
+    const PrintReport same(sample.logs(), options, Settings().printFont, QDateTime::currentDateTime(), sheet);
     QCOMPARE(PdfPageCount(pdf), same.pageCount());
     // Nothing but the PDF is left in the folder.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"reel.cvf", "reel.pdf"}));
@@ -261,7 +299,7 @@ void TestPrintPdf::noDocumentPrintsTheHeader()
     if (const std::optional<QString> text = PdfText(pdf)) {
         QVERIFY(text->contains(QStringLiteral("Timecode Data")));
         QVERIFY(text->contains(QStringLiteral("30 fps Non-Drop Frame")));
-        QVERIFY(text->contains(QStringLiteral("Page: 1")));
+        QVERIFY(text->contains(QStringLiteral("Page 1 of 1")));
     }
 }
 
@@ -372,6 +410,46 @@ void TestPrintPdf::storedFormatOutsideTheList()
     QCOMPARE(run({QStringLiteral("--print-pdf"), QStringLiteral("out.pdf"), QStringLiteral("--format=1")})
                  .exitCode,
              0);
+}
+
+void TestPrintPdf::paperTitleAndCreator_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSizeF>("points");
+
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Point);
+    QTest::newRow("A4 asked for") << QStringList{"--paper", "A4"} << "en_US.UTF-8" << a4;
+    QTest::newRow("Letter asked for") << QStringList{"--paper=Letter"} << "de_DE.UTF-8" << letter;
+    QTest::newRow("American locale: Letter") << QStringList{} << "en_US.UTF-8" << letter;
+    QTest::newRow("German locale: A4") << QStringList{} << "de_DE.UTF-8" << a4;
+    QTest::newRow("British locale: A4") << QStringList{} << "en_GB.UTF-8" << a4;
+}
+
+// The paper follows --paper, or the locale; the PDF is titled by the heading and subheading and
+// says which program made it.
+void TestPrintPdf::paperTitleAndCreator()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, locale);
+    QFETCH(QSizeF, points);
+    store("[Print]\nRadio=2\nHeading=Harbour Reel\nSubheading=Quay cut\n");
+    const QString document = writeDocument(QStringLiteral("reel.cvf"), 3);
+    const Run result = run(QStringList{QStringLiteral("--print-pdf"), QStringLiteral("out.pdf")} + options +
+                               QStringList{document},
+                           locale);
+    QCOMPARE(result.exitCode, 0);
+    const QString pdf = m_dir->filePath(QStringLiteral("out.pdf"));
+    QList<QSizeF> pages;
+    if (!PdfWords(pdf, &pages))
+        QSKIP("poppler-utils are not installed: the PDF is not read back");
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(qAbs(pages.first().width() - points.width()) < 1 &&
+                 qAbs(pages.first().height() - points.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(pages.first().width()).arg(pages.first().height())));
+    QCOMPARE(PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("Harbour Reel - Quay cut"));
+    QCOMPARE(PdfInfoField(pdf, QStringLiteral("Creator")), QStringLiteral("Corvane 1.65"));
 }
 
 QTEST_MAIN(TestPrintPdf)

@@ -61,6 +61,7 @@ private:
     QCheckBox *m_dateStamp = nullptr;
     QCheckBox *m_timeStamp = nullptr;
     QCheckBox *m_descriptions = nullptr;
+    QCheckBox *m_total = nullptr;
     QPushButton *m_fontButton = nullptr;
     QPushButton *m_setupButton = nullptr;
     QPushButton *m_previewButton = nullptr;

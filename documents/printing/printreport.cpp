@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 
+#include "documents/exportformat.h"
 #include "documents/printing/printtext.h"
 #include "documents/systemtext.h"
 
@@ -171,6 +172,16 @@ PrintReport::PrintReport(const DocumentLogs &logs, const PrintSettings &options,
                 row.description = QString::fromStdString((*cells)[kLogColumns - 1]);
         }
         m_rows.push_back(std::move(row));
+    }
+    if (options.total && knownLog) {
+        const LogRow total = TotalRow(rows, count, options.radio, logs.userFps);
+        PrintRow row;
+        for (std::size_t column = 0; column < row.cells.size(); ++column)
+            row.cells[column] = QString::fromStdString(total[column]);
+        if (total[4] == "?")
+            row.description = QStringLiteral("(not every result could be added)");
+        m_rows.push_back(std::move(row));
+        m_totalRow = true;
     }
 
     // The values must fit across the line; a print font too large for that is made smaller until
@@ -409,6 +420,15 @@ void PrintReport::drawPage(QPainter &painter, int page) const
 
     forEachLine(page, [&](std::int64_t row, int line) {
         const PrintRow &cells = m_rows[static_cast<std::size_t>(row)];
+        if (line == 0 && m_totalRow && row + 1 == rowCount()) {
+            // The rule over the total, across the values, in the gap above its line.
+            const double y = baseline - m_lineAscent - (m_lineSpacing - m_lineAscent) / 4;
+            painter.save();
+            painter.setPen(QPen(m_colour, Dots(0.25)));
+            painter.drawLine(QPointF(left, y),
+                             QPointF(left + m_columns.left.back() + m_columns.width.back(), y));
+            painter.restore();
+        }
         if (line == 0) {
             for (std::size_t column = 0; column < kValueColumns; ++column) {
                 const QString &cell = cells.cells[column];

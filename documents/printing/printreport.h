@@ -69,7 +69,9 @@ public:
                 const QDateTime &printedAt, const SheetOptions &sheet = {});
 
     int pageCount() const { return static_cast<int>(m_pages.size()); }
+    // The rows printed, the total's line included when there is one.
     std::int64_t rowCount() const { return static_cast<std::int64_t>(m_rows.size()); }
+    bool hasTotal() const { return m_totalRow; }
     // Lines of rows on a page, below its caption line.
     int linesPerPage() const { return m_linesPerPage; }
     const PageHeaderTexts &header() const { return m_header; }
@@ -134,6 +136,8 @@ private:
     // Descriptions too narrow a column to stand beside the values start on the line below, at the
     // first column, across the whole line.
     bool m_descriptionsBelow = false;
+    // The last row is the total, under a rule.
+    bool m_totalRow = false;
     std::array<QString, kValueColumns + 1> m_captions;
     std::vector<PrintRow> m_rows;
     // Only rows whose description wraps are kept here; every other row prints on one line.

@@ -162,6 +162,8 @@ void TestPrintCommands::controls()
     QCOMPARE(Named<QCheckBox>(dialog, "DateChk")->text(), QStringLiteral("Include date stamp"));
     QCOMPARE(Named<QCheckBox>(dialog, "TimeChk")->text(), QStringLiteral("Include time stamp"));
     QCOMPARE(Named<QCheckBox>(dialog, "DescChk")->text(), QStringLiteral("Include descriptions"));
+    QCOMPARE(Named<QCheckBox>(dialog, "TotalChk")->text(), QStringLiteral("Include total"));
+    QCOMPARE(Named<QCheckBox>(dialog, "TotalChk")->accessibleName(), QStringLiteral("Include total"));
     QCOMPARE(Named<QPushButton>(dialog, "FontBtn")->text(), QStringLiteral("Font"));
     QCOMPARE(Named<QPushButton>(dialog, "SetupBtn")->text(), QStringLiteral("&Setup.."));
     QCOMPARE(Named<QPushButton>(dialog, "PreviewBtn")->text(), QStringLiteral("P&review"));
@@ -183,7 +185,7 @@ void TestPrintCommands::controls()
 void TestPrintCommands::settingsShownAndTaken()
 {
     const PrintSettings stored{
-        4, false, true, false, false, QStringLiteral("Reel 2"), QStringLiteral("Mine")};
+        4, false, true, false, false, QStringLiteral("Reel 2"), QStringLiteral("Mine"), true};
     const FontSetting font{QStringLiteral("Courier"), 0x800000, 9, 5};
     m_commands->setSettings(stored, font);
     QCOMPARE(m_commands->settings(), stored);
@@ -193,12 +195,15 @@ void TestPrintCommands::settingsShownAndTaken()
     QVERIFY(!Named<QCheckBox>(dialog, "PageChk")->isChecked());
     QVERIFY(Named<QCheckBox>(dialog, "DateChk")->isChecked());
     QCOMPARE(Named<QLineEdit>(dialog, "SubheadingEdit")->text(), QStringLiteral("Mine"));
+    QVERIFY(Named<QCheckBox>(dialog, "TotalChk")->isChecked());
+    Named<QCheckBox>(dialog, "TotalChk")->setChecked(false);
+    QVERIFY(!m_commands->settings().total);
 }
 
 // A stored format index outside the list leaves no format chosen; Print and Preview wait for one.
 void TestPrintCommands::formatOutsideTheList()
 {
-    m_commands->setSettings({9, true, true, true, true, QStringLiteral("H"), QStringLiteral("S")},
+    m_commands->setSettings({9, true, true, true, true, QStringLiteral("H"), QStringLiteral("S"), false},
                             Settings().printFont);
     PrintDialog &dialog = m_commands->printDialog();
     QCOMPARE(dialog.settings().radio, -1);
@@ -277,7 +282,7 @@ void TestPrintCommands::printWithoutPrinterAsksWhereTo()
     ScriptedDialogs dialogs;
     dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(pdf));
     m_commands->setSettings(
-        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("25 fps PAL")},
+        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("25 fps PAL"), false},
         Settings().printFont);
     runDialog([&] {
         Named<QLineEdit>(m_commands->printDialog(), "HeadingEdit")->setText(QStringLiteral("Harbour"));
@@ -289,7 +294,7 @@ void TestPrintCommands::printWithoutPrinterAsksWhereTo()
     QCOMPARE(m_settingsChanged->count(), 1);
     const PrintSettings written = m_settingsChanged->at(0).at(0).value<PrintSettings>();
     QCOMPARE(written, (PrintSettings{2, true, true, true, true, QStringLiteral("Harbour"),
-                                     QStringLiteral("25 fps PAL")}));
+                                     QStringLiteral("25 fps PAL"), false}));
     QCOMPARE(PdfPageCount(pdf), 1);
     if (const std::optional<QString> text = PdfText(pdf)) {
         QVERIFY(text->contains(QStringLiteral("Harbour")));
@@ -483,7 +488,7 @@ void TestPrintCommands::previewFromTheMenu()
 void TestPrintCommands::previewKeepsATypedSubheadingOfTheSameFormat()
 {
     m_commands->setSettings(
-        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("Reel 4 PAL")},
+        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("Reel 4 PAL"), false},
         Settings().printFont);
     m_commands->preview(2);
     QCOMPARE(Page(m_commands->previewWindow())->report()->header().subheading, QStringLiteral("Reel 4 PAL"));

@@ -74,6 +74,8 @@ private slots:
     void fontSizeChangesOnlyTheLines();
     void longDescriptionWraps_data();
     void longDescriptionWraps();
+    void totalUnderARule_data();
+    void totalUnderARule();
     void logOutsideTheListPrintsEmpty();
     void unwritableDeviceFails();
 
@@ -524,6 +526,62 @@ void TestPrintReport::longDescriptionWraps()
         QVERIFY2(text->contains(QStringLiteral("END")), qPrintable(*text));
         QVERIFY(text->contains(QStringLiteral("Next")));
     }
+}
+
+void TestPrintReport::totalUnderARule_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("PAL") << 2
+                         << QStringList{"00:00:10:00|+|00:00:05:00|=|00:00:15:00||Scene 1",
+                                        "00:01:00:00|-|00:00:00:10|=|00:00:59:15||Scene 2"}
+                         << "Total = 00:01:14:15";
+    QTest::newRow("drop frame") << 1
+                                << QStringList{"00;00;59;00|+|00;00;00;29|=|00;00;59;29||Scene 1",
+                                               "00;00;00;00|+|00;00;00;01|=|00;00;00;01||Scene 2"}
+                                << "Total = 00;01;00;02";
+    QTest::newRow("Frames") << 5 << QStringList{"250|+|75|=|325||Scene 1", "12|x|3|=|36||Scene 2"}
+                            << "Total = 361";
+    QTest::newRow("a result that cannot be added")
+        << 0 << QStringList{"00:00:10:00|+|00:00:05:00|=|00:00:15:00||Scene 1", "a|+|b|=|c||Scene 2"}
+        << "Total = ? (not every result could be added)";
+}
+
+// "Include total" adds a last line, under a rule, with the sum of the log's results; without it the
+// sheet is as before.
+void TestPrintReport::totalUnderARule()
+{
+    QFETCH(int, format);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, total);
+    const TextLogs logs(rows);
+    PrintSettings options = Options(format);
+    const PrintReport plain(logs.logs(), options, Font(), kPrintedAt);
+    options.total = true;
+    const PrintReport totalled(logs.logs(), options, Font(), kPrintedAt);
+    QVERIFY(!plain.hasTotal());
+    QVERIFY(totalled.hasTotal());
+    QCOMPARE(totalled.pageText(0).mid(0, plain.pageText(0).size()), plain.pageText(0));
+    QCOMPARE(totalled.pageText(0).size(), plain.pageText(0).size() + 1);
+    QCOMPARE(totalled.pageText(0).last().simplified(), total);
+
+    // The rule: ink between the last row and the total that the sheet without a total lacks.
+    const double dpi = 150;
+    const QImage with = RenderPage(totalled, 0, dpi);
+    const QImage without = RenderPage(plain, 0, dpi);
+    const QRect below(0, Pixels(kMargin + kHeaderHeight, dpi), with.width(), with.height());
+    const QList<QRect> bands = InkBands(with, below);
+    QCOMPARE(bands.size(), InkBands(without, below).size() + 2);
+    // A thin line, wider than a single timecode.
+    const QRect rule = bands.at(bands.size() - 2);
+    QVERIFY2(rule.height() <= 3, qPrintable(QString::number(rule.height())));
+    QVERIFY(rule.width() > Pixels(40, dpi));
+
+    const QString pdf = WritePdf(m_dir, totalled);
+    if (const std::optional<QString> text = PdfText(pdf))
+        QVERIFY2(text->split(u'\n').contains(total), qPrintable(*text));
 }
 
 void TestPrintReport::logOutsideTheListPrintsEmpty()

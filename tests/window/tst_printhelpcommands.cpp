@@ -405,7 +405,7 @@ void TestPrintHelpCommands::printSettingsFromTheStore()
     QCOMPARE(dialog.printFont(), Settings().printFont);
     QVERIFY(f.start());
     QCOMPARE(dialog.settings(), (PrintSettings{3, false, true, false, false, QStringLiteral("Dailies"),
-                                               QStringLiteral("Reel 4")}));
+                                               QStringLiteral("Reel 4"), false}));
     QCOMPARE(dialog.printFont(), (FontSetting{QStringLiteral("Courier New"), 128, 9, 2}));
     QCOMPARE(dialog.settings(), f.window->settings().values().print);
 }

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTextStream>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "documents/printing/pdffile.h"
 #include "documents/printing/printreport.h"
 #include "documents/printing/printtext.h"
+#include "documents/printing/sheetlayout.h"
 #include "settings/settings.h"
 
 namespace {
@@ -38,6 +40,11 @@ std::optional<int> FormatNumber(const QString &text)
     if (text.size() != 1 || text.at(0) < u'0' || text.at(0) > u'5')
         return std::nullopt;
     return text.at(0).unicode() - u'0';
+}
+
+QString PaperList()
+{
+    return PaperNames().join(QStringLiteral(", "));
 }
 
 CommandLine Usage(const QString &error)
@@ -92,6 +99,22 @@ CommandLine ParseCommandLine(const QStringList &arguments)
             line.pdf.format = FormatNumber(value);
             if (!line.pdf.format)
                 return Usage(QStringLiteral("--format takes a number from 0 to 5, not '%1'").arg(value));
+        } else if (options &&
+                   (argument == QLatin1String("--paper") || argument.startsWith(QLatin1String("--paper=")))) {
+            if (!line.pdf.paper.isEmpty())
+                return Usage(QStringLiteral("--paper is given twice"));
+            QString value;
+            if (argument == QLatin1String("--paper")) {
+                if (++i >= arguments.size())
+                    return Usage(QStringLiteral("--paper needs a paper size: %1").arg(PaperList()));
+                value = arguments.at(i);
+            } else {
+                value = argument.mid(8);
+            }
+            const QPageSize paper = PaperNamed(value);
+            if (!paper.isValid())
+                return Usage(QStringLiteral("--paper takes one of %1, not '%2'").arg(PaperList(), value));
+            line.pdf.paper = paper.key();
         } else if (options && argument.size() > 1 && argument.startsWith(u'-')) {
             return Usage(QStringLiteral("unknown option '%1'").arg(argument));
         } else {
@@ -110,7 +133,7 @@ QString CommandLineHelp()
 {
     return QStringLiteral(
         "Usage: corvane [DOCUMENT.cvf]\n"
-        "       corvane --print-pdf OUT.pdf [--format N] [DOCUMENT.cvf]\n"
+        "       corvane --print-pdf OUT.pdf [--format N] [--paper SIZE] [DOCUMENT.cvf]\n"
         "       corvane --help | --version\n"
         "\n"
         "Corvane, a timecode calculator for film and television editing. Without an option it opens\n"
@@ -122,6 +145,8 @@ QString CommandLineHelp()
         "  --format N           the log to print, replacing the stored subheading with its own:\n"
         "                       0 30 fps non-drop frame, 1 30 fps drop frame, 2 25 fps PAL,\n"
         "                       3 24 fps Film, 4 User Definable, 5 Frames (default: the stored choice)\n"
+        "  --paper SIZE         the paper: A3, A4, A5, B5, Letter, Legal, Executive or Tabloid\n"
+        "                       (default: Letter where US measures are used, A4 elsewhere)\n"
         "  -h, --help           show this help\n"
         "  --version            show the version\n"
         "\n"
@@ -170,7 +195,10 @@ int PrintPdf(const PrintPdfRequest &request, QTextStream &errors)
         return Fail(errors,
                     QStringLiteral("will not write '%1': it is a Corvane document").arg(request.output));
 
-    const PrintReport report(logs, options, stored.printFont, QDateTime::currentDateTime());
+    SheetOptions sheet;
+    sheet.paper = request.paper.isEmpty() ? DefaultPaper(QLocale()) : PaperNamed(request.paper);
+    sheet.captions = ColumnCaptions(stored.labelCombo);
+    const PrintReport report(logs, options, stored.printFont, QDateTime::currentDateTime(), sheet);
     const PdfFileResult written = WritePdfFile(request.output, report, options.heading);
     if (written.outcome != PrintOutcome::Printed)
         return Fail(errors, QStringLiteral("cannot write '%1': %2").arg(request.output, written.reason));

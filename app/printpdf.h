@@ -12,6 +12,7 @@ struct PrintPdfRequest {
     QString output;
     QString document;          // empty: an empty log
     std::optional<int> format; // 0..5; empty: the stored choice
+    QString paper;             // one of PaperNames(); empty: the locale's paper
     friend bool operator==(const PrintPdfRequest &, const PrintPdfRequest &) = default;
 };
 

@@ -34,6 +34,8 @@ ExportDialog::ExportDialog(LogsProvider logs, QWidget *parent)
                               QStringLiteral("DescriptionsChk"), QStringLiteral("Export Descriptions"));
     m_headingsBox = Named(new QCheckBox(QStringLiteral("Export Headings"), this),
                           QStringLiteral("HeadingsChk"), QStringLiteral("Export Headings"));
+    m_totalBox = Named(new QCheckBox(QStringLiteral("Export Total"), this), QStringLiteral("TotalChk"),
+                       QStringLiteral("Export Total"));
 
     m_exportButton = Named(new QPushButton(QStringLiteral("&Export"), this), QStringLiteral("ExportBtn"),
                            QStringLiteral("Export"));
@@ -46,6 +48,7 @@ ExportDialog::ExportDialog(LogsProvider logs, QWidget *parent)
     auto *options = new QVBoxLayout;
     options->addWidget(m_descriptionsBox);
     options->addWidget(m_headingsBox);
+    options->addWidget(m_totalBox);
     options->addSpacing(4);
     options->addWidget(m_choice.headingLabel);
     options->addWidget(m_choice.headingEdit);
@@ -73,6 +76,7 @@ void ExportDialog::setSettings(const ExportSettings &settings)
     ChooseFormat(m_choice.formatButtons, settings.radio);
     m_descriptionsBox->setChecked(settings.exportDescriptions);
     m_headingsBox->setChecked(settings.useHead);
+    m_totalBox->setChecked(settings.total);
     m_choice.headingEdit->setText(settings.heading);
     m_choice.subheadingEdit->setText(settings.subheading);
     greyOutHeadings();
@@ -85,6 +89,7 @@ ExportSettings ExportDialog::settings() const
     settings.radio = m_choice.formatButtons->checkedId();
     settings.exportDescriptions = m_descriptionsBox->isChecked();
     settings.useHead = m_headingsBox->isChecked();
+    settings.total = m_totalBox->isChecked();
     settings.heading = m_choice.headingEdit->text();
     settings.subheading = m_choice.subheadingEdit->text();
     return settings;
@@ -116,8 +121,8 @@ void ExportDialog::exportChosenLog()
             Dialogs::current().saveFileName(this, QString(), kExportFilter, kExportExtension);
         if (!fileName.isEmpty()) {
             const DocumentLogs logs = m_logs();
-            const QByteArray text =
-                ExportText(logs.logs[static_cast<std::size_t>(options.radio)], logs.calcCount, options);
+            const QByteArray text = ExportText(logs.logs[static_cast<std::size_t>(options.radio)],
+                                               logs.calcCount, options, logs.userFps);
             if (WriteFileReporting(this, fileName, text))
                 emit exportCompleted(options);
         }

@@ -47,6 +47,7 @@ private:
     LogChoiceControls m_choice; // the six items (ids 0..5), the heading and the subheading
     QCheckBox *m_descriptionsBox = nullptr;
     QCheckBox *m_headingsBox = nullptr;
+    QCheckBox *m_totalBox = nullptr;
     QPushButton *m_exportButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };

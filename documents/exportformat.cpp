@@ -5,6 +5,7 @@
 
 #include "documents/document.h"
 #include "documents/systemtext.h"
+#include "engine/resulttotal.h"
 
 QStringList ExportFormatItems()
 {
@@ -34,7 +35,23 @@ QString ExportSubheading(int mode, std::int64_t userFps, double framesFps)
     }
 }
 
-QByteArray ExportText(const LogRowAt &rows, std::int64_t calcCount, const ExportSettings &options)
+LogRow TotalRow(const LogRowAt &rows, std::int64_t calcCount, int mode, std::int64_t userFps)
+{
+    ResultTotal sum(static_cast<TimecodeMode>(std::clamp(mode, 0, kModeCount - 1)), userFps);
+    for (std::int64_t r = 0; r < calcCount; ++r) {
+        const LogRow *row = RowAt(rows, r);
+        if (!sum.add(row ? std::string_view((*row)[4]) : std::string_view()))
+            break;
+    }
+    LogRow total;
+    total[0] = "Total";
+    total[3] = "=";
+    total[4] = sum.text().value_or("?");
+    return total;
+}
+
+QByteArray ExportText(const LogRowAt &rows, std::int64_t calcCount, const ExportSettings &options,
+                      std::int64_t userFps)
 {
     QByteArray out;
     if (options.useHead) {
@@ -48,5 +65,9 @@ QByteArray ExportText(const LogRowAt &rows, std::int64_t calcCount, const Export
     const std::int64_t count = std::max<std::int64_t>(calcCount, 0);
     for (std::int64_t r = 0; r < count; ++r)
         AppendRowLine(out, RowAt(rows, r), lastColumn, trimCells);
+    if (options.total && options.radio >= 0 && options.radio < kModeCount) {
+        const LogRow total = TotalRow(rows, count, options.radio, userFps);
+        AppendRowLine(out, &total, lastColumn, trimCells);
+    }
     return FileTextFromUtf8(out);
 }

@@ -118,6 +118,8 @@ inline constexpr BooleanKey kDescriptions{kPrint, QLatin1String("Descriptions"),
 inline constexpr TextKey kHeading{kPrint, QLatin1String("Heading"), QLatin1String("Timecode Data")};
 inline constexpr TextKey kSubheading{kPrint, QLatin1String("Subheading"),
                                      QLatin1String("30 fps Non-Drop Frame")};
+// A last line with the sum of the results; off, so that a sheet is as it always was unless asked.
+inline constexpr BooleanKey kTotal{kPrint, QLatin1String("Total"), false};
 } // namespace PrintKey
 
 // The export window's options.
@@ -129,6 +131,7 @@ inline constexpr BooleanKey kUseHead{kExport, QLatin1String("UseHead"), false};
 inline constexpr TextKey kHeading{kExport, QLatin1String("Heading"), QLatin1String("Timecode Data")};
 inline constexpr TextKey kSubheading{kExport, QLatin1String("Subheading"),
                                      QLatin1String("30 fps Non-Drop Frame")};
+inline constexpr BooleanKey kTotal{kExport, QLatin1String("Total"), false};
 } // namespace ExportKey
 
 // The documents opened or saved last, most recent first.

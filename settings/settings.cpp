@@ -193,6 +193,7 @@ template <typename Io, typename Options> void printValues(Io &io, Options &optio
     io.value(PrintKey::kDescriptions, options.descriptions);
     io.value(PrintKey::kHeading, options.heading);
     io.value(PrintKey::kSubheading, options.subheading);
+    io.value(PrintKey::kTotal, options.total);
 }
 
 template <typename Io, typename Options> void exportValues(Io &io, Options &options)
@@ -202,6 +203,7 @@ template <typename Io, typename Options> void exportValues(Io &io, Options &opti
     io.value(ExportKey::kUseHead, options.useHead);
     io.value(ExportKey::kHeading, options.heading);
     io.value(ExportKey::kSubheading, options.subheading);
+    io.value(ExportKey::kTotal, options.total);
 }
 
 QString readUserRate(const QString &stored, const QString &fallback)

@@ -31,6 +31,7 @@ struct PrintSettings {
     bool descriptions = PrintKey::kDescriptions.fallback;
     QString heading = PrintKey::kHeading.fallback;
     QString subheading = PrintKey::kSubheading.fallback;
+    bool total = PrintKey::kTotal.fallback;
     friend bool operator==(const PrintSettings &, const PrintSettings &) = default;
 };
 
@@ -40,6 +41,7 @@ struct ExportSettings {
     bool useHead = ExportKey::kUseHead.fallback;
     QString heading = ExportKey::kHeading.fallback;
     QString subheading = ExportKey::kSubheading.fallback;
+    bool total = ExportKey::kTotal.fallback;
     friend bool operator==(const ExportSettings &, const ExportSettings &) = default;
 };
 

@@ -61,6 +61,20 @@ TimecodeReading ReadPastedTimecode(const QString &text, bool dropFrame)
     return {std::nullopt, reason};
 }
 
+std::optional<QString> ExactTimecode(const QString &text, bool dropFrame)
+{
+    if (text.size() != 11)
+        return std::nullopt;
+    for (int i = 0; i < 11; ++i) {
+        const QChar c = text[i];
+        const bool separatorPlace = i == 2 || i == 5 || i == 8;
+        const bool fits = separatorPlace ? (c == u':' || c == u';') : (c >= u'0' && c <= u'9');
+        if (!fits)
+            return std::nullopt;
+    }
+    return WithSeparators(text, dropFrame);
+}
+
 QString PastedNumber(const QString &held)
 {
     return held.trimmed();

@@ -26,6 +26,11 @@ inline std::optional<QString> PastedTimecode(const QString &text, bool dropFrame
     return ReadPastedTimecode(text, dropFrame).timecode;
 }
 
+// A value as the program itself writes timecodes: exactly hh:mm:ss:ff (":" or ";"), given back with
+// the active tab's separator. What the memories hold and what the holding field passes on to them
+// (a copied Frames count such as 1802 is no timecode there, though a paste would read it as one).
+std::optional<QString> ExactTimecode(const QString &text, bool dropFrame);
+
 // A number pasted or dropped into the percentage or a frame field: the held text without the blanks
 // around it (a document cell holds no blank).
 QString PastedNumber(const QString &held);

@@ -183,22 +183,23 @@ void MemoriesFeature::functionKey(int n, const std::optional<QString> &dropped)
     if (m_memories.programKeyDown() || dropped) {
         // The value comes from the drop, the field worked in, or else the holding field as the last
         // copy, paste, store or recall left it. A memory keeps the colon form, and only a timecode.
+        // A drop from another program may be in any form a paste takes.
         if (dropped)
-            m_held.setText(WithSeparators(*dropped, false));
+            m_held.setText(PastedTimecode(*dropped, false).value_or(*dropped));
         else if (field)
             m_held.setText(WithSeparators(field->text(), false));
         else if (miniTimecode)
             m_held.setText(WithSeparators(m_miniCalc.timecodeText(), false));
         else if (from == Source::MiniCalc)
             m_held.clear();
-        if (const std::optional<QString> timecode = PastedTimecode(m_held.text(), false)) {
+        if (const std::optional<QString> timecode = ExactTimecode(m_held.text(), false)) {
             m_memories.store(n, *timecode);
             m_settings.storeFunctions(m_memories.all());
             showMemoryHints();
         } else {
             m_status.showStatusText(NothingToStoreText(n, m_held.text()));
         }
-    } else if (!PastedTimecode(m_memories.memory(n), false)) {
+    } else if (!ExactTimecode(m_memories.memory(n), false)) {
         // A memory the store gave back damaged is no value to calculate with.
         m_status.showStatusText(NoTimecodeInMemoryText(n));
     } else {

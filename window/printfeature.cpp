@@ -19,6 +19,7 @@ PrintFeature::PrintFeature(CalcSession &session, SettingsModel &settings, const 
     connect(&settings, &SettingsModel::changed, m_printCommands, [this, &settings] {
         const Settings &current = settings.values();
         m_printCommands->setSettings(current.print, current.printFont);
+        m_printCommands->setLabelSet(current.labelCombo);
     });
     // Print stores the dialog's options; the font chooser stores the print font, confirmed or not.
     connect(m_printCommands, &PrintCommands::printSettingsChanged, &settings, &SettingsModel::storePrint);

@@ -17,10 +17,13 @@ namespace {
 
 // The grey around the paper, in pixels.
 constexpr int kGap = 12;
-constexpr double kPaperWidthInches = kPageWidth / 25.4;
-constexpr double kPaperHeightInches = kPageHeight / 25.4;
 
 } // namespace
+
+QSizeF PageView::paperInches() const
+{
+    return m_report ? m_report->paper().size(QPageSize::Inch) : QSizeF(kPageWidth / 25.4, kPageHeight / 25.4);
+}
 
 PageView::PageView(QWidget *parent) : QAbstractScrollArea(parent)
 {
@@ -78,10 +81,11 @@ double PageView::scale() const
 double PageView::pixelsPerInch() const
 {
     const QSize area = viewport()->size();
-    const double byWidth = std::max(1.0, (area.width() - 2.0 * kGap) / kPaperWidthInches);
+    const QSizeF paper = paperInches();
+    const double byWidth = std::max(1.0, (area.width() - 2.0 * kGap) / paper.width());
     switch (m_zoom) {
     case Zoom::WholePage:
-        return std::min(byWidth, std::max(1.0, (area.height() - 2.0 * kGap) / kPaperHeightInches));
+        return std::min(byWidth, std::max(1.0, (area.height() - 2.0 * kGap) / paper.height()));
     case Zoom::Actual:
         return logicalDpiX();
     case Zoom::Scaled:
@@ -95,7 +99,7 @@ double PageView::pixelsPerInch() const
 QRectF PageView::pageRect() const
 {
     const double ppi = pixelsPerInch();
-    const QSizeF size(kPaperWidthInches * ppi, kPaperHeightInches * ppi);
+    const QSizeF size = paperInches() * ppi;
     const QSize area = viewport()->size();
     // Centred while it is smaller than the view, scrolled otherwise.
     const double left = size.width() + 2 * kGap <= area.width() ? (area.width() - size.width()) / 2
@@ -150,8 +154,9 @@ void PageView::updateScrollBars()
 {
     const double ppi = pixelsPerInch();
     const QSize area = viewport()->size();
-    const int width = static_cast<int>(kPaperWidthInches * ppi) + 2 * kGap;
-    const int height = static_cast<int>(kPaperHeightInches * ppi) + 2 * kGap;
+    const QSizeF paper = paperInches();
+    const int width = static_cast<int>(paper.width() * ppi) + 2 * kGap;
+    const int height = static_cast<int>(paper.height() * ppi) + 2 * kGap;
     horizontalScrollBar()->setRange(0, std::max(0, width - area.width()));
     horizontalScrollBar()->setPageStep(area.width());
     verticalScrollBar()->setRange(0, std::max(0, height - area.height()));

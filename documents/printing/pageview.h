@@ -45,6 +45,8 @@ protected:
 
 private:
     void updateScrollBars();
+    // The report's paper, Letter while there is none.
+    QSizeF paperInches() const;
 
     std::shared_ptr<const PrintReport> m_report;
     int m_page = 1;

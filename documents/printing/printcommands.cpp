@@ -2,6 +2,7 @@
 // the printer they share.
 #include "documents/printing/printcommands.h"
 
+#include <QLocale>
 #include <QPrinter>
 #include <QProgressDialog>
 
@@ -33,7 +34,9 @@ PrintCommands::PrintCommands(LogsProvider logs, QWidget *window)
       m_preview(std::make_unique<PreviewWindow>()),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    m_printer->setPageLayout(PrintReport::pageLayout());
+    // The paper is the printer's own, as its setup says; without a printer, the locale's.
+    m_printer->setPageLayout(PrintReport::pageLayout(
+        m_printer->printerName().isEmpty() ? DefaultPaper(QLocale()) : m_printer->pageLayout().pageSize()));
     m_printer->setDocName(QStringLiteral("Corvane"));
 
     connect(m_dialog, &PrintDialog::printFontChosen, this, &PrintCommands::printFontChosen);
@@ -169,6 +172,9 @@ void PrintCommands::showPreview()
 
 std::shared_ptr<PrintReport> PrintCommands::makeReport(const PrintSettings &options) const
 {
+    SheetOptions sheet;
+    sheet.paper = m_printer->pageLayout().pageSize();
+    sheet.captions = ColumnCaptions(m_labelSet);
     return std::make_shared<PrintReport>(m_logs(), options, m_dialog->printFont(),
-                                         m_clock ? m_clock() : QDateTime::currentDateTime());
+                                         m_clock ? m_clock() : QDateTime::currentDateTime(), sheet);
 }

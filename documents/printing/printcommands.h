@@ -32,6 +32,8 @@ public:
     void setSettings(const PrintSettings &settings, const FontSetting &printFont);
     PrintSettings settings() const;
     FontSetting printFont() const;
+    // The label set in force, whose captions head the printed columns.
+    void setLabelSet(int labelSet) { m_labelSet = labelSet; }
 
     // File > Print: the print dialog, modal to the window. It keeps its last choices.
     void showPrintDialog();
@@ -70,4 +72,5 @@ private:
     std::unique_ptr<PreviewWindow> m_preview;
     std::unique_ptr<QPrinter> m_printer;
     std::function<QDateTime()> m_clock;
+    int m_labelSet = 1;
 };

@@ -35,6 +35,7 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     m_dateStamp = check("DateChk", QStringLiteral("Include date stamp"));
     m_timeStamp = check("TimeChk", QStringLiteral("Include time stamp"));
     m_descriptions = check("DescChk", QStringLiteral("Include descriptions"));
+    m_total = check("TotalChk", QStringLiteral("Include total"));
 
     const auto button = [this](const char *name, const QString &text, const QString &accessibleName) {
         auto *pushButton = Named(new QPushButton(text, this), QLatin1String(name), accessibleName);
@@ -63,6 +64,7 @@ PrintDialog::PrintDialog(LogsProvider logs, QWidget *parent)
     options->addWidget(m_dateStamp);
     options->addWidget(m_timeStamp);
     options->addWidget(m_descriptions);
+    options->addWidget(m_total);
     options->addWidget(m_fontLabel);
     options->addStretch();
 
@@ -94,6 +96,7 @@ void PrintDialog::setSettings(const PrintSettings &settings)
     m_dateStamp->setChecked(settings.date);
     m_timeStamp->setChecked(settings.time);
     m_descriptions->setChecked(settings.descriptions);
+    m_total->setChecked(settings.total);
     m_choice.headingEdit->setText(settings.heading);
     m_choice.subheadingEdit->setText(settings.subheading);
     updateButtons();
@@ -107,6 +110,7 @@ PrintSettings PrintDialog::settings() const
     settings.date = m_dateStamp->isChecked();
     settings.time = m_timeStamp->isChecked();
     settings.descriptions = m_descriptions->isChecked();
+    settings.total = m_total->isChecked();
     settings.heading = m_choice.headingEdit->text();
     settings.subheading = m_choice.subheadingEdit->text();
     return settings;

@@ -65,6 +65,7 @@ private:
     QCheckBox *m_timeStamp = nullptr;
     QCheckBox *m_descriptions = nullptr;
     QLabel *m_fontLabel = nullptr;
+    QCheckBox *m_total = nullptr;
     QPushButton *m_fontButton = nullptr;
     QPushButton *m_setupButton = nullptr;
     QPushButton *m_previewButton = nullptr;

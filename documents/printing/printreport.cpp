@@ -6,10 +6,14 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
+#include "documents/exportformat.h"
 #include "documents/printing/printtext.h"
 #include "documents/systemtext.h"
 
@@ -21,10 +25,14 @@ namespace {
 constexpr double kHeadingLeft = 1.1;
 constexpr double kHeadingTop = 1.6;
 constexpr double kSubheadingTop = 10.1;
-constexpr double kPageLabelLeft = 162.5;
-constexpr double kPageNumberLeft = 173.6;
+// The stamps stand as far from the band's right edge as on Letter: 28 and 27.5 mm.
+constexpr double kPageLabelFromRight = 190.5 - 162.5;
 constexpr double kPageTop = 2.6;
-constexpr double kStampLeft = 163.0;
+constexpr double kStampFromRight = 190.5 - 163.0;
+// Between the heading and the stamps.
+constexpr double kHeadingGap = 2.0;
+// A heading too long for its room shrinks down to this size before it wraps.
+constexpr double kSmallestHeadingPoints = 8;
 constexpr double kDateTop = 10.1;
 constexpr double kTimeTop = 15.1;
 constexpr double kHeadingPoints = 16;
@@ -35,31 +43,15 @@ constexpr int kSmallestPoints = 1;
 constexpr int kLargestPoints = 200;
 constexpr int kDefaultPoints = 12;
 
-const QString kPageLabel = QStringLiteral("Page: ");
-
-double PrintableWidth()
-{
-    return Dots(kPageWidth - 2 * kMargin);
-}
-
-double PrintableHeight()
-{
-    return Dots(kPageHeight - 2 * kMargin);
-}
-
-// The lines' room across the page: the band less the text's inset on both sides.
-double LineWidth()
-{
-    return PrintableWidth() - 2 * Dots(kMemoLeft);
-}
+const QString kDescriptionCaption = QStringLiteral("Description");
 
 double LinesTop()
 {
     return Dots(kHeaderHeight + kMemoTop);
 }
 
-// Widths of printed lines. A 100,000-row log must lay out at once, so Latin text is measured as the
-// sum of cached character widths, which is exact for the line font: it prints without kerning.
+// Widths of printed texts. A 100,000-row log must lay out at once, so Latin text is measured as the
+// sum of cached character widths, which is exact for the line fonts: they print without kerning.
 class TextWidths {
 public:
     explicit TextWidths(const QFont &font) : m_metrics(font) { m_advance.fill(-1); }
@@ -69,7 +61,7 @@ public:
         double sum = 0;
         for (const QChar c : text) {
             const char16_t code = c.unicode();
-            // Combining marks and other scripts shape into other widths: those lines are shaped whole.
+            // Combining marks and other scripts shape into other widths: those texts are shaped whole.
             if (code >= m_advance.size())
                 return m_metrics.horizontalAdvance(text.toString());
             double &advance = m_advance[code];
@@ -92,6 +84,12 @@ QString StampText(const QDateTime &at, bool date)
                 : locale.toString(at.time(), QLocale::ShortFormat);
 }
 
+// Values are set in the figure face, the operator and "=" in the line face.
+bool IsValueColumn(std::size_t column)
+{
+    return column % 2 == 0;
+}
+
 } // namespace
 
 QFont PrintReport::printFont(const FontSetting &font, double points)
@@ -104,14 +102,45 @@ QFont PrintReport::printFont(const FontSetting &font, double points)
     return result;
 }
 
-QPageLayout PrintReport::pageLayout()
+QFont PrintReport::figureFont(const QFont &font)
 {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+    const auto digitsAlike = [](const QFont &face) {
+        const QFontMetricsF metrics(face);
+        const double zero = metrics.horizontalAdvance(QLatin1Char('0'));
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            if (std::abs(metrics.horizontalAdvance(QLatin1Char(digit)) - zero) > zero / 100)
+                return false;
+        }
+        return true;
+    };
+    if (digitsAlike(font))
+        return font;
+    QFont fixed = font;
+    fixed.setFamily(QStringLiteral("monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    return fixed;
+}
+
+QPageLayout PrintReport::pageLayout(const QPageSize &paper)
+{
+    return QPageLayout(paper.isValid() ? paper : QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                        QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
 }
 
+double PrintReport::printableWidth() const
+{
+    return Dots(m_paper.size(QPageSize::Millimeter).width() - 2 * kMargin);
+}
+
+double PrintReport::printableHeight() const
+{
+    return Dots(m_paper.size(QPageSize::Millimeter).height() - 2 * kMargin);
+}
+
 PrintReport::PrintReport(const DocumentLogs &logs, const PrintSettings &options, const FontSetting &font,
-                         const QDateTime &printedAt)
+                         const QDateTime &printedAt, const SheetOptions &sheet)
+    : m_paper(sheet.paper.isValid() ? sheet.paper : QPageSize(QPageSize::Letter))
 {
     m_header.heading = options.heading;
     m_header.subheading = options.subheading;
@@ -120,79 +149,179 @@ PrintReport::PrintReport(const DocumentLogs &logs, const PrintSettings &options,
         m_header.date = StampText(printedAt, true);
     if (options.time)
         m_header.time = StampText(printedAt, false);
+    m_captions = {sheet.captions[0], QString(),
+                  sheet.captions[1], QString(),
+                  sheet.captions[2], options.descriptions ? kDescriptionCaption : QString()};
 
-    const int points =
-        font.size > 0 ? std::clamp(font.size, kSmallestPoints, kLargestPoints) : kDefaultPoints;
-    m_lineFont = printFont(font, points);
-    // Columns of timecodes line up better without kerning, and the widths measured are then the
-    // widths printed.
-    m_lineFont.setKerning(false);
     m_headingFont = printFont(font, kHeadingPoints);
     m_subheadingFont = printFont(font, kSubheadingPoints);
     m_stampFont = printFont(font, kStampPoints);
     m_colour = ColourFromValue(font.color);
 
-    const QFontMetricsF metrics(m_lineFont);
-    m_lineSpacing = std::max(1.0, metrics.lineSpacing());
-    m_lineAscent = metrics.ascent();
-    m_linesPerPage = std::max(1, static_cast<int>((PrintableHeight() - LinesTop()) / m_lineSpacing));
-
     const bool knownLog = options.radio >= 0 && options.radio < kModeCount;
     const std::int64_t count = knownLog ? std::max<std::int64_t>(logs.calcCount, 0) : 0;
     const LogRowAt &rows = knownLog ? logs.logs[static_cast<std::size_t>(options.radio)] : LogRowAt();
-
-    TextWidths widths(m_lineFont);
-    const double width = LineWidth();
-    const MeasureText measure = [&widths](QStringView text) { return widths.width(text); };
-    std::vector<int> linesOfRow(static_cast<std::size_t>(count), 1);
-    m_lines.reserve(static_cast<qsizetype>(count));
+    m_rows.reserve(static_cast<std::size_t>(count));
     for (std::int64_t r = 0; r < count; ++r) {
-        PrintLineText line = PrintLine(RowAt(rows, r), options.descriptions);
-        if (widths.width(line.text) > width) {
-            // Continuations sit under the description; a line without one, or whose description
-            // starts too far right to leave room, continues from the margin.
-            double indent = line.descriptionStart > 0
-                                ? widths.width(QStringView(line.text).left(line.descriptionStart))
-                                : 0;
-            if (indent > width * 2 / 3)
-                indent = 0;
-            std::vector<LineSegment> pieces = WrapLine(line.text, width, indent, measure);
-            if (pieces.size() > 1) {
-                linesOfRow[static_cast<std::size_t>(r)] = static_cast<int>(pieces.size());
-                m_wrapped.emplace(r, WrappedRow{std::move(pieces), indent});
+        const LogRow *cells = RowAt(rows, r);
+        PrintRow row;
+        if (cells) {
+            for (std::size_t column = 0; column < row.cells.size(); ++column)
+                row.cells[column] = QString::fromStdString((*cells)[column]);
+            if (options.descriptions)
+                row.description = QString::fromStdString((*cells)[kLogColumns - 1]);
+        }
+        m_rows.push_back(std::move(row));
+    }
+    if (options.total && knownLog) {
+        const LogRow total = TotalRow(rows, count, options.radio, logs.userFps);
+        PrintRow row;
+        for (std::size_t column = 0; column < row.cells.size(); ++column)
+            row.cells[column] = QString::fromStdString(total[column]);
+        if (total[4] == "?")
+            row.description = QStringLiteral("(not every result could be added)");
+        m_rows.push_back(std::move(row));
+        m_totalRow = true;
+    }
+
+    // The values must fit across the line; a print font too large for that is made smaller until
+    // they do, rather than breaking a timecode over two lines.
+    const double lineWidth = printableWidth() - 2 * Dots(kMemoLeft);
+    double points = font.size > 0 ? std::clamp(font.size, kSmallestPoints, kLargestPoints) : kDefaultPoints;
+    for (;;) {
+        m_lineFont = printFont(font, points);
+        // Without kerning the widths measured are the widths printed.
+        m_lineFont.setKerning(false);
+        m_figureFont = figureFont(m_lineFont);
+        m_figureFont.setKerning(false);
+        m_captionFont = m_lineFont;
+        m_captionFont.setBold(true);
+
+        TextWidths lineWidths(m_lineFont);
+        TextWidths figureWidths(m_figureFont);
+        TextWidths captionWidths(m_captionFont);
+        std::array<double, kValueColumns> widest{};
+        for (std::size_t column = 0; column < widest.size(); ++column)
+            widest[column] = captionWidths.width(m_captions[column]);
+        for (const PrintRow &row : m_rows) {
+            for (std::size_t column = 0; column < widest.size(); ++column) {
+                TextWidths &widths = IsValueColumn(column) ? figureWidths : lineWidths;
+                widest[column] = std::max(widest[column], widths.width(row.cells[column]));
             }
         }
-        m_lines.push_back(std::move(line.text));
+        m_columns = LayOutColumns(widest, lineWidths.width(u"  "), lineWidths.width(u"    "), lineWidth);
+        if (m_columns.fits || points <= kSmallestPoints)
+            break;
+        const double used = m_columns.left.back() + m_columns.width.back();
+        points = std::max<double>(kSmallestPoints,
+                                  std::min(points - 0.5, std::floor(points * lineWidth / used * 2) / 2));
+    }
+
+    const QFontMetricsF metrics(m_lineFont);
+    const QFontMetricsF figureMetrics(m_figureFont);
+    m_lineSpacing = std::max({1.0, metrics.lineSpacing(), figureMetrics.lineSpacing()});
+    m_lineAscent = std::max(metrics.ascent(), figureMetrics.ascent());
+    // The caption line takes the first line of every page.
+    m_linesPerPage = std::max(1, static_cast<int>((printableHeight() - LinesTop()) / m_lineSpacing) - 1);
+
+    // A description column narrower than a quarter of the line would hold a word or two a line: the
+    // descriptions then go below their values, across the line.
+    m_descriptionsBelow = m_columns.descriptionWidth < lineWidth / 4;
+    const double descriptionWidth = m_descriptionsBelow ? lineWidth : m_columns.descriptionWidth;
+    TextWidths widths(m_lineFont);
+    const MeasureText measure = [&widths](QStringView text) { return widths.width(text); };
+    std::vector<int> linesOfRow(m_rows.size(), 1);
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        const QString &description = m_rows[r].description;
+        if (description.isEmpty())
+            continue;
+        if (!m_descriptionsBelow && widths.width(description) <= descriptionWidth)
+            continue;
+        std::vector<LineSegment> pieces = WrapLine(description, descriptionWidth, 0, measure);
+        linesOfRow[r] = static_cast<int>(pieces.size()) + (m_descriptionsBelow ? 1 : 0);
+        m_wrapped.emplace(static_cast<std::int64_t>(r), std::move(pieces));
     }
     m_pages = Paginate(linesOfRow, m_linesPerPage);
+    fitHeadings(font);
 }
 
-std::vector<LineSegment> PrintReport::segments(std::int64_t row) const
+void PrintReport::fitHeadings(const FontSetting &font)
+{
+    // The heading and subheading keep left of the stamps: of the widest page number, the date and
+    // the time, wherever each is shown.
+    const double right = printableWidth();
+    const QFontMetricsF stamp(m_stampFont);
+    double stampsLeft = right;
+    const auto reserve = [&](double fromRight, const QString &text) {
+        stampsLeft =
+            std::min(stampsLeft, StampLeft(right - Dots(fromRight), stamp.horizontalAdvance(text), right));
+    };
+    if (m_header.pageNumbers)
+        reserve(kPageLabelFromRight, PageOfPages(pageCount(), pageCount()));
+    if (!m_header.date.isEmpty())
+        reserve(kStampFromRight, m_header.date);
+    if (!m_header.time.isEmpty())
+        reserve(kStampFromRight, m_header.time);
+    const double room = stampsLeft - Dots(kHeadingLeft) - (stampsLeft < right ? Dots(kHeadingGap) : 0);
+
+    std::map<double, QFont> fonts;
+    const auto fontAt = [&](double points) -> const QFont & {
+        auto found = fonts.find(points);
+        if (found == fonts.end())
+            found = fonts.emplace(points, printFont(font, points)).first;
+        return found->second;
+    };
+    const MeasureAtSize measure = [&](double points, QStringView text) {
+        return QFontMetricsF(fontAt(points)).horizontalAdvance(text.toString());
+    };
+    const double lineHeight = QFontMetricsF(fontAt(10)).lineSpacing() / 10;
+    m_headingFit = FitText(m_header.heading, room, Dots(kSubheadingTop - kHeadingTop), kHeadingPoints,
+                           kSmallestHeadingPoints, lineHeight, measure);
+    m_subheadingFit = FitText(m_header.subheading, room, Dots(kHeaderHeight - kSubheadingTop),
+                              kSubheadingPoints, kSmallestHeadingPoints, lineHeight, measure);
+    m_headingFont = fontAt(m_headingFit.points);
+    m_subheadingFont = fontAt(m_subheadingFit.points);
+}
+
+QString PrintReport::title() const
+{
+    QStringList parts;
+    for (const QString &text : {m_header.heading, m_header.subheading}) {
+        if (!text.trimmed().isEmpty())
+            parts << text.trimmed();
+    }
+    return parts.join(QStringLiteral(" - "));
+}
+
+std::vector<LineSegment> PrintReport::descriptionPieces(std::int64_t row) const
 {
     if (const auto found = m_wrapped.find(row); found != m_wrapped.end())
-        return found->second.pieces;
-    return {{0, m_lines.at(row).size(), false}};
+        return found->second;
+    const QString &description = m_rows.at(static_cast<std::size_t>(row)).description;
+    if (description.isEmpty())
+        return {};
+    return {{0, description.size(), false}};
 }
 
-void PrintReport::forEachLine(
-    int page, const std::function<void(std::int64_t, const QString &, const LineSegment &)> &visit) const
+int PrintReport::linesOfRow(std::int64_t row) const
+{
+    const auto found = m_wrapped.find(row);
+    if (found == m_wrapped.end())
+        return 1;
+    return static_cast<int>(found->second.size()) + (m_descriptionsBelow ? 1 : 0);
+}
+
+void PrintReport::forEachLine(int page, const std::function<void(std::int64_t row, int line)> &visit) const
 {
     const PageStart start = m_pages[static_cast<std::size_t>(page)];
-    const PageStart end = page + 1 < pageCount() ? m_pages[static_cast<std::size_t>(page) + 1]
-                                                 : PageStart{static_cast<std::int64_t>(m_lines.size()), 0};
+    const PageStart end =
+        page + 1 < pageCount() ? m_pages[static_cast<std::size_t>(page) + 1] : PageStart{rowCount(), 0};
     for (std::int64_t row = start.row;
-         row < m_lines.size() && (row < end.row || (row == end.row && end.line > 0)); ++row) {
-        const QString &line = m_lines.at(row);
-        const auto wrapped = m_wrapped.find(row);
-        if (wrapped == m_wrapped.end()) {
-            visit(row, line, LineSegment{0, line.size(), false});
-            continue;
-        }
-        const std::vector<LineSegment> &pieces = wrapped->second.pieces;
+         row < rowCount() && (row < end.row || (row == end.row && end.line > 0)); ++row) {
         const int first = row == start.row ? start.line : 0;
-        const int last = row == end.row ? end.line : static_cast<int>(pieces.size());
-        for (int i = first; i < last && i < static_cast<int>(pieces.size()); ++i)
-            visit(row, line, pieces[static_cast<std::size_t>(i)]);
+        const int last = row == end.row ? end.line : linesOfRow(row);
+        for (int line = first; line < last; ++line)
+            visit(row, line);
     }
 }
 
@@ -202,13 +331,30 @@ QStringList PrintReport::pageText(int page) const
         return {};
     QStringList text{m_header.heading, m_header.subheading};
     if (m_header.pageNumbers)
-        text << kPageLabel + QString::number(page + 1);
+        text << PageOfPages(page + 1, pageCount());
     for (const QString &stamp : {m_header.date, m_header.time}) {
         if (!stamp.isEmpty())
             text << stamp;
     }
-    forEachLine(page, [&text](std::int64_t, const QString &line, const LineSegment &piece) {
-        text << line.mid(piece.start, piece.length);
+    QStringList captions;
+    for (const QString &caption : m_captions) {
+        if (!caption.isEmpty())
+            captions << caption;
+    }
+    text << captions.join(QStringLiteral("  "));
+    forEachLine(page, [this, &text](std::int64_t row, int line) {
+        const PrintRow &cells = m_rows[static_cast<std::size_t>(row)];
+        const std::vector<LineSegment> pieces = descriptionPieces(row);
+        QString shown;
+        if (line == 0)
+            shown = QStringList(cells.cells.begin(), cells.cells.end()).join(QStringLiteral("  "));
+        const int piece = m_descriptionsBelow ? line - 1 : line;
+        if (piece >= 0 && piece < static_cast<int>(pieces.size())) {
+            const LineSegment &segment = pieces[static_cast<std::size_t>(piece)];
+            shown += (shown.isEmpty() ? QString() : QStringLiteral("    ")) +
+                     cells.description.mid(segment.start, segment.length);
+        }
+        text << shown;
     });
     return text;
 }
@@ -228,29 +374,83 @@ void PrintReport::drawPage(QPainter &painter, int page) const
         painter.drawText(QPointF(left, top + metrics.ascent()), text);
         return left + metrics.horizontalAdvance(text);
     };
-    drawText(m_headingFont, Dots(kHeadingLeft), Dots(kHeadingTop), m_header.heading);
-    drawText(m_subheadingFont, Dots(kHeadingLeft), Dots(kSubheadingTop), m_header.subheading);
-    if (m_header.pageNumbers) {
-        const double labelEnd = drawText(m_stampFont, Dots(kPageLabelLeft), Dots(kPageTop), kPageLabel);
-        // A wide font must not run the label into the number.
-        drawText(m_stampFont, std::max(Dots(kPageNumberLeft), labelEnd), Dots(kPageTop),
-                 QString::number(page + 1));
-    }
+    // The heading and subheading as fitted into their room, a line under the other where they wrap.
+    const auto drawFitted = [&](const QFont &font, double top, const FittedText &fitted) {
+        const double spacing = QFontMetricsF(font).lineSpacing();
+        for (const QString &line : fitted.lines) {
+            drawText(font, Dots(kHeadingLeft), top, line);
+            top += spacing;
+        }
+    };
+    drawFitted(m_headingFont, Dots(kHeadingTop), m_headingFit);
+    drawFitted(m_subheadingFont, Dots(kSubheadingTop), m_subheadingFit);
+    // The stamps keep their distance from the right edge, and move left where they would pass it.
+    const double right = printableWidth();
+    const QFontMetricsF stamp(m_stampFont);
+    const auto drawStamp = [&](double fromRight, double top, const QString &text) {
+        drawText(m_stampFont, StampLeft(right - Dots(fromRight), stamp.horizontalAdvance(text), right), top,
+                 text);
+    };
+    if (m_header.pageNumbers)
+        drawStamp(kPageLabelFromRight, Dots(kPageTop), PageOfPages(page + 1, pageCount()));
     if (!m_header.date.isEmpty())
-        drawText(m_stampFont, Dots(kStampLeft), Dots(kDateTop), m_header.date);
+        drawStamp(kStampFromRight, Dots(kDateTop), m_header.date);
     if (!m_header.time.isEmpty())
-        drawText(m_stampFont, Dots(kStampLeft), Dots(kTimeTop), m_header.time);
+        drawStamp(kStampFromRight, Dots(kTimeTop), m_header.time);
 
-    painter.setFont(m_lineFont);
     const double left = Dots(kMemoLeft);
     double baseline = LinesTop() + m_lineAscent;
-    forEachLine(page, [&](std::int64_t row, const QString &line, const LineSegment &piece) {
-        if (!piece.continuation) {
-            painter.drawText(QPointF(left, baseline),
-                             piece.length == line.size() ? line : line.left(piece.length));
-        } else {
-            const double indent = m_wrapped.at(row).indent;
-            painter.drawText(QPointF(left + indent, baseline), line.mid(piece.start, piece.length));
+    const QFontMetricsF lineMetrics(m_lineFont);
+    const QFontMetricsF figureMetrics(m_figureFont);
+
+    // The caption line: value captions centred over their columns, the description's at its start.
+    painter.setFont(m_captionFont);
+    const QFontMetricsF captionMetrics(m_captionFont);
+    for (std::size_t column = 0; column < kValueColumns; ++column) {
+        const QString &caption = m_captions[column];
+        if (caption.isEmpty())
+            continue;
+        const double spare = m_columns.width[column] - captionMetrics.horizontalAdvance(caption);
+        painter.drawText(QPointF(left + m_columns.left[column] + spare / 2, baseline), caption);
+    }
+    if (!m_captions.back().isEmpty())
+        painter.drawText(QPointF(left + (m_descriptionsBelow ? 0 : m_columns.descriptionLeft), baseline),
+                         m_captions.back());
+    baseline += m_lineSpacing;
+
+    forEachLine(page, [&](std::int64_t row, int line) {
+        const PrintRow &cells = m_rows[static_cast<std::size_t>(row)];
+        if (line == 0 && m_totalRow && row + 1 == rowCount()) {
+            // The rule over the total, across the values, in the gap above its line.
+            const double y = baseline - m_lineAscent - (m_lineSpacing - m_lineAscent) / 4;
+            painter.save();
+            painter.setPen(QPen(m_colour, Dots(0.25)));
+            painter.drawLine(QPointF(left, y),
+                             QPointF(left + m_columns.left.back() + m_columns.width.back(), y));
+            painter.restore();
+        }
+        if (line == 0) {
+            for (std::size_t column = 0; column < kValueColumns; ++column) {
+                const QString &cell = cells.cells[column];
+                if (cell.isEmpty())
+                    continue;
+                const bool value = IsValueColumn(column);
+                painter.setFont(value ? m_figureFont : m_lineFont);
+                const double width = (value ? figureMetrics : lineMetrics).horizontalAdvance(cell);
+                painter.drawText(
+                    QPointF(left + CellLeft(m_columns, static_cast<int>(column), width), baseline), cell);
+            }
+        }
+        const int piece = m_descriptionsBelow ? line - 1 : line;
+        if (piece >= 0 && !cells.description.isEmpty()) {
+            const std::vector<LineSegment> pieces = descriptionPieces(row);
+            if (piece < static_cast<int>(pieces.size())) {
+                const LineSegment &segment = pieces[static_cast<std::size_t>(piece)];
+                painter.setFont(m_lineFont);
+                painter.drawText(
+                    QPointF(left + (m_descriptionsBelow ? 0 : m_columns.descriptionLeft), baseline),
+                    cells.description.mid(segment.start, segment.length));
+            }
         }
         baseline += m_lineSpacing;
     });
@@ -260,11 +460,20 @@ void PrintReport::drawPage(QPainter &painter, int page) const
 PrintOutcome PrintPages(QPagedPaintDevice &device, const PrintReport &report,
                         const std::function<bool(int done, int total)> &progress, int first, int last)
 {
-    if (!device.setPageLayout(PrintReport::pageLayout())) {
+    if (!device.setPageLayout(PrintReport::pageLayout(report.paper()))) {
         // A printer that cannot print so close to the edge keeps its own margins.
-        device.setPageSize(QPageSize(QPageSize::Letter));
+        device.setPageSize(report.paper());
         device.setPageOrientation(QPageLayout::Portrait);
         device.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+    }
+    const QString creator = QStringLiteral("Corvane " CORVANE_VERSION);
+    if (auto *pdf = dynamic_cast<QPdfWriter *>(&device)) {
+        pdf->setTitle(report.title());
+        pdf->setCreator(creator);
+    } else if (auto *printer = dynamic_cast<QPrinter *>(&device);
+               printer && printer->outputFormat() == QPrinter::PdfFormat && !report.title().isEmpty()) {
+        printer->setDocName(report.title());
+        printer->setCreator(creator);
     }
     QPainter painter;
     if (!painter.begin(&device))

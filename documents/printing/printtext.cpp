@@ -37,6 +37,18 @@ PrintLineText PrintLine(const LogRow *row, bool descriptions)
     return text;
 }
 
+std::array<QString, 3> ColumnCaptions(int labelSet)
+{
+    switch (labelSet) {
+    case 0:
+        return {QStringLiteral("In"), QStringLiteral("Out"), QStringLiteral("Duration")};
+    case 2:
+        return {QStringLiteral("TC1"), QStringLiteral("TC2"), QStringLiteral("Total")};
+    default:
+        return {QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Duration")};
+    }
+}
+
 QStringList PrintFormatItems()
 {
     return ExportFormatItems();

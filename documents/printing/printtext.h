@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 #include "documents/document.h"
@@ -19,6 +20,11 @@ struct PrintLineText {
 // that is not empty, four spaces, a hyphen, four spaces and the description. Cell 5 is never printed.
 // A missing row (nullptr) prints as empty cells.
 PrintLineText PrintLine(const LogRow *row, bool descriptions);
+
+// The captions of the first value, the second value and the result under label set `labelSet` (0
+// "In - Out - Duration", 1 "Out - In - Duration", 2 "TC1 - TC2 - Total"; another number counts as 1,
+// the default).
+std::array<QString, 3> ColumnCaptions(int labelSet);
 
 // The six "Print Format..." items, by mode, the same as the export's.
 QStringList PrintFormatItems();

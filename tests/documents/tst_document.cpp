@@ -66,6 +66,8 @@ private slots:
     void cellValidatorRefusesTyping();
     void exportText_data();
     void exportText();
+    void exportTotal_data();
+    void exportTotal();
 };
 
 void TestDocument::readSound_data()
@@ -646,7 +648,7 @@ void TestDocument::exportText()
 
     const LogRows rows = Rows({"00:00:10:00|+|00:00:05:00|=|00:00:15:00||Scene 4 ",
                                "00:01:00:00|-|00:00:00:10|=|00:00:59:20|aux|"});
-    const ExportSettings options{radio, descriptions, headings, heading, subheading};
+    const ExportSettings options{radio, descriptions, headings, heading, subheading, false};
     QCOMPARE(ExportText(RowsOf(rows), count, options), expected);
 }
 
@@ -729,6 +731,54 @@ void TestDocument::calculatedRowsReadBack()
                                          QString::fromStdString(back[0][c]))));
         }
     }
+}
+
+void TestDocument::exportTotal_data()
+{
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<bool>("descriptions");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("PAL") << 2 << false
+                         << QStringList{"00:00:10:00|+|00:00:05:00|=|00:00:15:00||Scene 4",
+                                        "00:01:00:00|-|00:00:00:10|=|00:00:59:15||"}
+                         << CrLf({"00:00:10:00 + 00:00:05:00 = 00:00:15:00 ",
+                                  "00:01:00:00 - 00:00:00:10 = 00:00:59:15 ", "Total   = 00:01:14:15 "});
+    QTest::newRow("drop frame by its labels, with descriptions")
+        << 1 << true
+        << QStringList{"00;00;59;00|+|00;00;00;29|=|00;00;59;29||",
+                       "00;00;00;00|+|00;00;00;01|=|00;00;00;01||"}
+        << CrLf({"00;00;59;00 + 00;00;00;29 = 00;00;59;29   ", "00;00;00;00 + 00;00;00;01 = 00;00;00;01   ",
+                 "Total   = 00;01;00;02   "});
+    QTest::newRow("user rate") << 4 << false << QStringList{"00:00:00:20|+|00:00:00:03|=|00:00:00:23||"}
+                               << CrLf(
+                                      {"00:00:00:20 + 00:00:00:03 = 00:00:00:23 ", "Total   = 00:00:00:23 "});
+    QTest::newRow("Frames, trimmed") << 5 << true << QStringList{"250|+|75|=|325||Reel 1", "12|x|3|=|36||"}
+                                     << CrLf({"250 + 75 = 325  Reel 1 ", "12 x 3 = 36   ",
+                                              "Total   = 361   "});
+    QTest::newRow("a result that is not a timecode")
+        << 0 << false << QStringList{"00:00:10:00|+|00:00:05:00|=|Scene 4||"}
+        << CrLf({"00:00:10:00 + 00:00:05:00 = Scene 4 ", "Total   = ? "});
+    QTest::newRow("no calculations") << 0 << false << QStringList{} << CrLf({"Total   = 00:00:00:00 "});
+}
+
+// "Export Total" adds a last line with the sum of the results, in the log's own arithmetic.
+void TestDocument::exportTotal()
+{
+    QFETCH(int, radio);
+    QFETCH(bool, descriptions);
+    QFETCH(QStringList, rows);
+    QFETCH(QByteArray, expected);
+    const LogRows logRows = Rows(rows);
+    const ExportSettings options{radio, descriptions, false, QString(), QString(), true};
+    QCOMPARE(ExportText(RowsOf(logRows), static_cast<std::int64_t>(logRows.size()), options, 24), expected);
+    // Without the option, the same file lacks only the last line.
+    ExportSettings without = options;
+    without.total = false;
+    const QByteArray plain =
+        ExportText(RowsOf(logRows), static_cast<std::int64_t>(logRows.size()), without, 24);
+    QCOMPARE(plain, expected.left(expected.lastIndexOf("Total")));
 }
 
 QTEST_MAIN(TestDocument)

@@ -158,10 +158,10 @@ void TestExportDialog::exportWritesFileAndHandsBackSettings_data()
     QTest::addColumn<ExportSettings>("options");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("PAL with headings and descriptions")
-        << ExportSettings{2, true, true, "Reel 1", "25 fps PAL"}
+        << ExportSettings{2, true, true, "Reel 1", "25 fps PAL", false}
         << CrLf({"Reel 1", "25 fps PAL", "m2 + 2 = 3  Scene 4  "});
     QTest::newRow("Frames without headings or descriptions")
-        << ExportSettings{5, false, false, "Reel 1", ""} << CrLf({"m5 + 2 = 3 "});
+        << ExportSettings{5, false, false, "Reel 1", "", false} << CrLf({"m5 + 2 = 3 "});
 }
 
 void TestExportDialog::exportWritesFileAndHandsBackSettings()

@@ -375,7 +375,7 @@ def first_calculation(s):
     s.start()
     frame = s.main_frame()
     s.calculate(frame, "1000", "+", "500", "00:00:15:00", 1)
-    s.wait_status(frame, "Percentage", "50.00%")
+    s.wait_status(frame, "Percentage of the last calculation", "50.00%")
     log = s.logs(frame)[0]
     row = s.table_cells(log)[0]
     if row[:5] != ["00:00:10:00", "+", "00:00:05:00", "=", "00:00:15:00"]:

@@ -8,9 +8,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -157,4 +160,92 @@ inline std::optional<int> PdfInfoPages(const QString &fileName)
             return line.mid(6).trimmed().toInt();
     }
     return -1;
+}
+
+// A field of the PDF's information as pdfinfo gives it ("Title", "Creator"); empty when missing or
+// when poppler-utils is not installed.
+inline QString PdfInfoField(const QString &fileName, const QString &field)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (tool.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(tool, {fileName});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(field + QLatin1Char(':')))
+            return line.mid(field.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+// A word of a PDF as `pdftotext -bbox` places it, in points from the page's top left corner.
+struct PdfWord {
+    int page = 0; // 1-based
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    QString text;
+};
+
+// The words of every page of a PDF, in reading order; nothing when poppler-utils is not installed.
+// `pageSizes`, when given, gets each page's width and height in points.
+inline std::optional<QList<PdfWord>> PdfWords(const QString &fileName, QList<QSizeF> *pageSizes = nullptr)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(tool, {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QList<PdfWord>();
+    QList<PdfWord> words;
+    int page = 0;
+    const QRegularExpression pageTag(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpression wordTag(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">(.*)</word>"));
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch match = pageTag.match(line); match.hasMatch()) {
+            ++page;
+            if (pageSizes)
+                *pageSizes << QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+        } else if (const QRegularExpressionMatch word = wordTag.match(line); word.hasMatch()) {
+            QString text = word.captured(5);
+            text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+                .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                .replace(QLatin1String("&amp;"), QLatin1String("&"));
+            words << PdfWord{page,
+                             word.captured(1).toDouble(),
+                             word.captured(2).toDouble(),
+                             word.captured(3).toDouble(),
+                             word.captured(4).toDouble(),
+                             text};
+        }
+    }
+    return words;
+}
+
+// The words of a PDF gathered into printed lines, top to bottom, each left to right: the words of a
+// page whose middles lie within 3 points of each other (faces of one size differ a little in height).
+inline QList<QList<PdfWord>> PdfLines(QList<PdfWord> words)
+{
+    const auto middle = [](const PdfWord &word) { return (word.top + word.bottom) / 2; };
+    std::stable_sort(words.begin(), words.end(), [&](const PdfWord &a, const PdfWord &b) {
+        return a.page != b.page ? a.page < b.page : middle(a) < middle(b);
+    });
+    QList<QList<PdfWord>> lines;
+    for (const PdfWord &word : words) {
+        if (!lines.isEmpty() && lines.last().first().page == word.page &&
+            middle(word) - middle(lines.last().first()) < 3)
+            lines.last() << word;
+        else
+            lines << QList<PdfWord>{word};
+    }
+    for (QList<PdfWord> &line : lines)
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord &a, const PdfWord &b) { return a.left < b.left; });
+    return lines;
 }

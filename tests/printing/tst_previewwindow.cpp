@@ -245,7 +245,7 @@ void TestPreviewWindow::pagingTheWindow()
     const QStringList heard = Page(window)->accessibleDescription().split(u'\n');
     QCOMPARE(heard.value(0), window.windowTitle());
     QCOMPARE(heard.mid(1), Page(window)->report()->pageText(2));
-    QVERIFY(heard.contains(QStringLiteral("Page: 3")));
+    QVERIFY(heard.contains(QStringLiteral("Page 3 of 3")));
 }
 
 void TestPreviewWindow::onePage()

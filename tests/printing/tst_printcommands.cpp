@@ -148,6 +148,8 @@ private slots:
     void printChoiceCancelled();
     void pageRangeOfThePrintDialog();
     void printerSetupChoosesTheNextPrintsPrinter();
+    void paperFollowsThePrinterSetup_data();
+    void paperFollowsThePrinterSetup();
     void printerFailureIsReported();
     void printToAFileRefusesWhatASaveRefuses_data();
     void printToAFileRefusesWhatASaveRefuses();
@@ -239,6 +241,8 @@ void TestPrintCommands::controls()
     QCOMPARE(Named<QCheckBox>(dialog, "DateChk")->text(), QStringLiteral("Include date stamp"));
     QCOMPARE(Named<QCheckBox>(dialog, "TimeChk")->text(), QStringLiteral("Include time stamp"));
     QCOMPARE(Named<QCheckBox>(dialog, "DescChk")->text(), QStringLiteral("Include descriptions"));
+    QCOMPARE(Named<QCheckBox>(dialog, "TotalChk")->text(), QStringLiteral("Include total"));
+    QCOMPARE(Named<QCheckBox>(dialog, "TotalChk")->accessibleName(), QStringLiteral("Include total"));
     QCOMPARE(Named<QPushButton>(dialog, "FontBtn")->text(), QStringLiteral("Font"));
     QCOMPARE(Named<QPushButton>(dialog, "SetupBtn")->text(), QStringLiteral("&Setup.."));
     QCOMPARE(Named<QPushButton>(dialog, "PreviewBtn")->text(), QStringLiteral("P&review"));
@@ -260,7 +264,7 @@ void TestPrintCommands::controls()
 void TestPrintCommands::settingsShownAndTaken()
 {
     const PrintSettings stored{
-        4, false, true, false, false, QStringLiteral("Reel 2"), QStringLiteral("Mine")};
+        4, false, true, false, false, QStringLiteral("Reel 2"), QStringLiteral("Mine"), true};
     const FontSetting font{QStringLiteral("Courier"), 0x800000, 9, 5};
     m_commands->setSettings(stored, font);
     QCOMPARE(m_commands->settings(), stored);
@@ -270,12 +274,15 @@ void TestPrintCommands::settingsShownAndTaken()
     QVERIFY(!Named<QCheckBox>(dialog, "PageChk")->isChecked());
     QVERIFY(Named<QCheckBox>(dialog, "DateChk")->isChecked());
     QCOMPARE(Named<QLineEdit>(dialog, "SubheadingEdit")->text(), QStringLiteral("Mine"));
+    QVERIFY(Named<QCheckBox>(dialog, "TotalChk")->isChecked());
+    Named<QCheckBox>(dialog, "TotalChk")->setChecked(false);
+    QVERIFY(!m_commands->settings().total);
 }
 
 // A stored format index outside the list leaves no format chosen; Print and Preview wait for one.
 void TestPrintCommands::formatOutsideTheList()
 {
-    m_commands->setSettings({9, true, true, true, true, QStringLiteral("H"), QStringLiteral("S")},
+    m_commands->setSettings({9, true, true, true, true, QStringLiteral("H"), QStringLiteral("S"), false},
                             Settings().printFont);
     PrintDialog &dialog = m_commands->printDialog();
     QCOMPARE(dialog.settings().radio, -1);
@@ -437,7 +444,7 @@ void TestPrintCommands::printWithoutPrinterAsksWhereTo()
     ScriptedDialogs dialogs;
     dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(pdf));
     m_commands->setSettings(
-        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("25 fps PAL")},
+        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("25 fps PAL"), false},
         Settings().printFont);
     runDialog([&] {
         Named<QLineEdit>(m_commands->printDialog(), "HeadingEdit")->setText(QStringLiteral("Harbour"));
@@ -449,11 +456,11 @@ void TestPrintCommands::printWithoutPrinterAsksWhereTo()
     QCOMPARE(m_settingsChanged->count(), 1);
     const PrintSettings written = m_settingsChanged->at(0).at(0).value<PrintSettings>();
     QCOMPARE(written, (PrintSettings{2, true, true, true, true, QStringLiteral("Harbour"),
-                                     QStringLiteral("25 fps PAL")}));
+                                     QStringLiteral("25 fps PAL"), false}));
     QCOMPARE(PdfPageCount(pdf), 1);
     if (const std::optional<QString> text = PdfText(pdf)) {
         QVERIFY(text->contains(QStringLiteral("Harbour")));
-        QVERIFY(text->contains(QStringLiteral("m2 + 00:00:05:00 = 00:00:15:00 - Scene 4")));
+        QVERIFY(text->contains(QStringLiteral("m2 + 00:00:05:00 = 00:00:15:00 Scene 4")));
     }
 }
 
@@ -488,9 +495,9 @@ void TestPrintCommands::pageRangeOfThePrintDialog()
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(PdfPageCount(pdf), 2);
     if (const std::optional<QString> text = PdfText(pdf)) {
-        QVERIFY(!text->contains(QStringLiteral("Page: 1\n")));
-        QVERIFY(text->contains(QStringLiteral("Page: 2")));
-        QVERIFY(text->contains(QStringLiteral("Page: 3")));
+        QVERIFY(!text->contains(QStringLiteral("Page 1 of")));
+        QVERIFY(text->contains(QStringLiteral("Page 2 of")));
+        QVERIFY(text->contains(QStringLiteral("Page 3 of")));
         QVERIFY(!text->contains(QStringLiteral("Scene 1\n")));
     }
     // The next print is whole again.
@@ -526,6 +533,46 @@ void TestPrintCommands::printerSetupChoosesTheNextPrintsPrinter()
     });
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(PdfPageCount(other), 1);
+}
+
+void TestPrintCommands::paperFollowsThePrinterSetup_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::newRow("A4") << static_cast<int>(QPageSize::A4);
+    QTest::newRow("Letter") << static_cast<int>(QPageSize::Letter);
+    QTest::newRow("Legal") << static_cast<int>(QPageSize::Legal);
+}
+
+// The paper chosen in the printer's setup is the paper of the preview and of the print; the margins
+// stay.
+void TestPrintCommands::paperFollowsThePrinterSetup()
+{
+    QFETCH(int, paper);
+    const QPageSize size(static_cast<QPageSize::PageSizeId>(paper));
+    const QString pdf = m_dir.filePath(QStringLiteral("paper.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, [&](QPrinter &printer) {
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(size);
+    });
+    m_commands->printerSetup();
+    m_commands->preview(2);
+    QCOMPARE(Page(m_commands->previewWindow())->report()->paper().id(), size.id());
+    m_commands->previewWindow().hide();
+
+    QCOMPARE(m_commands->print(), PrintOutcome::Printed);
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(m_commands->printer().pageLayout().pageSize().id(), size.id());
+    QCOMPARE(m_commands->printer().pageLayout().margins(QPageLayout::Millimeter),
+             QMarginsF(12.7, 12.7, 12.7, 12.7));
+    QList<QSizeF> pages;
+    if (!PdfWords(pdf, &pages))
+        QSKIP("pdftotext (poppler-utils) is not installed: the paper is not read back");
+    QCOMPARE(pages.size(), 1);
+    const QSizeF points = size.size(QPageSize::Point);
+    QVERIFY2(qAbs(pages.first().width() - points.width()) < 1 &&
+                 qAbs(pages.first().height() - points.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(pages.first().width()).arg(pages.first().height())));
 }
 
 void TestPrintCommands::printerFailureIsReported()
@@ -675,7 +722,7 @@ void TestPrintCommands::previewFromTheMenu()
     QVERIFY(preview.isMaximized());
     QVERIFY(!m_commands->printDialog().isVisible());
     QCOMPARE(preview.windowTitle(), QStringLiteral("Preview  -  25 fps PAL  -  Page 1 of 1"));
-    QCOMPARE(Page(preview)->report()->line(0).left(2), QStringLiteral("m2"));
+    QCOMPARE(Page(preview)->report()->row(0).cells[0].left(2), QStringLiteral("m2"));
     QCOMPARE(Page(preview)->report()->header().subheading, QStringLiteral("25 fps PAL"));
     QCOMPARE(m_settingsChanged->count(), 0);
 
@@ -697,7 +744,7 @@ void TestPrintCommands::previewFromTheMenu()
 void TestPrintCommands::previewKeepsATypedSubheadingOfTheSameFormat()
 {
     m_commands->setSettings(
-        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("Reel 4 PAL")},
+        {2, true, true, true, true, QStringLiteral("Timecode Data"), QStringLiteral("Reel 4 PAL"), false},
         Settings().printFont);
     m_commands->preview(2);
     QCOMPARE(Page(m_commands->previewWindow())->report()->header().subheading, QStringLiteral("Reel 4 PAL"));
@@ -755,7 +802,7 @@ void TestPrintCommands::previewShowsTheLogsAsTheyWere()
     QCOMPARE(shown->rowCount(), 2);
     m_logs = NumberedLogs(500);
     QCOMPARE(shown->rowCount(), 2);
-    QCOMPARE(shown->line(0).left(2), QStringLiteral("m0"));
+    QCOMPARE(shown->row(0).cells[0].left(2), QStringLiteral("m0"));
     Page(m_commands->previewWindow())->viewport()->repaint();
     m_commands->preview(0);
     QVERIFY(m_commands->previewWindow().pages().count > 5);

@@ -11,6 +11,7 @@
 #include "app/printpdf.h"
 #include "documents/document.h"
 #include "documents/printing/demo/samplelogs.h"
+#include "documents/printing/sheetlayout.h"
 #include "tests/printing/printtests.h"
 
 Q_DECLARE_METATYPE(CommandLine::Kind)
@@ -23,6 +24,33 @@ struct Run {
     QString err;
 };
 
+// How the program is run: in which locale, under a limit of `fileBlocks` on the size of the files it
+// writes when given; a run that outlasts `timeoutMs` is killed and reads as failed.
+struct RunOptions {
+    QString locale = QStringLiteral("C.UTF-8");
+    std::optional<int> fileBlocks;
+    int timeoutMs = 120000;
+
+    static RunOptions inLocale(const QString &locale)
+    {
+        RunOptions how;
+        how.locale = locale;
+        return how;
+    }
+    static RunOptions withFileLimit(int blocks)
+    {
+        RunOptions how;
+        how.fileBlocks = blocks;
+        return how;
+    }
+    static RunOptions within(int milliseconds)
+    {
+        RunOptions how;
+        how.timeoutMs = milliseconds;
+        return how;
+    }
+};
+
 } // namespace
 
 class TestPrintPdf : public QObject {
@@ -32,6 +60,8 @@ private slots:
     void init();
     void parse_data();
     void parse();
+    void parsePaper_data();
+    void parsePaper();
     void helpAndVersion();
     void writesTheStoredChoice();
     void formatReplacesTheSubheading_data();
@@ -46,10 +76,11 @@ private slots:
     void namedPipeInPlaceOfTheSettings();
 
 private:
-    // The program, under a limit of `fileBlocks` on the size of the files it writes when given;
-    // a run that outlasts `timeoutMs` is killed and reads as failed.
-    Run run(const QStringList &arguments, std::optional<int> fileBlocks = std::nullopt,
-            int timeoutMs = 120000);
+    void paperTitleAndCreator_data();
+    void paperTitleAndCreator();
+
+private:
+    Run run(const QStringList &arguments, const RunOptions &how = RunOptions());
     void store(const QByteArray &ini);
     QString writeDocument(const QString &name, int rows);
 
@@ -62,7 +93,7 @@ void TestPrintPdf::init()
     QVERIFY(m_dir->isValid());
 }
 
-Run TestPrintPdf::run(const QStringList &arguments, std::optional<int> fileBlocks, int timeoutMs)
+Run TestPrintPdf::run(const QStringList &arguments, const RunOptions &how)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -71,19 +102,19 @@ Run TestPrintPdf::run(const QStringList &arguments, std::optional<int> fileBlock
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), how.locale);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_dir->path());
-    if (fileBlocks)
+    if (how.fileBlocks)
         process.start(QStringLiteral("/bin/sh"),
                       QStringList{QStringLiteral("-c"),
-                                  QStringLiteral("ulimit -f %1 && exec \"$0\" \"$@\"").arg(*fileBlocks),
+                                  QStringLiteral("ulimit -f %1 && exec \"$0\" \"$@\"").arg(*how.fileBlocks),
                                   QStringLiteral(CORVANE_PROGRAM)} +
                           arguments);
     else
         process.start(QStringLiteral(CORVANE_PROGRAM), arguments);
     Run result;
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!process.waitForFinished(how.timeoutMs)) {
         process.kill();
         return result;
     }
@@ -189,11 +220,41 @@ void TestPrintPdf::parse()
     QCOMPARE(line.pdf.format.value_or(-1), format);
 }
 
+void TestPrintPdf::parsePaper_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("paper"); // empty: wrong usage
+
+    QTest::newRow("none: the locale's") << QStringList{"--print-pdf", "out.pdf"} << "";
+    QTest::newRow("A4") << QStringList{"--print-pdf", "out.pdf", "--paper", "A4", "log.cvf"} << "A4";
+    QTest::newRow("any case, with =") << QStringList{"--print-pdf", "out.pdf", "--paper=letter"} << "Letter";
+    QTest::newRow("unknown size") << QStringList{"--print-pdf", "out.pdf", "--paper", "A13"} << "?";
+    QTest::newRow("without a value") << QStringList{"--print-pdf", "out.pdf", "--paper"} << "?";
+    QTest::newRow("twice") << QStringList{"--print-pdf", "out.pdf", "--paper=A4", "--paper=A5"} << "?";
+}
+
+void TestPrintPdf::parsePaper()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, paper);
+    const CommandLine line = ParseCommandLine(arguments);
+    if (paper == QLatin1String("?")) {
+        QCOMPARE(line.kind, CommandLine::Kind::Usage);
+        QVERIFY2(line.error.contains(QStringLiteral("--paper")), qPrintable(line.error));
+        return;
+    }
+    QCOMPARE(line.kind, CommandLine::Kind::PrintPdf);
+    QCOMPARE(line.pdf.paper, paper);
+    QCOMPARE(line.pdf.output, QStringLiteral("out.pdf"));
+}
+
 void TestPrintPdf::helpAndVersion()
 {
     const Run help = run({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.contains(QStringLiteral("--print-pdf OUT.pdf [--format N] [DOCUMENT.cvf]")));
+    QVERIFY(
+        help.out.contains(QStringLiteral("--print-pdf OUT.pdf [--format N] [--paper SIZE] [DOCUMENT.cvf]")));
+    QVERIFY(help.out.contains(QStringLiteral("--paper SIZE")));
     QVERIFY(help.err.isEmpty());
     const Run version = run({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
@@ -220,7 +281,10 @@ void TestPrintPdf::writesTheStoredChoice()
     options.heading = QStringLiteral("Harbour Reel");
     options.subheading = QStringLiteral("Film cut");
     options.date = false;
-    const PrintReport same(sample.logs(), options, Settings().printFont, QDateTime::currentDateTime());
+    // The paper of the locale the command ran in.
+    SheetOptions sheet;
+    sheet.paper = DefaultPaper(QLocale::c());
+    const PrintReport same(sample.logs(), options, Settings().printFont, QDateTime::currentDateTime(), sheet);
     QCOMPARE(PdfPageCount(pdf), same.pageCount());
     // Nothing but the PDF is left in the folder.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"reel.cvf", "reel.pdf"}));
@@ -273,7 +337,7 @@ void TestPrintPdf::noDocumentPrintsTheHeader()
     if (const std::optional<QString> text = PdfText(pdf)) {
         QVERIFY(text->contains(QStringLiteral("Timecode Data")));
         QVERIFY(text->contains(QStringLiteral("30 fps Non-Drop Frame")));
-        QVERIFY(text->contains(QStringLiteral("Page: 1")));
+        QVERIFY(text->contains(QStringLiteral("Page 1 of 1")));
     }
 }
 
@@ -399,7 +463,8 @@ void TestPrintPdf::fileSizeLimitIsAFailure()
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
 
     const Run result =
-        run({QStringLiteral("--print-pdf"), QStringLiteral("out.pdf"), QStringLiteral("reel.cvf")}, 4);
+        run({QStringLiteral("--print-pdf"), QStringLiteral("out.pdf"), QStringLiteral("reel.cvf")},
+            RunOptions::withFileLimit(4));
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
     QVERIFY2(result.err.startsWith(QStringLiteral("corvane: cannot write 'out.pdf': ")),
@@ -430,11 +495,51 @@ void TestPrintPdf::namedPipeInPlaceOfTheSettings()
     const QString pipe = m_dir->filePath(QStringLiteral("config/Brisken/CorvaneCalc.conf"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const Run result =
-        run({QStringLiteral("--print-pdf"), QStringLiteral("defaults.pdf")}, std::nullopt, 20000);
+        run({QStringLiteral("--print-pdf"), QStringLiteral("defaults.pdf")}, RunOptions::within(20000));
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.err.contains(QStringLiteral("is not a regular file; the defaults are in force.")),
              qPrintable(result.err));
     QCOMPARE(PdfPageCount(m_dir->filePath(QStringLiteral("defaults.pdf"))), 1);
+}
+
+void TestPrintPdf::paperTitleAndCreator_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSizeF>("points");
+
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    const QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Point);
+    QTest::newRow("A4 asked for") << QStringList{"--paper", "A4"} << "en_US.UTF-8" << a4;
+    QTest::newRow("Letter asked for") << QStringList{"--paper=Letter"} << "de_DE.UTF-8" << letter;
+    QTest::newRow("American locale: Letter") << QStringList{} << "en_US.UTF-8" << letter;
+    QTest::newRow("German locale: A4") << QStringList{} << "de_DE.UTF-8" << a4;
+    QTest::newRow("British locale: A4") << QStringList{} << "en_GB.UTF-8" << a4;
+}
+
+// The paper follows --paper, or the locale; the PDF is titled by the heading and subheading and
+// says which program made it.
+void TestPrintPdf::paperTitleAndCreator()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, locale);
+    QFETCH(QSizeF, points);
+    store("[Print]\nRadio=2\nHeading=Harbour Reel\nSubheading=Quay cut\n");
+    const QString document = writeDocument(QStringLiteral("reel.cvf"), 3);
+    const Run result = run(QStringList{QStringLiteral("--print-pdf"), QStringLiteral("out.pdf")} + options +
+                               QStringList{document},
+                           RunOptions::inLocale(locale));
+    QCOMPARE(result.exitCode, 0);
+    const QString pdf = m_dir->filePath(QStringLiteral("out.pdf"));
+    QList<QSizeF> pages;
+    if (!PdfWords(pdf, &pages))
+        QSKIP("poppler-utils are not installed: the PDF is not read back");
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(qAbs(pages.first().width() - points.width()) < 1 &&
+                 qAbs(pages.first().height() - points.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(pages.first().width()).arg(pages.first().height())));
+    QCOMPARE(PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("Harbour Reel - Quay cut"));
+    QCOMPARE(PdfInfoField(pdf, QStringLiteral("Creator")), QStringLiteral("Corvane 1.65"));
 }
 
 QTEST_MAIN(TestPrintPdf)

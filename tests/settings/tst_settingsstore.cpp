@@ -161,8 +161,8 @@ void TestSettingsStore::defaultsAreTheDocumentedOnes()
         QCOMPARE(memory, QStringLiteral("00:00:00:00"));
     const QString heading = QStringLiteral("Timecode Data");
     const QString subheading = QStringLiteral("30 fps Non-Drop Frame");
-    QCOMPARE(s.print, (PrintSettings{0, true, true, true, true, heading, subheading}));
-    QCOMPARE(s.exportOptions, (ExportSettings{0, true, false, heading, subheading}));
+    QCOMPARE(s.print, (PrintSettings{0, true, true, true, true, heading, subheading, false}));
+    QCOMPARE(s.exportOptions, (ExportSettings{0, true, false, heading, subheading, false}));
 }
 
 void TestSettingsStore::storedTexts_data()

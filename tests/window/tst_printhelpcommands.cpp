@@ -73,6 +73,13 @@ QString PrintedRow(const LogModel &log, int row)
     return cells.join(QStringLiteral("  "));
 }
 
+// The value cells of a printed row, as PrintedRow gives a log's.
+QString CellsOf(const PrintReport &report, int row)
+{
+    const std::array<QString, kValueColumns> &cells = report.row(row).cells;
+    return QStringList(cells.begin(), cells.end()).join(QStringLiteral("  "));
+}
+
 // Runs `command`, which is to open the print dialog modally; `inside` runs while it is up, then the
 // dialog is cancelled unless `inside` closed it. False when no dialog came up. Never hangs: a dialog
 // still open after a while is cancelled.
@@ -288,7 +295,7 @@ void TestPrintHelpCommands::previewShowsTheActiveTabsLog()
     QVERIFY(report);
     QCOMPARE(report->rowCount(), 2);
     for (int row = 0; row < 2; ++row)
-        QCOMPARE(report->line(row), PrintedRow(*f.log(tab), row));
+        QCOMPARE(CellsOf(*report, row), PrintedRow(*f.log(tab), row));
     QCOMPARE(report->header().subheading, subheading);
     // A preview stores nothing.
     QCOMPARE(WindowFixture::stored(QStringLiteral("Print/Radio")), QString());
@@ -318,7 +325,8 @@ void TestPrintHelpCommands::previewTakesADescriptionBeingEdited()
 
     f.action("PrintPreview1")->trigger();
     const PrintReport *report = PreviewedReport(*PreviewWindows().value(0));
-    QCOMPARE(report->line(1), PrintedRow(*f.log(0), 1) + QStringLiteral("    -    Reel 2 out"));
+    QCOMPARE(CellsOf(*report, 1), PrintedRow(*f.log(0), 1));
+    QCOMPARE(report->row(1).description, QStringLiteral("Reel 2 out"));
     QCOMPARE(f.log(0)->cell(1, 6), QStringLiteral("Reel 2 out"));
 }
 
@@ -404,7 +412,7 @@ void TestPrintHelpCommands::printSettingsFromTheStore()
     QCOMPARE(dialog.printFont(), Settings().printFont);
     QVERIFY(f.start());
     QCOMPARE(dialog.settings(), (PrintSettings{3, false, true, false, false, QStringLiteral("Dailies"),
-                                               QStringLiteral("Reel 4")}));
+                                               QStringLiteral("Reel 4"), false}));
     QCOMPARE(dialog.printFont(), (FontSetting{QStringLiteral("Courier New"), 128, 9, 2}));
     QCOMPARE(dialog.settings(), f.window->settings().values().print);
 }

@@ -281,10 +281,11 @@ void TestSortFind::sortCommandFollowsTheCalculations()
     QVERIFY(f.action("Find1")->isEnabled());
     QVERIFY(f.button("FindBtn")->isEnabled());
 
-    // New answered Yes disarms sorting along with the commands.
+    // New answered Yes disarms sorting along with the commands (the work is not saved first).
     f.action("Sort1")->trigger();
     f.action("Sort1")->trigger();
     QCOMPARE(sortCommand(f)->state(), SortCommand::State::Descending);
+    f.dialogs.expectQuestion(Dialogs::Answer::No);
     f.dialogs.expectQuestion(Dialogs::Answer::Yes);
     f.action("New1")->trigger();
     QCOMPARE(sortCommand(f)->state(), SortCommand::State::Off);

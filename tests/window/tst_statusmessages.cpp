@@ -71,7 +71,8 @@ void TestStatusMessages::goodPasteTakesBackTheComplaint()
     first->setFocus(Qt::OtherFocusReason);
     QApplication::clipboard()->setText(QStringLiteral("take 2"));
     QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(f.statusText(), QStringLiteral("Clipboard text is not a timecode"));
+    QVERIFY2(f.statusText().startsWith(QStringLiteral("Clipboard text 'take 2' is not a timecode")),
+             qPrintable(f.statusText()));
     QApplication::clipboard()->setText(QStringLiteral("01:02:03:04"));
     QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(first->text(), QStringLiteral("01:02:03:04"));

@@ -4,6 +4,18 @@
 #include <QFontInfo>
 #include <QStringList>
 
+namespace {
+
+// "Nimbus Sans [urw]" -> "Nimbus Sans": the font database names the maker where two make a family of
+// the same name, which is nothing a user chose or needs to read.
+QString WithoutFoundry(const QString &family)
+{
+    const qsizetype bracket = family.lastIndexOf(QLatin1String(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
+} // namespace
+
 QString PrintedFamily(const FontSetting &font)
 {
     return QFontInfo(FontFromSetting(font)).family();
@@ -19,7 +31,7 @@ QFont InstalledPrintFont(const FontSetting &font)
 QString PrintFontDescription(const FontSetting &font)
 {
     const QFont shown = FontFromSetting(font);
-    QStringList parts{font.name};
+    QStringList parts{WithoutFoundry(font.name)};
     if (shown.bold())
         parts << QStringLiteral("bold");
     if (shown.italic())
@@ -30,8 +42,8 @@ QString PrintFontDescription(const FontSetting &font)
         parts << QStringLiteral("struck out");
     parts << QStringLiteral("%1 pt").arg(shown.pointSize());
     QString description = parts.join(QLatin1String(", "));
-    const QString printed = PrintedFamily(font);
-    if (printed.compare(font.name, Qt::CaseInsensitive) != 0)
+    const QString printed = WithoutFoundry(PrintedFamily(font));
+    if (printed.compare(WithoutFoundry(font.name), Qt::CaseInsensitive) != 0)
         description += QStringLiteral(" (printed as %1)").arg(printed);
     return description;
 }

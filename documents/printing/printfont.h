@@ -15,7 +15,8 @@ QString PrintedFamily(const FontSetting &font);
 // shows, since it cannot show a family that is not installed.
 QFont InstalledPrintFont(const FontSetting &font);
 
-// "Arial, bold, 12 pt", followed by " (printed as Nimbus Sans)" where Arial is not installed.
+// "Arial, bold, 12 pt", followed by " (printed as Nimbus Sans)" where Arial is not installed; the
+// maker the font database adds to a family's name ("Nimbus Sans [urw]") is left out.
 QString PrintFontDescription(const FontSetting &font);
 
 // What the font chooser's answer makes of the print font `stored`, shown as `shown`: a font chosen

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -380,7 +381,10 @@ void TestPrintCommands::printFontOfAFamilyNotInstalled()
     QCOMPARE(onPaper.family(), printed);
     QVERIFY(onPaper.bold());
     const auto *label = Named<QLabel>(m_commands->printDialog(), "FontLbl");
-    QCOMPARE(label->text(), QStringLiteral("Corvane Missing Face, bold, 12 pt (printed as %1)").arg(printed));
+    // The maker the font database may add to the name ("Nimbus Sans [urw]") is not shown.
+    const QString printedName = QString(printed).remove(QRegularExpression(QStringLiteral(" \\[.*\\]$")));
+    QCOMPARE(label->text(),
+             QStringLiteral("Corvane Missing Face, bold, 12 pt (printed as %1)").arg(printedName));
     QVERIFY(label->accessibleName().contains(label->text()));
 
     QFont shown(printed);
@@ -404,7 +408,11 @@ void TestPrintCommands::printFontOfAFamilyNotInstalled()
         QCOMPARE(handed, stored);
     } else {
         QCOMPARE(handed, (FontSetting{printed, 0x000080, 9, 1}));
-        QCOMPARE(label->text(), QStringLiteral("%1, bold, 9 pt").arg(printed));
+        // A family that is installed prints as itself, and the dialog says nothing more.
+        QCOMPARE(label->text(), QStringLiteral("%1, bold, 9 pt").arg(printedName));
+        // Also when it is stored without the maker the font database names.
+        m_commands->setSettings(PrintSettings{}, FontSetting{printedName, 0, 9, 1});
+        QCOMPARE(label->text(), QStringLiteral("%1, bold, 9 pt").arg(printedName));
     }
 }
 

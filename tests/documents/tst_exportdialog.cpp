@@ -162,6 +162,9 @@ void TestExportDialog::exportWritesFileAndHandsBackSettings_data()
         << CrLf({"Reel 1", "25 fps PAL", "m2 + 2 = 3  Scene 4  "});
     QTest::newRow("Frames without headings or descriptions")
         << ExportSettings{5, false, false, "Reel 1", "", false} << CrLf({"m5 + 2 = 3 "});
+    // "Export Total": the sum of the Frames log's results as a last line.
+    QTest::newRow("Frames with the total")
+        << ExportSettings{5, false, false, "Reel 1", "", true} << CrLf({"m5 + 2 = 3 ", "Total   = 3 "});
 }
 
 void TestExportDialog::exportWritesFileAndHandsBackSettings()

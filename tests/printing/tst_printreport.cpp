@@ -1,6 +1,8 @@
 // The printed pages: how many there are, the header on every one, the lines with and without
 // descriptions, the stamps, the fonts, and a long description that continues instead of being cut.
 // Pages are drawn to images and written to PDF; the PDF's text is read back where poppler is installed.
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -76,6 +78,7 @@ private slots:
     void longDescriptionWraps();
     void totalUnderARule_data();
     void totalUnderARule();
+    void valuesHaveDigitsOfOneWidth();
     void logOutsideTheListPrintsEmpty();
     void unwritableDeviceFails();
 
@@ -582,6 +585,34 @@ void TestPrintReport::totalUnderARule()
     const QString pdf = WritePdf(m_dir, totalled);
     if (const std::optional<QString> text = PdfText(pdf))
         QVERIFY2(text->split(u'\n').contains(total), qPrintable(*text));
+}
+
+// Whatever the print font, the values are set in a face whose ten digits are of one width, at the
+// print font's size and in its style: a font with proportional digits gives way to a fixed-pitch one.
+void TestPrintReport::valuesHaveDigitsOfOneWidth()
+{
+    const QStringList families = QFontDatabase::families();
+    QVERIFY(!families.isEmpty());
+    for (const QString &family : families) {
+        FontSetting setting = Font(12);
+        setting.name = family;
+        setting.style = 3; // a style of its own, kept by the figures
+        const QFont line = PrintReport::printFont(setting, 12);
+        const QFont figures = PrintReport::figureFont(line);
+        QCOMPARE(figures.pixelSize(), line.pixelSize());
+        QCOMPARE(figures.bold(), line.bold());
+        QCOMPARE(figures.italic(), line.italic());
+        const QFontMetricsF metrics(figures);
+        const double zero = metrics.horizontalAdvance(QLatin1Char('0'));
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            const double width = metrics.horizontalAdvance(QLatin1Char(digit));
+            QVERIFY2(qAbs(width - zero) <= zero / 100,
+                     qPrintable(QStringLiteral("%1: %2 is %3 wide, 0 is %4")
+                                    .arg(family, QString(QLatin1Char(digit)))
+                                    .arg(width)
+                                    .arg(zero)));
+        }
+    }
 }
 
 void TestPrintReport::logOutsideTheListPrintsEmpty()

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <qdrawutil.h>
 #include <vector>
 
@@ -142,10 +143,9 @@ void MiniCalc::Private::build()
     q.setObjectName(QStringLiteral("CalcMini"));
     q.setWindowTitle(QStringLiteral("Mini Calc"));
     q.setAccessibleName(QStringLiteral("Mini Calc"));
-    // A small window of its own beside the main window: a fixed border, a system menu, a minimise box.
-    q.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    q.setFixedSize(kClientWidth, kClientHeight);
+    // A small window of its own beside the main window that cannot grow: a title and a close box
+    // only, so that a window manager leaves room for the caption and offers no maximise button.
+    q.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     q.setMouseTracking(true);
     // The displays keep the focus: a click on a key or on the window must not take it from them, or
     // the display would lose its selection and the next key would not start a new value.
@@ -189,6 +189,12 @@ void MiniCalc::Private::build()
     }
     fitDisplayType();
     setSelector(field);
+    // The indicator is as wide as its widest sign needs; the window is sized from what it holds.
+    const int signRoom = indicator->frameWidth() * 2 + 4 +
+                         std::max({indicator->fontMetrics().horizontalAdvance(QStringLiteral("=")),
+                                   indicator->fontMetrics().horizontalAdvance(QStringLiteral("~")),
+                                   indicator->fontMetrics().horizontalAdvance(QStringLiteral("x"))});
+    indicator->setFixedWidth(std::max(indicator->width(), signRoom));
 
     for (const KeypadKey &key : kKeypad) {
         auto *button = new KeypadButton(key, &q);
@@ -204,6 +210,12 @@ void MiniCalc::Private::build()
     calculate->setObjectName(QStringLiteral("CalculateBtn"));
     calculate->move(47, 162);
     calculate->setAccessibleDescription(QStringLiteral("Calculate in the main window"));
+
+    // Wide and tall enough for every control, and at least the size it was made for.
+    QRect contents(0, 0, kClientWidth, kClientHeight);
+    for (const QWidget *child : q.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        contents |= child->geometry();
+    q.setFixedSize(contents.width() + (contents.width() > kClientWidth ? 3 : 0), contents.height());
 
     releaseTimer = new QTimer(&q);
     releaseTimer->setObjectName(QStringLiteral("Timer1"));
@@ -430,6 +442,10 @@ void MiniCalc::Private::selectWithFocus()
 
 void MiniCalc::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     if (const auto key = TypedCharacter(*event)) {
         event->accept();
         d->typeKey(*key);
@@ -663,6 +679,11 @@ bool MiniCalc::Private::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
+        // Esc hides the window, as it does the find window and the preview.
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            q.close();
+            return true;
+        }
         if (watched == frames) {
             const auto key = TypedCharacter(*static_cast<QKeyEvent *>(event));
             return key && !frameKey(*key);

@@ -3,6 +3,7 @@
 
 #include "engine/timecode.h"
 #include "entry/entrykeys.h"
+#include "settings/placement.h"
 
 QString FrameDisplayAfterKey(const QString &text, bool wholeSelected, char key)
 {
@@ -29,4 +30,15 @@ bool TimecodeDisplayAccepts(const LogDrag &drag, std::int64_t calculationCount)
 bool FrameDisplayAccepts(const LogDrag &drag)
 {
     return drag.isNumber;
+}
+
+QPoint PlaceBeside(const QRect &owner, const QSize &frame, const QRect &available)
+{
+    constexpr int gap = 8;
+    int x = owner.right() + 1 + gap;
+    if (x + frame.width() > available.x() + available.width()) {
+        const int left = owner.left() - gap - frame.width();
+        x = left >= available.left() ? left : available.x() + available.width() - frame.width();
+    }
+    return PlaceInside(QRect(QPoint(x, owner.top()), frame), available).topLeft();
 }

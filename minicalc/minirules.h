@@ -2,6 +2,9 @@
 // indicator, and which drags its displays accept.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -21,3 +24,8 @@ QString IndicatorText(char key);
 bool TimecodeDisplayAccepts(const LogDrag &drag, std::int64_t calculationCount);
 // The frame display takes a plain number.
 bool FrameDisplayAccepts(const LogDrag &drag);
+
+// Where the mini calculator opens when no position of its own is stored: its frame (of `frame` size)
+// beside the owner's frame, to the right or else to the left, top edges level, wholly inside
+// `available`; over the owner's right side only when neither side has room.
+QPoint PlaceBeside(const QRect &owner, const QSize &frame, const QRect &available);

@@ -3,10 +3,13 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScreen>
 
 #include "entry/entryrow.h"
 #include "minicalc/minicalc.h"
+#include "minicalc/minirules.h"
 #include "settings/placement.h"
+#include "settings/settingkeys.h"
 #include "settings/settingsmodel.h"
 #include "window/calcsession.h"
 #include "window/clipboardrules.h"
@@ -33,6 +36,13 @@ EntryPlace KeypadPlace(Place place)
 
 constexpr int kResultCell = 4;
 
+// The store's default position (a store that never kept one) stands for none: it lies over the main
+// window's menus.
+bool IsDefaultMiniPosition(int left, int top)
+{
+    return left == PositionKey::kCalcMiniLeft.fallback && top == PositionKey::kCalcMiniTop.fallback;
+}
+
 } // namespace
 
 MiniCalcFeature::MiniCalcFeature(CalcSession &session, EntryRow &entry, SettingsModel &settings,
@@ -42,11 +52,21 @@ MiniCalcFeature::MiniCalcFeature(CalcSession &session, EntryRow &entry, Settings
     MiniCalc *mini = m_miniCalc = new MiniCalc(*this, &window);
     mini->move(settings.values().calcMiniLeft, settings.values().calcMiniTop);
     mini->setFieldSeparator(entry.fieldSeparator());
-    connect(&command, &QAction::triggered, mini, [mini](bool shown) {
-        if (shown)
-            mini->open();
-        else
+    m_placeBeside = IsDefaultMiniPosition(settings.values().calcMiniLeft, settings.values().calcMiniTop);
+    connect(&command, &QAction::triggered, mini, [this, mini, &window](bool shown) {
+        if (!shown) {
             mini->hide();
+            return;
+        }
+        // With no position of its own it opens beside the main window rather than over its menus.
+        if (m_placeBeside) {
+            m_placeBeside = false;
+            const QRect owner = window.frameGeometry();
+            const QSize frame = mini->size() + (owner.size() - window.size());
+            QScreen *screen = window.screen();
+            mini->move(PlaceBeside(owner, frame, screen ? screen->availableGeometry() : owner));
+        }
+        mini->open();
     });
     connect(mini, &MiniCalc::statusText, this,
             [&status](const QString &text) { status.showOtherWindowText(text); });
@@ -56,7 +76,8 @@ MiniCalcFeature::MiniCalcFeature(CalcSession &session, EntryRow &entry, Settings
     });
 
     // The settings in force: the stored position, Frame Mode.
-    connect(&settings, &SettingsModel::positionsLoaded, mini, [mini](int, int, int left, int top) {
+    connect(&settings, &SettingsModel::positionsLoaded, mini, [this, mini](int, int, int left, int top) {
+        m_placeBeside = IsDefaultMiniPosition(left, top) && !mini->isVisible();
         // Wholly on a screen of this desktop, whatever screens there were when it was stored.
         mini->move(PlacedOnScreen(QPoint(left, top), mini->frameGeometry().size()));
     });

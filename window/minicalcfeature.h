@@ -68,4 +68,5 @@ private:
     CalcSession &m_session;
     EntryRow &m_entry;
     MiniCalc *m_miniCalc = nullptr;
+    bool m_placeBeside = false; // no position of its own yet: the next opening puts it beside the window
 };

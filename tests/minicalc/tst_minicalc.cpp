@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "logs/logmodel.h"
+#include "minicalc/minirules.h"
 #include "tests/minicalc/minifixture.h"
 #include "tests/support/hover.h"
 
@@ -81,6 +82,11 @@ private slots:
     void storedPositionIsApplied();
     void storedPositionOffTheScreenComesInside();
     void accessibleNames();
+    void placeBeside_data();
+    void placeBeside();
+    void opensBesideTheMainWindow();
+    void windowShowsAllItHolds();
+    void escapeHides();
 };
 
 void TestMiniCalc::digitsEnterFromTheRight_data()
@@ -784,6 +790,69 @@ void TestMiniCalc::accessibleNames()
     QCOMPARE(selector->text(QAccessible::Description), kSecond);
     QAccessibleInterface *sign = QAccessible::queryAccessibleInterface(f.indicator());
     QCOMPARE(sign->text(QAccessible::Name), QStringLiteral("+"));
+}
+
+void TestMiniCalc::placeBeside_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("placed");
+    // The mini calculator's frame is 150 x 220; the gap is 8.
+    QTest::newRow("room on the right") << QRect(100, 50, 340, 600) << QPoint(448, 50);
+    QTest::newRow("right edge, room on the left") << QRect(1000, 50, 270, 600) << QPoint(842, 50);
+    QTest::newRow("no room on either side") << QRect(60, 50, 1150, 600) << QPoint(1130, 50);
+    QTest::newRow("low owner: kept on the screen") << QRect(100, 700, 340, 90) << QPoint(448, 580);
+}
+
+void TestMiniCalc::placeBeside()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, placed);
+    QCOMPARE(PlaceBeside(owner, QSize(150, 220), QRect(0, 0, 1280, 800)), placed);
+}
+
+// With no position of its own the window opens beside the main window, not over its menus.
+void TestMiniCalc::opensBesideTheMainWindow()
+{
+    MiniFixture f;
+    QVERIFY(f.start());
+    f.action("MiniCalc1")->trigger();
+    QVERIFY(f.miniActive());
+    const QRect main = f.window->frameGeometry();
+    const QRect mini = f.mini()->frameGeometry();
+    const QRect available = f.window->screen()->availableGeometry();
+    QVERIFY2(available.contains(mini), qPrintable(QStringLiteral("%1,%2").arg(mini.x()).arg(mini.y())));
+    if (available.width() >= main.width() + mini.width() + 16)
+        QVERIFY(!main.intersects(mini));
+    QCOMPARE(mini.top(), main.top());
+}
+
+// Only a close box, a size that cannot change, and every control wholly inside, the operator sign too.
+void TestMiniCalc::windowShowsAllItHolds()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    const Qt::WindowFlags flags = f.mini()->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(f.mini()->minimumSize(), f.mini()->maximumSize());
+    for (const QWidget *child : f.mini()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(f.mini()->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    f.type(QStringLiteral("1+2\r"));
+    QCOMPARE(f.indicator()->text(), QStringLiteral("="));
+    QVERIFY(f.indicator()->contentsRect().width() >=
+            f.indicator()->fontMetrics().horizontalAdvance(QStringLiteral("=")));
+}
+
+void TestMiniCalc::escapeHides()
+{
+    MiniFixture f;
+    QVERIFY(f.open());
+    QTest::keyClick(f.display(), Qt::Key_Escape);
+    QVERIFY(!f.mini()->isVisible());
+    QVERIFY(!f.action("MiniCalc1")->isChecked());
+    // The Close routine kept its place.
+    QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/CalcMiniLeft")), QString::number(f.mini()->x()));
 }
 
 QTEST_MAIN(TestMiniCalc)

@@ -37,25 +37,79 @@ bool MatchCell(QStringView cell, const FindQuery &query)
 
 void FindWalk::reset()
 {
-    m_row = 0;
+    *this = FindWalk();
+}
+
+FindWalk::Outcome FindWalk::foundAt(std::int64_t cell)
+{
+    m_found = true;
+    m_lastFound = cell;
+    m_row = cell / kLogColumns;
+    m_column = static_cast<int>(cell % kLogColumns) + 1;
+    return Outcome::Found;
+}
+
+FindWalk::Outcome FindWalk::endReached(std::int64_t rowCount)
+{
+    m_exhausted = true;
+    m_row = rowCount;
     m_column = 0;
-    m_found = false;
+    return Outcome::EndReached;
 }
 
 FindWalk::Outcome FindWalk::next(std::int64_t rowCount, const CellText &cellAt, const FindQuery &query)
 {
     m_found = false;
-    while (m_row < rowCount && !m_found) {
-        while (m_column < kLogColumns && !m_found) {
-            m_found = MatchCell(cellAt(m_row, m_column), query);
-            ++m_column;
-        }
-        if (!m_found) {
-            ++m_row;
-            m_column = 0;
-            if (m_row == rowCount)
-                return Outcome::EndReached;
-        }
+    m_wrappedNow = false;
+    if (m_exhausted || rowCount <= 0)
+        return Outcome::Exhausted;
+    const std::int64_t cells = rowCount * kLogColumns;
+    // A position past a log that has lost rows since is at its end.
+    const std::int64_t start = std::min(position(), cells);
+    const auto matches = [&](std::int64_t cell) {
+        return MatchCell(cellAt(cell / kLogColumns, static_cast<int>(cell % kLogColumns)), query);
+    };
+    for (std::int64_t cell = start; cell < cells; ++cell) {
+        if (matches(cell))
+            return foundAt(cell);
     }
-    return m_found ? Outcome::Found : Outcome::Exhausted;
+    // From the first cell every cell has been tested; after one round the end is reported.
+    if (start == 0 || m_hasWrapped)
+        return endReached(rowCount);
+    m_hasWrapped = true;
+    m_wrappedNow = true;
+    for (std::int64_t cell = 0; cell < start; ++cell) {
+        if (matches(cell))
+            return foundAt(cell);
+    }
+    return endReached(rowCount);
+}
+
+FindWalk::Outcome FindWalk::previous(std::int64_t rowCount, const CellText &cellAt, const FindQuery &query)
+{
+    m_found = false;
+    m_wrappedNow = false;
+    if (m_exhausted || rowCount <= 0)
+        return Outcome::Exhausted;
+    const std::int64_t cells = rowCount * kLogColumns;
+    // The cell before the last match, so that the same cell is not found again.
+    const std::int64_t from = m_lastFound >= 0 ? m_lastFound : position();
+    const std::int64_t start = std::min(from, cells) - 1;
+    const auto matches = [&](std::int64_t cell) {
+        return MatchCell(cellAt(cell / kLogColumns, static_cast<int>(cell % kLogColumns)), query);
+    };
+    for (std::int64_t cell = start; cell >= 0; --cell) {
+        if (matches(cell))
+            return foundAt(cell);
+    }
+    // From the last cell every cell has been tested; after one round the end is reported.
+    if (start >= cells - 1 || m_hasWrapped)
+        return endReached(rowCount);
+    m_hasWrapped = true;
+    m_wrappedNow = true;
+    for (std::int64_t cell = cells - 1; cell > start; --cell) {
+        if (matches(cell))
+            return foundAt(cell);
+    }
+    return endReached(rowCount);
 }

@@ -23,32 +23,48 @@ struct FindQuery {
 // text occurs nowhere, and equals only an empty cell.
 bool MatchCell(QStringView cell, const FindQuery &query);
 
-// The find position (the next cell to test) and its walk.
+// The find position (the next cell to test) and its walk. Going past the end (or, going back, past
+// the first cell) the walk goes on once from the other side; the next time it reports the end.
 class FindWalk {
 public:
     // What one Find Next came to.
     enum class Outcome {
         Found,      // a matching cell: foundRow(), foundColumn()
-        EndReached, // the walk has just passed the last row: "not found" is reported
-        Exhausted,  // the walk had passed the end already: nothing is tested or reported
+        EndReached, // no cell matches, or none since the walk went round: "not found" is reported
+        Exhausted,  // the walk had reported the end already: nothing is tested or reported
     };
 
     using CellText = std::function<QString(std::int64_t row, int column)>;
 
-    // Back to the first cell (row 0, column 0).
+    // Back to the first cell (row 0, column 0); the walk may go round once again.
     void reset();
-    // Tests cells from the position until one matches or the last row has been passed. After a match
+    // Tests cells from the position until one matches or the end has been reached. After a match
     // the position is the cell to the right of it, so the next step goes on from there.
     Outcome next(std::int64_t rowCount, const CellText &cellAt, const FindQuery &query);
+    // The same backwards, from the cell before the last match (or before the position), right to
+    // left and up; after a match the position is again the cell to the right of it.
+    Outcome previous(std::int64_t rowCount, const CellText &cellAt, const FindQuery &query);
 
     std::int64_t row() const { return m_row; }
     int column() const { return m_column; }
     bool found() const { return m_found; }
-    std::int64_t foundRow() const { return m_row; }
-    int foundColumn() const { return m_column - 1; }
+    // The last step went past one end and on from the other ("Search wrapped").
+    bool wrapped() const { return m_wrappedNow; }
+    std::int64_t foundRow() const { return m_lastFound / kLogColumns; }
+    int foundColumn() const { return static_cast<int>(m_lastFound % kLogColumns); }
 
 private:
+    // Cells are counted row by row: cell p is (p / kLogColumns, p % kLogColumns).
+    std::int64_t position() const { return m_row * kLogColumns + m_column; }
+    Outcome foundAt(std::int64_t cell);
+    Outcome endReached(std::int64_t rowCount);
+
     std::int64_t m_row = 0;
     int m_column = 0;
     bool m_found = false;
+    // The last matching cell since the reset; -1 when none.
+    std::int64_t m_lastFound = -1;
+    bool m_hasWrapped = false;
+    bool m_wrappedNow = false;
+    bool m_exhausted = false;
 };

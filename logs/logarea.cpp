@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "documents/celltext.h"
+#include "logs/deletedrows.h"
 #include "logs/logdelegate.h"
 #include "logs/logheader.h"
 #include "logs/logmodel.h"
@@ -92,6 +93,18 @@ LogArea::LogArea(QWidget *parent) : QWidget(parent), m_tabs(new QTabWidget(this)
                 [this, mode](int section) { Q_EMIT headerClicked(mode, section); });
         connect(m_logs[m], &LogModel::cellEdited, this,
                 [this, mode](int row, int column) { Q_EMIT cellEdited(mode, row, column); });
+        connect(m_views[m], &LogView::sortKeyPressed, this,
+                [this, mode](int column) { Q_EMIT headerClicked(mode, column); });
+        connect(m_views[m], &LogView::deleteKeyPressed, this, [this, mode](int row) {
+            if (row < m_logs[static_cast<std::size_t>(mode)]->count())
+                Q_EMIT rowDeleteRequested(mode, row);
+        });
+        // Rows added, taken out, replaced or edited: the order of the last sort no longer holds.
+        const auto unsorted = [this] { showSorted(-1, Qt::AscendingOrder); };
+        connect(m_logs[m], &QAbstractItemModel::rowsInserted, this, unsorted);
+        connect(m_logs[m], &QAbstractItemModel::rowsRemoved, this, unsorted);
+        connect(m_logs[m], &QAbstractItemModel::modelReset, this, unsorted);
+        connect(m_logs[m], &LogModel::cellEdited, this, unsorted);
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!m_quiet)
@@ -243,6 +256,44 @@ void LogArea::setSortCursor(bool hand)
 {
     for (LogHeader *header : m_headers)
         header->setSortCursor(hand);
+    for (LogView *view : m_views)
+        view->setSortKeys(hand);
+}
+
+void LogArea::showSorted(int column, Qt::SortOrder order)
+{
+    for (LogHeader *header : m_headers)
+        header->setSortedSection(column, order);
+    if (column < 0)
+        return;
+    for (LogView *view : m_views)
+        view->setTopRow(0);
+}
+
+int LogArea::sortedColumn() const
+{
+    return m_headers[0]->sortedSection();
+}
+
+void LogArea::restoreRow(const DeletedRow &deleted)
+{
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        const auto m = static_cast<std::size_t>(mode);
+        m_logs[m]->insertLoggedRow(deleted.row, deleted.rows[m]);
+    }
+}
+
+std::optional<LogArea::KeyboardCell> LogArea::keyboardCell() const
+{
+    const int mode = activeTab();
+    if (mode < 0)
+        return std::nullopt;
+    const auto m = static_cast<std::size_t>(mode);
+    const LogView *view = m_views[m];
+    const QModelIndex cell = view->currentIndex();
+    if (!view->hasFocus() || !cell.isValid() || cell.row() >= m_logs[m]->count())
+        return std::nullopt;
+    return KeyboardCell{mode, cell.column(), cell.row()};
 }
 
 void LogArea::setColumnWidth(int column, int width)
@@ -266,6 +317,12 @@ void LogArea::setDescriptionsVisible(bool visible)
             view->setColumnHidden(column, !visible);
             view->setColumnWidth(column, columnWidth(column) + kGridLineRoom);
         }
+    }
+    // Their sections go with them, so that the last section, which switches the descriptions, stands
+    // right of the result and can be clicked in both states.
+    for (LogHeader *header : m_headers) {
+        for (int section : {kAuxiliaryColumn, kDescriptionColumn})
+            header->setSectionHidden(section, !visible);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/logrow.h"
@@ -16,6 +17,7 @@
 
 class LogModel;
 class LogView;
+struct DeletedRow;
 class QTabWidget;
 
 // Each column shows its width plus the room of the grid line beside it, as the headers' allowances
@@ -48,6 +50,15 @@ public:
     void eraseAll();
     // Takes one logged row out of all six logs.
     void removeRow(int row);
+    // Puts a deleted calculation back into all six logs at its row.
+    void restoreRow(const DeletedRow &deleted);
+    // The cell the keyboard is at: in the active log while it has the keyboard, on a logged row.
+    struct KeyboardCell {
+        int mode = 0;
+        int column = 0;
+        int row = 0;
+    };
+    std::optional<KeyboardCell> keyboardCell() const;
     // The view of a mode's log.
     LogView *view(int mode) const { return m_views[static_cast<std::size_t>(mode)]; }
     // Puts the rows of all six logs in one new order, one log at a time (new row i is old row
@@ -57,8 +68,14 @@ public:
                      const std::function<void(int mode)> &logDone = {});
     // Selects one cell of one log (a found cell) and scrolls so that up to three rows above it show.
     void showFoundCell(int mode, int column, int row);
-    // The pointer over every header: a hand while sorting is armed.
+    // While sorting is armed the pointer over every header is a hand, and Enter or Space on a log
+    // cell sorts by its column.
     void setSortCursor(bool hand);
+    // After a sort by a column: every header shows the sort indicator over it until the rows change,
+    // and every log shows its first rows.
+    void showSorted(int column, Qt::SortOrder order);
+    // The column the rows were last sorted by while they have not changed since; -1 when none.
+    int sortedColumn() const;
 
     // Column widths shared by the six logs (column 6 keeps its width while hidden).
     int columnWidth(int column) const { return m_columnWidths[static_cast<std::size_t>(column)]; }
@@ -96,8 +113,11 @@ Q_SIGNALS:
     void cellEdited(int mode, int row, int column);
     // A header divider is being dragged (see LogHeader::sectionTrack).
     void sectionTrack(int section, int width, LogHeader::TrackState state);
-    // A section of the header of a mode's log was clicked.
+    // A section of the header of a mode's log was clicked (or Enter or Space pressed on a cell of its
+    // column while sorting is armed).
     void headerClicked(int mode, int section);
+    // Delete or Backspace on a logged row of a mode's log.
+    void rowDeleteRequested(int mode, int row);
 
 private:
     // Shows the last rows of a log (five in a window of its least height) when it has more.

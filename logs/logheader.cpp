@@ -59,7 +59,9 @@ void LogHeader::copySectionsFrom(const LogHeader &other)
 {
     for (int section = 0; section < kHeaderSections; ++section) {
         setSectionText(section, other.sectionText(section));
-        resizeSection(section, other.sectionSize(section));
+        // A hidden section tells no width; it keeps the one it has.
+        if (!other.isSectionHidden(section))
+            resizeSection(section, other.sectionSize(section));
     }
 }
 
@@ -73,6 +75,9 @@ void LogHeader::mousePressEvent(QMouseEvent *event)
 void LogHeader::mouseReleaseEvent(QMouseEvent *event)
 {
     QHeaderView::mouseReleaseEvent(event);
+    // Qt moves the indicator to any section clicked; it stays on the column last sorted by (the
+    // click's own sort, if it made one, has set it).
+    setSortedSection(m_sortedSection, m_sortedOrder);
     if (event->button() != Qt::LeftButton)
         return;
     m_pressed = false;
@@ -85,6 +90,10 @@ void LogHeader::mouseReleaseEvent(QMouseEvent *event)
 
 void LogHeader::onSectionResized(int section, int, int newSize)
 {
+    // A section being hidden is given the width 0 (no drag gets there: a section is 1 pixel at the
+    // least); it keeps its own for when it shows again.
+    if (newSize == 0 || isSectionHidden(section))
+        return;
     const int clamped = ClampSectionWidth(section, newSize);
     if (clamped != newSize) {
         // Brings the section back within its limits; the resize reports itself again.
@@ -121,4 +130,12 @@ void LogHeader::mouseMoveEvent(QMouseEvent *event)
     QHeaderView::mouseMoveEvent(event);
     if (hovering && !testAttribute(Qt::WA_SetCursor))
         setCursor(Qt::PointingHandCursor);
+}
+
+void LogHeader::setSortedSection(int section, Qt::SortOrder order)
+{
+    m_sortedSection = section;
+    m_sortedOrder = order;
+    setSortIndicatorShown(section >= 0);
+    setSortIndicator(section, order);
 }

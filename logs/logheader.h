@@ -20,6 +20,10 @@ public:
     // While sorting is armed the pointer over the sections is a hand (the dividers keep theirs).
     void setSortCursor(bool hand);
     bool sortCursor() const { return m_sortCursor; }
+    // The column the rows were last sorted by shows Qt's sort indicator; -1 shows none. A click on a
+    // section leaves it as it is.
+    void setSortedSection(int section, Qt::SortOrder order);
+    int sortedSection() const { return m_sortedSection; }
 
 Q_SIGNALS:
     // A divider is being dragged: the section's new width (within its limits) and the stage.
@@ -38,4 +42,6 @@ private:
     int m_trackedSection = -1;
     int m_trackedWidth = 0;
     bool m_sortCursor = false;
+    int m_sortedSection = -1;
+    Qt::SortOrder m_sortedOrder = Qt::AscendingOrder;
 };

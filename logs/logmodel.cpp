@@ -105,6 +105,28 @@ void LogModel::appendRow(const LogRow &row)
     endInsertRows();
 }
 
+void LogModel::insertLoggedRow(std::int64_t position, const LogRow &row)
+{
+    const std::int64_t size = m_rows.size();
+    if (position < 0 || position >= size) {
+        appendRow(row);
+        return;
+    }
+    const int at = static_cast<int>(position);
+    beginInsertRows(QModelIndex(), at, at);
+    m_rows.append(row);
+    // New row i is old row order[i]: the appended row goes to `position`.
+    std::vector<std::int64_t> order;
+    order.reserve(static_cast<std::size_t>(size + 1));
+    for (std::int64_t i = 0; i < position; ++i)
+        order.push_back(i);
+    order.push_back(size);
+    for (std::int64_t i = position; i < size; ++i)
+        order.push_back(i);
+    m_rows.reorder(order);
+    endInsertRows();
+}
+
 void LogModel::clear()
 {
     beginResetModel();

@@ -46,6 +46,9 @@ public:
 
     // Appends one row at the end; amortised constant time however long the log is.
     void appendRow(const LogRow &row);
+    // Puts a row back in at `position` (0..count()); the rows from there on move down. A position
+    // past the end appends.
+    void insertLoggedRow(std::int64_t position, const LogRow &row);
     // Empties the log (it still shows one empty row).
     void clear();
     // Takes logged rows out; the rows below move up. Removing every row leaves the one empty row.

@@ -2,6 +2,7 @@
 #include "logs/logview.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -102,4 +103,32 @@ void LogView::finishEditing()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void LogView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex cell = currentIndex();
+    // Keys with Ctrl, Alt or Meta are the window's commands (Alt+Backspace undoes a deletion).
+    const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+    if (cell.isValid() && state() != EditingState && plain) {
+        switch (event->key()) {
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            event->accept();
+            Q_EMIT deleteKeyPressed(cell.row());
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (m_sortKeys) {
+                event->accept();
+                Q_EMIT sortKeyPressed(cell.column());
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    QTableView::keyPressEvent(event);
 }

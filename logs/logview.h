@@ -23,16 +23,24 @@ public:
     QSize sizeHint() const override;
     // Ends an in-place edit that is open, keeping the text typed so far.
     void finishEditing();
+    // While sorting is armed, Enter or Space on a cell asks for a sort by its column.
+    void setSortKeys(bool on) { m_sortKeys = on; }
 
 Q_SIGNALS:
     // The mouse moved over the log (the window shows the log's help text).
     void hovered();
+    // Delete or Backspace on the cell the keyboard is at (no cell being edited): its row is to go.
+    void deleteKeyPressed(int row);
+    // Enter or Space on a cell while sorting is armed: a sort by its column, as a header click.
+    void sortKeyPressed(int column);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_pendingTopRow = -1;
+    bool m_sortKeys = false;
 };

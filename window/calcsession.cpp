@@ -1,6 +1,7 @@
 // The calculations the window holds and the changes its features follow.
 #include "window/calcsession.h"
 
+#include "logs/deletedrows.h"
 #include "logs/logarea.h"
 #include "logs/logmodel.h"
 
@@ -67,6 +68,7 @@ void CalcSession::replaceLogs(std::array<LogStore, kModeCount> &&rows)
     m_state.calcCount = log(0).count();
     takeLastRowFigures();
     Q_EMIT rowsReplaced();
+    Q_EMIT logsRenewed();
 }
 
 void CalcSession::replaceLogs(const std::array<LogRows, kModeCount> &rows)
@@ -75,6 +77,7 @@ void CalcSession::replaceLogs(const std::array<LogRows, kModeCount> &rows)
     m_state.calcCount = log(0).count();
     takeLastRowFigures();
     Q_EMIT rowsReplaced();
+    Q_EMIT logsRenewed();
 }
 
 bool CalcSession::reorderRows(const std::vector<std::int64_t> &permutation,
@@ -102,11 +105,23 @@ void CalcSession::removeRow(std::int64_t row)
     Q_EMIT documentStateChanged();
 }
 
+void CalcSession::restoreRow(const DeletedRow &deleted)
+{
+    m_logs.restoreRow(deleted);
+    ++m_state.calcCount;
+    m_state.workChanged = true;
+    if (m_state.calcCount == 1)
+        enableDocumentCommands();
+    takeLastRowFigures();
+    Q_EMIT documentStateChanged();
+}
+
 void CalcSession::startAfresh()
 {
     m_state.calcCount = 0;
     m_lastFigures.reset();
     disableDocumentCommands();
+    Q_EMIT logsRenewed();
 }
 
 void CalcSession::takeLastRowFigures()

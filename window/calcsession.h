@@ -16,6 +16,7 @@
 
 class LogArea;
 class LogModel;
+struct DeletedRow;
 
 class CalcSession final : public QObject {
     Q_OBJECT
@@ -62,6 +63,9 @@ public:
     // Takes one calculation out of all six logs: unsaved work; the last one taken leaves the logs as
     // before the first calculation.
     void removeRow(std::int64_t row);
+    // Puts a deleted calculation back at its row of all six logs: unsaved work; the first one back
+    // makes the commands that need calculations available again.
+    void restoreRow(const DeletedRow &deleted);
     // No calculation, as at the start; the logs are the caller's.
     void startAfresh();
 
@@ -78,6 +82,8 @@ Q_SIGNALS:
     void calculationLogged();
     // The logs hold other rows (an opened document, a sort): a search starts from the top.
     void rowsReplaced();
+    // The logs start anew as a whole (an opened document, New): what was deleted before stays deleted.
+    void logsRenewed();
 
 private:
     // The status bar's figures of a last row that no calculation of this run made (an opened

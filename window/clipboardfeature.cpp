@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "entry/entryrow.h"
+#include "logs/logarea.h"
+#include "logs/logmodel.h"
 #include "minicalc/minicalc.h"
 #include "window/calcsession.h"
 #include "window/clipboardrules.h"
@@ -82,7 +84,11 @@ void ClipboardFeature::copy()
     if (m_miniCalc.timecodeDisplayHasFocus()) {
         m_miniCalc.selectTimecode();
         copyToClipboard(m_miniCalc.timecodeText());
+        return;
     }
+    // The log cell the keyboard is at, whole, as a right click copies it.
+    if (const std::optional<LogArea::KeyboardCell> cell = m_session.logs().keyboardCell())
+        copyValue(m_session.log(cell->mode).cell(cell->row, cell->column));
 }
 
 void ClipboardFeature::copyResult()

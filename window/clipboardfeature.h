@@ -31,8 +31,9 @@ public:
     ClipboardFeature(CalcSession &session, EntryRow &entry, QLineEdit &held, MiniCalc &miniCalc,
                      StatusLine &status, const Commands &commands, QWidget &window);
 
-    // Edit: the focused field copied to the clipboard, the clipboard pasted into it (a timecode field
-    // takes only a timecode), the result copied.
+    // Edit: the focused field, or the log cell the keyboard is at, copied to the clipboard; the
+    // clipboard pasted into the focused field (a timecode field takes only a timecode); the result
+    // copied.
     void copy();
     void paste();
     void copyDuration();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,8 @@ FindWindow::FindWindow(QWidget *parent)
     m_next = new QPushButton(QIcon(QStringLiteral(":/icons/find.svg")), QStringLiteral("Find Next"), this);
     m_next->setObjectName(QStringLiteral("Next"));
     m_next->setAccessibleName(QStringLiteral("Find Next"));
+    m_next->setAccessibleDescription(
+        QStringLiteral("Enter finds the next match, Shift+Enter the one before"));
     // Enter anywhere in the window is Find Next, and does nothing while there is nothing to find.
     m_next->setDefault(true);
     m_cancel =
@@ -84,6 +87,18 @@ void FindWindow::showAndActivate()
     activateWindow();
     m_text->setFocus();
     m_text->selectAll();
+}
+
+void FindWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        event->accept();
+        if (m_next->isEnabled())
+            Q_EMIT findPreviousRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FindWindow::onQueryEdited()

@@ -26,8 +26,13 @@ public:
 Q_SIGNALS:
     // Find Next, or Enter while Find Next is available.
     void findNextRequested();
+    // Shift+Enter while Find Next is available: the match before the last one.
+    void findPreviousRequested();
     // The text or a box changed: the search starts again from the first cell.
     void queryEdited();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onQueryEdited();

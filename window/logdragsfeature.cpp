@@ -2,6 +2,7 @@
 // and presses on the logs.
 #include "window/logdragsfeature.h"
 
+#include <QAction>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,53 @@ LogDragsFeature::LogDragsFeature(CalcSession &session, EntryRow &entry, QLineEdi
     connect(&session, &CalcSession::calculationLogged, this,
             [this] { m_drag.row = m_session.calcCount() + 1; });
     miniCalc.setDragReader(this);
+    // Delete or Backspace on a logged row deletes it, as the trash does.
+    connect(&logs, &LogArea::rowDeleteRequested, this, [this](int, int row) { deleteRow(row); });
+    // Only the deletions since the last calculation, open or New come back.
+    connect(&session, &CalcSession::calculationLogged, this, &LogDragsFeature::forgetDeletions);
+    connect(&session, &CalcSession::logsRenewed, this, &LogDragsFeature::forgetDeletions);
+}
+
+void LogDragsFeature::setUndoCommand(QAction &undo)
+{
+    m_undo = &undo;
+    m_undo->setEnabled(!m_deleted.empty());
+    connect(m_undo, &QAction::triggered, this, &LogDragsFeature::undoDelete);
+}
+
+void LogDragsFeature::forgetDeletions()
+{
+    m_deleted.clear();
+    if (m_undo)
+        m_undo->setEnabled(false);
+}
+
+void LogDragsFeature::deleteRow(std::int64_t row)
+{
+    if (row < 0 || row >= m_session.calcCount())
+        return;
+    std::array<LogRow, kModeCount> rows;
+    for (int mode = 0; mode < kModeCount; ++mode)
+        rows[static_cast<std::size_t>(mode)] = m_session.log(mode).row(row);
+    m_deleted.record(row, rows);
+    m_session.removeRow(row);
+    m_drag.row = m_session.calcCount() + 1;
+    if (m_undo)
+        m_undo->setEnabled(true);
+    m_status.showCalculationCount();
+}
+
+void LogDragsFeature::undoDelete()
+{
+    const std::optional<DeletedRow> deleted = m_deleted.takeLast(m_session.calcCount());
+    if (!deleted)
+        return;
+    m_session.restoreRow(*deleted);
+    // The trash deletes nothing until a drag starts on a cell again.
+    m_drag.row = m_session.calcCount() + 1;
+    if (m_undo)
+        m_undo->setEnabled(!m_deleted.empty());
+    m_status.showCalculationCount();
 }
 
 void LogDragsFeature::createDropTargets(const Targets &targets, const std::function<void(QEvent *)> &toWindow)
@@ -123,7 +171,11 @@ QMimeData *LogDragsFeature::startLogDrag(int mode, int column, int row)
     for (int c = 0; c < kLogColumns; ++c)
         cells[static_cast<std::size_t>(c)] = log.cell(row, c);
     m_drag = StartLogDrag(m_drag, mode, column, row, cells);
-    return LogDragData(m_drag);
+    QMimeData *data = LogDragData(m_drag);
+    // Another program (a text editor, a spreadsheet) takes the cell's text.
+    if (column >= 0 && column < kLogColumns && row >= 0)
+        data->setText(cells[static_cast<std::size_t>(column)]);
+    return data;
 }
 
 void LogDragsFeature::onLogPressed(int mode, Qt::MouseButton button, int column, int row)
@@ -174,9 +226,7 @@ void LogDragsFeature::deleteDraggedRow(const DragState &drag)
 {
     if (!DeletesRow(drag, m_session.calcCount()))
         return;
-    m_session.removeRow(drag.row);
-    m_drag.row = m_session.calcCount() + 1;
-    m_status.showCalculationCount();
+    deleteRow(drag.row);
 }
 
 std::optional<LogDrag> LogDragsFeature::logDrag(const QDropEvent &event) const

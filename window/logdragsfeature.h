@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "entry/entryrow.h"
+#include "logs/deletedrows.h"
 #include "logs/logdrag.h"
 #include "minicalc/minicalchost.h"
 #include "window/memories.h"
@@ -17,6 +18,7 @@ class MiniCalc;
 class QEvent;
 class QLabel;
 class QLineEdit;
+class QAction;
 class QMimeData;
 class QToolButton;
 class StatusLine;
@@ -40,6 +42,11 @@ public:
                     StatusLine &status, const Targets &targets, std::function<void(QEvent *)> toWindow,
                     QObject *parent);
 
+    // Edit > Undo Delete: the row deleted last (by the trash or the Delete key) since the last
+    // calculation, open or New comes back in place; the command is available while there is one.
+    void setUndoCommand(QAction &undo);
+    void undoDelete();
+
 Q_SIGNALS:
     // A log value dropped on memory button n.
     void memoryDropped(int n, const QString &value);
@@ -53,6 +60,9 @@ private:
     bool acceptsTimecodeDrop(DropPlace place, const QMimeData &data) const;
     void dropOnTimecodeField(EntryRow::Field which, const QMimeData &data);
     void deleteDraggedRow(const DragState &drag);
+    // Takes a logged row out of the six logs, kept for Undo Delete.
+    void deleteRow(std::int64_t row);
+    void forgetDeletions();
     // What the mini calculator's displays read of a drag: the program's own drag data.
     std::optional<LogDrag> logDrag(const QDropEvent &event) const override;
 
@@ -63,4 +73,6 @@ private:
     StatusLine &m_status;
     // What the last drag from a log started on; its row is past the last row after a calculation.
     DragState m_drag;
+    DeletedRows m_deleted;
+    QAction *m_undo = nullptr;
 };

@@ -167,6 +167,7 @@ void MainWindow::createFeatures()
         session, entry, held, mini, *this,
         {keys.memoryButtons, toolButton(m_actions.copy), m_parts.trashClosed, m_parts.trashOpen},
         [this](QEvent *event) { m_features->documents->desktopDrag(event); }, this);
+    f.logDrags->setUndoCommand(*m_actions.undoDelete);
 
     f.columns = new ColumnsFeature(
         session, entry, *m_settings,

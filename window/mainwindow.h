@@ -108,6 +108,7 @@ private:
         QAction *paste = nullptr;
         QAction *clear = nullptr;
         QAction *copyDuration = nullptr;
+        QAction *undoDelete = nullptr;
         QAction *sort = nullptr;
         QAction *find = nullptr;
         QAction *rangeChecking = nullptr;

@@ -101,6 +101,9 @@ void MainWindow::createActions()
                               QKeySequence(QStringLiteral("Ctrl+X")), QStringLiteral("Clear"));
     m_actions.copyDuration = command(this, "CopyDuration1", QStringLiteral("Copy &Duration"), "copy",
                                      QKeySequence(QStringLiteral("Ctrl+B")));
+    // Ctrl+Z is Frame Mode's: the other standard undo key.
+    m_actions.undoDelete = command(this, "UndoDelete1", QStringLiteral("&Undo Delete"), nullptr,
+                                   QKeySequence(QStringLiteral("Alt+Backspace")));
     m_actions.sort = command(this, "Sort1", QStringLiteral("Sor&t..."), "sort",
                              QKeySequence(QStringLiteral("Ctrl+T")), QStringLiteral("Sort"));
     m_actions.find = command(this, "Find1", QStringLiteral("&Find..."), "find",
@@ -145,6 +148,8 @@ void MainWindow::createMenus()
     file->addAction(m_actions.exit);
 
     QMenu *edit = m_menus.edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(m_actions.undoDelete);
+    edit->addSeparator();
     edit->addActions({m_actions.copy, m_actions.paste, m_actions.clear, m_actions.copyDuration});
     edit->addSeparator();
     edit->addActions({m_actions.sort, m_actions.find});

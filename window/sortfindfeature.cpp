@@ -35,6 +35,7 @@ SortFindFeature::SortFindFeature(CalcSession &session, StatusLine &status, QActi
     connect(m_sortCommand, &SortCommand::armedChanged, &logs, &LogArea::setSortCursor);
     m_findWindow = new FindWindow(&window);
     connect(m_findWindow, &FindWindow::findNextRequested, this, &SortFindFeature::findNext);
+    connect(m_findWindow, &FindWindow::findPreviousRequested, this, &SortFindFeature::findPrevious);
     connect(m_findWindow, &FindWindow::queryEdited, this, &SortFindFeature::resetFindPosition);
     connect(&sort, &QAction::triggered, this, &SortFindFeature::stepSort);
     connect(&find, &QAction::triggered, this, &SortFindFeature::showFindWindow);
@@ -67,11 +68,16 @@ void SortFindFeature::onHeaderClicked(int mode, int section)
     // The gaps over the operator, "=" and auxiliary columns take no clicks.
     if (!m_sortCommand->armed() || !IsSortColumn(section))
         return;
-    const bool sorted = sortLogs(mode, section, m_sortCommand->direction());
+    const SortDirection direction = m_sortCommand->direction();
+    const bool sorted = sortLogs(mode, section, direction);
     // One sort per Sort command.
     m_sortCommand->reset();
-    if (sorted)
-        m_session.setWorkChanged(true);
+    if (!sorted)
+        return;
+    m_session.setWorkChanged(true);
+    if (m_session.calcCount() > 0)
+        m_session.logs().showSorted(section, direction == SortDirection::Ascending ? Qt::AscendingOrder
+                                                                                   : Qt::DescendingOrder);
 }
 
 bool SortFindFeature::sortLogs(int mode, int column, SortDirection direction)
@@ -122,14 +128,28 @@ void SortFindFeature::showFindWindow()
 
 void SortFindFeature::findNext()
 {
+    find(true);
+}
+
+void SortFindFeature::findPrevious()
+{
+    find(false);
+}
+
+void SortFindFeature::find(bool forward)
+{
     // A cell being edited is searched with what has been typed into it.
     m_session.logs().finishEditing();
     const int mode = m_session.activeMode();
     const LogModel &active = m_session.log(mode);
     const FindQuery query = m_findWindow->query();
-    const FindWalk::Outcome outcome = m_findWalk.next(
-        m_session.calcCount(), [&active](std::int64_t row, int column) { return active.cell(row, column); },
-        query);
+    const FindWalk::CellText cellAt = [&active](std::int64_t row, int column) {
+        return active.cell(row, column);
+    };
+    const FindWalk::Outcome outcome = forward ? m_findWalk.next(m_session.calcCount(), cellAt, query)
+                                              : m_findWalk.previous(m_session.calcCount(), cellAt, query);
+    if (m_findWalk.wrapped())
+        m_status.showStatusText(QStringLiteral("Search wrapped"));
     if (outcome == FindWalk::Outcome::Found)
         selectFound(mode, m_findWalk.foundColumn(), m_findWalk.foundRow());
     else if (outcome == FindWalk::Outcome::EndReached)

@@ -26,8 +26,10 @@ public:
     void stepSort();
     // Edit > Find: the find window, in front, its text ready to be typed over.
     void showFindWindow();
-    // Find Next: searches the active log from the find position.
+    // Find Next: searches the active log from the find position, once round past the end ("Search
+    // wrapped") before "not found"; Shift+Enter in the find window searches backwards.
     void findNext();
+    void findPrevious();
     // As at the start: Sort off, the next search from the first cell.
     void reset();
 
@@ -39,6 +41,7 @@ private:
     void onHeaderClicked(int mode, int section);
     // False when a key was not a number and nothing was sorted.
     bool sortLogs(int mode, int column, SortDirection direction);
+    void find(bool forward);
     void selectFound(int mode, int column, std::int64_t row);
     void resetFindPosition();
 

@@ -777,9 +777,101 @@ def mini_keys_and_status(s):
 
 
 
+def log_keys(s):
+    """The logs from the keyboard: a cell clicked, then Ctrl+C copies it for other programs, Delete
+    takes its row out of every log and Alt+Backspace brings it back in place, Ctrl+T and Enter sort by
+    its column; the header's narrow last section shows the descriptions; in the Find window Enter
+    finds and Shift+Enter goes back round past the first row ("Search wrapped"); a log cell dragged
+    onto a text field of another window drops its text."""
+    s.start()
+    frame = s.main_frame()
+    s.calculate(frame, "1000", "+", "500", "00:00:15:00", 1)
+    s.calculate(frame, "3000", "-", "1000", "00:00:20:00", 2)
+    s.calculate(frame, "500", "+", "500", "00:00:10:00", 3)
+    nondrop = s.logs(frame)[0]
+    grid = nondrop.queryTable()
+
+    def results():
+        return [row[4] for row in s.table_cells(nondrop)]
+
+    s.step("a click puts the keyboard on the second result")
+    x, y = s.centre(grid.getAccessibleAt(1, 4))
+    s.mouse("mousemove", str(x), str(y), "click", "1")
+    s.wait("the log to have the keyboard", lambda: s.is_focused(nondrop))
+
+    s.step("Ctrl+C copies the cell")
+    s.keys("ctrl+c")
+    s.wait_status(frame, "Status", "00:00:20:00 - copied to clipboard")
+    s.wait(lambda: "the clipboard to read 00:00:20:00; it reads %r" % s.clipboard(),
+           lambda: s.clipboard() == "00:00:20:00")
+
+    s.step("Delete takes the row out of every log")
+    s.keys("Delete")
+    s.wait(lambda: "every log to hold two rows; NonDrop reads %r" % s.table_cells(nondrop),
+           lambda: all(len(s.table_cells(log)) == 2 for log in s.logs(frame))
+           and results() == ["00:00:15:00", "00:00:10:00"])
+    s.wait_status(frame, "Status", "Total Calculations: 2")
+
+    s.step("Alt+Backspace brings it back in place")
+    s.keys("alt+BackSpace")
+    s.wait(lambda: "the row back between the others; NonDrop reads %r" % s.table_cells(nondrop),
+           lambda: all(len(s.table_cells(log)) == 3 for log in s.logs(frame))
+           and results() == ["00:00:15:00", "00:00:20:00", "00:00:10:00"])
+
+    s.step("Ctrl+T, then Enter on a result sorts by the results")
+    s.wait("the log to keep the keyboard", lambda: s.is_focused(nondrop))
+    s.keys("ctrl+t", "Return")
+    s.wait(lambda: "the logs sorted by result; NonDrop reads %r" % results(),
+           lambda: results() == ["00:00:10:00", "00:00:15:00", "00:00:20:00"])
+
+    s.step("the header's last section shows the descriptions")
+    header = next((node for node in s.descendants(frame) if node.name == "NonDrop columns"), None)
+    if header is None:
+        raise JourneyFailed("no header named 'NonDrop columns'")
+    # The header tells no sections over the bus (View > Descriptions is the keyboard's way): the
+    # narrow last section is the header's right end while the descriptions are hidden.
+    box = header.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    s.mouse("mousemove", str(box.x + box.width - 6), str(box.y + box.height // 2), "click", "1")
+
+    def description_shown():
+        cell = grid.getAccessibleAt(0, 6)
+        return cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width > 0 and \
+            cell.getState().contains(pyatspi.STATE_SHOWING)
+
+    s.wait("the description column to show", description_shown)
+
+    s.step("Find: Enter finds, Shift+Enter goes back round")
+    s.keys("ctrl+f")
+    find = s.wait("the Find window", lambda: next(
+        (w for w in s.windows() if w.name == "Find" and w.getState().contains(pyatspi.STATE_SHOWING)), None))
+    what = s.find(find, pyatspi.ROLE_TEXT, "Find What")
+    s.wait("Find What to have the keyboard", lambda: s.is_active(find) and s.is_focused(what))
+    s.type("00:00:2")
+    s.keys("Return")
+    s.wait("the last result to be found", lambda: grid.isSelected(2, 4))
+    s.keys("shift+Return")
+    # The only match, found again after going round past the first row.
+    s.wait_status(frame, "Status", "Search wrapped")
+    s.wait("the last result to stay found", lambda: grid.isSelected(2, 4))
+
+    s.step("a log cell dragged onto Find What drops its text")
+    subprocess.run(["xdotool", "search", "--name", "^Find$", "windowmove", "0", "0"], timeout=10,
+                   capture_output=True)
+    s.wait("the Find window out of the log's way", lambda: s.centre(what)[1] < s.centre(grid.getAccessibleAt(0, 4))[1]
+           or s.centre(what)[0] + 150 < s.centre(grid.getAccessibleAt(0, 4))[0])
+    s.keys("ctrl+a", "BackSpace")
+    s.wait("Find What to be empty", lambda: s.text(what) == "")
+    s.drag(grid.getAccessibleAt(0, 4), what)
+    s.wait(lambda: "Find What to read 00:00:10:00; it reads %r" % s.text(what),
+           lambda: s.text(what) == "00:00:10:00")
+    s.keys("Escape")
+    s.finish(question_answer="No")
+
+
 # Journeys that need a desktop tool beyond those the runner checks; without it they are skipped.
 TOOLS = {
     "clipboard-and-drags": "xclip",
+    "log-keys": "xclip",
 }
 SKIP = 77
 
@@ -793,6 +885,7 @@ JOURNEYS = {
     "clipboard-and-drags": clipboard_and_drags,
     "menus-and-keys": menus_and_keys,
     "mini-keys-and-status": mini_keys_and_status,
+    "log-keys": log_keys,
 }
 
 

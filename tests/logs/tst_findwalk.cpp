@@ -46,6 +46,8 @@ private slots:
     void matchInTheLastCellEndsNextTime();
     void emptyLogFindsNothing();
     void positionPastAShorterLog();
+    void goesRoundOnce_data();
+    void goesRoundOnce();
 };
 
 void TestFindWalk::matchCell_data()
@@ -112,9 +114,14 @@ void TestFindWalk::walksRowByRowAndColumnByColumn()
     FindWalk zeros;
     const FindQuery zero{QStringLiteral("00:00:1"), false, false};
     QList<std::pair<std::int64_t, int>> found;
-    while (zeros.next(log.count(), log.cellAt(), zero) == FindWalk::Outcome::Found)
+    QList<bool> wrapped;
+    while (zeros.next(log.count(), log.cellAt(), zero) == FindWalk::Outcome::Found) {
         found << std::pair{zeros.foundRow(), zeros.foundColumn()};
-    QCOMPARE(found, (QList<std::pair<std::int64_t, int>>{{0, 0}, {0, 4}, {2, 2}}));
+        wrapped << zeros.wrapped();
+    }
+    // Twice: the second time after going round once.
+    QCOMPARE(found, (QList<std::pair<std::int64_t, int>>{{0, 0}, {0, 4}, {2, 2}, {0, 0}, {0, 4}, {2, 2}}));
+    QCOMPARE(wrapped, (QList<bool>{false, false, false, true, false, false}));
     QVERIFY(!zeros.found());
 }
 
@@ -142,17 +149,21 @@ void TestFindWalk::endIsReportedOnce()
     FindWalk walk;
     const FindQuery query{QStringLiteral("Scene 4"), false, true};
     QCOMPARE(walk.next(log.count(), log.cellAt(), query), FindWalk::Outcome::Found);
+    // Past the end the walk goes round once and finds the one match again.
+    QCOMPARE(walk.next(log.count(), log.cellAt(), query), FindWalk::Outcome::Found);
+    QVERIFY(walk.wrapped());
     QCOMPARE(walk.next(log.count(), log.cellAt(), query), FindWalk::Outcome::EndReached);
     QVERIFY(!walk.found());
+    QVERIFY(!walk.wrapped());
     QCOMPARE(walk.row(), log.count());
-    // No wrap-around: nothing is tested and nothing reported until the position is reset.
+    // Not round again: nothing is tested and nothing reported until the position is reset.
     int tested = 0;
     const FindWalk::CellText counting = [&](std::int64_t row, int column) {
         ++tested;
         return log.rows.at(row).at(column);
     };
     QCOMPARE(walk.next(log.count(), counting, query), FindWalk::Outcome::Exhausted);
-    QCOMPARE(walk.next(log.count(), counting, query), FindWalk::Outcome::Exhausted);
+    QCOMPARE(walk.previous(log.count(), counting, query), FindWalk::Outcome::Exhausted);
     QCOMPARE(tested, 0);
 }
 
@@ -181,6 +192,9 @@ void TestFindWalk::matchInTheLastCellEndsNextTime()
     QCOMPARE(walk.foundRow(), 2);
     QCOMPARE(walk.foundColumn(), 6);
     QCOMPARE(walk.column(), 7);
+    // Round once to the same cell, then the end.
+    QCOMPARE(walk.next(log.count(), log.cellAt(), query), FindWalk::Outcome::Found);
+    QVERIFY(walk.wrapped());
     QCOMPARE(walk.next(log.count(), log.cellAt(), query), FindWalk::Outcome::EndReached);
 }
 
@@ -203,7 +217,64 @@ void TestFindWalk::positionPastAShorterLog()
     QCOMPARE(walk.next(log.count(), log.cellAt(), query), FindWalk::Outcome::Found);
     log.rows.removeLast();
     log.rows.removeLast();
-    QCOMPARE(walk.next(log.count(), log.cellAt(), query), FindWalk::Outcome::Exhausted);
+    // The walk goes round over the row that is left, which does not match.
+    QCOMPARE(walk.next(log.count(), log.cellAt(), query), FindWalk::Outcome::EndReached);
+    QVERIFY(walk.wrapped());
+}
+
+void TestFindWalk::goesRoundOnce_data()
+{
+    QTest::addColumn<QString>("text");
+    // One step per letter: n Find Next, p back (Shift+Enter).
+    QTest::addColumn<QString>("steps");
+    // What each step came to: "row,column" found, "round row,column" found after going round, "end"
+    // ("not found"), "round end" (went round, then "not found"), "nothing" (no test, no message).
+    QTest::addColumn<QStringList>("outcomes");
+    // "scene" (any case) stands in (0, 6) and (2, 6); the second value 00:00:05:00 in (0, 2) and (1, 2).
+    const QString scene = QStringLiteral("scene");
+    const QString five = QStringLiteral("00:00:05:00");
+    QTest::newRow("forward, round once") << scene << QStringLiteral("nnnnnn")
+                                         << QStringList{"0,6", "2,6", "round 0,6", "2,6", "end", "nothing"};
+    QTest::newRow("nothing from the top: no round")
+        << QStringLiteral("nothing") << QStringLiteral("nn") << QStringList{"end", "nothing"};
+    QTest::newRow("nothing from the middle: round, then the end")
+        << QStringLiteral("00:00:15") << QStringLiteral("nnp") << QStringList{"0,4", "round 0,4", "end"};
+    QTest::newRow("back from the top goes round to the last match")
+        << scene << QStringLiteral("pppp") << QStringList{"round 2,6", "0,6", "end", "nothing"};
+    QTest::newRow("back and forth") << scene << QStringLiteral("nnpn")
+                                    << QStringList{"0,6", "2,6", "0,6", "2,6"};
+    QTest::newRow("back past the first cell")
+        << five << QStringLiteral("nppp") << QStringList{"0,2", "round 1,2", "0,2", "end"};
+    QTest::newRow("back with nothing to find: round, then the end")
+        << QStringLiteral("nothing") << QStringLiteral("p") << QStringList{"round end"};
+}
+
+void TestFindWalk::goesRoundOnce()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, outcomes);
+    const Log log = sample();
+    const FindQuery query{text, false, false};
+    FindWalk walk;
+    QStringList seen;
+    for (const QChar step : steps) {
+        const FindWalk::Outcome outcome = step == u'n' ? walk.next(log.count(), log.cellAt(), query)
+                                                       : walk.previous(log.count(), log.cellAt(), query);
+        const QString round = walk.wrapped() ? QStringLiteral("round ") : QString();
+        switch (outcome) {
+        case FindWalk::Outcome::Found:
+            seen << round + QStringLiteral("%1,%2").arg(walk.foundRow()).arg(walk.foundColumn());
+            break;
+        case FindWalk::Outcome::EndReached:
+            seen << round + QStringLiteral("end");
+            break;
+        case FindWalk::Outcome::Exhausted:
+            seen << QStringLiteral("nothing");
+            break;
+        }
+    }
+    QCOMPARE(seen, outcomes);
 }
 
 QTEST_GUILESS_MAIN(TestFindWalk)

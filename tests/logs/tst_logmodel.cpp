@@ -29,6 +29,8 @@ private slots:
     void removesRows_data();
     void removesRows();
     void removingRowsBeyondTheLogFails();
+    void insertsRowsBackInPlace_data();
+    void insertsRowsBackInPlace();
     void lastRowFollowsEveryChange();
     void editsOnlyInEditMode();
     void editingReportsTheCell();
@@ -157,6 +159,43 @@ void TestLogModel::removesRows()
         QVERIFY(model.lastRow() == nullptr);
         QCOMPARE(model.data(model.index(0, 0)).toString(), QString());
     }
+}
+
+void TestLogModel::insertsRowsBackInPlace_data()
+{
+    QTest::addColumn<int>("logged");
+    QTest::addColumn<int>("position");
+    // The first cells of the rows, in order.
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("into an empty log") << 0 << 0 << QStringList{"new"};
+    QTest::newRow("first") << 3 << 0 << QStringList{"new", "r0", "r1", "r2"};
+    QTest::newRow("middle") << 3 << 1 << QStringList{"r0", "new", "r1", "r2"};
+    QTest::newRow("at the end") << 3 << 3 << QStringList{"r0", "r1", "r2", "new"};
+    QTest::newRow("past the end") << 2 << 9 << QStringList{"r0", "r1", "new"};
+}
+
+void TestLogModel::insertsRowsBackInPlace()
+{
+    QFETCH(int, logged);
+    QFETCH(int, position);
+    QFETCH(QStringList, after);
+    LogModel model;
+    watch(model);
+    for (int i = 0; i < logged; ++i)
+        model.appendRow(LogRow{"r" + std::to_string(i), "+", "", "=", "", "", "d" + std::to_string(i)});
+    model.insertLoggedRow(position, LogRow{"new", "-", "", "=", "", "", "back"});
+    QCOMPARE(model.count(), after.size());
+    QCOMPARE(model.rowCount(), after.size());
+    QStringList firstCells;
+    for (int i = 0; i < model.count(); ++i) {
+        firstCells << model.cell(i, 0);
+        // Whole rows, descriptions with them.
+        QCOMPARE(model.cell(i, 6), model.cell(i, 0) == QLatin1String("new")
+                                       ? QStringLiteral("back")
+                                       : QLatin1Char('d') + model.cell(i, 0).mid(1));
+    }
+    QCOMPARE(firstCells, after);
+    QCOMPARE(model.lastRow()->at(0), after.last().toStdString());
 }
 
 void TestLogModel::removingRowsBeyondTheLogFails()

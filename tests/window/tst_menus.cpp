@@ -182,16 +182,17 @@ void TestMenus::menuItemsInOrder_data()
                                          "&Mini Calc\tCtrl+M [ ]",
                                          "-",
                                          "E&xit\tCtrl+Q"};
-    QTest::newRow("Edit") << "&Edit"
-                          << QStringList{"&Copy\tCtrl+C",
-                                         "&Paste\tCtrl+V",
-                                         "C&lear\tCtrl+X",
-                                         "Copy &Duration\tCtrl+B",
-                                         "-",
-                                         "Sor&t...\tCtrl+T [ ]",
-                                         "&Find...\tCtrl+F",
-                                         "-",
-                                         "&Range Checking\tCtrl+R [x]"};
+    QTest::newRow("Edit") << "&Edit" << QStringList{"&Undo Delete\tAlt+Backspace",
+                                                    "-",
+                                                    "&Copy\tCtrl+C",
+                                                    "&Paste\tCtrl+V",
+                                                    "C&lear\tCtrl+X",
+                                                    "Copy &Duration\tCtrl+B",
+                                                    "-",
+                                                    "Sor&t...\tCtrl+T [ ]",
+                                                    "&Find...\tCtrl+F",
+                                                    "-",
+                                                    "&Range Checking\tCtrl+R [x]"};
     QTest::newRow("View") << "&View"
                           << QStringList{"&Descriptions\tCtrl+D [ ]", "&Percentages [x]", "-",
                                          "Fr&ame Mode\tCtrl+Z [ ]"};

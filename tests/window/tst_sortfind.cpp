@@ -565,13 +565,18 @@ void TestSortFind::findWalksRowByRow()
     startWithLogs(f, sampleLogs());
     const FindControls find = openFind(f);
     QTest::keyClicks(find.text, QStringLiteral("="));
-    // "=" stands in column 3 of every row.
-    for (int row = 0; row < 4; ++row) {
-        QTest::mouseClick(find.next, Qt::LeftButton);
-        QCOMPARE(selectedCell(f, 0), std::pair(row, 3));
-        QCOMPARE(f.logView(0)->currentIndex(), f.log(0)->index(row, 3));
-        // Only the searched log shows the cell.
-        QCOMPARE(selectedCell(f, 1), std::pair(-1, -1));
+    // "=" stands in column 3 of every row; past the end the search goes round once from the top.
+    for (int round = 0; round < 2; ++round) {
+        for (int row = 0; row < 4; ++row) {
+            QTest::mouseClick(find.next, Qt::LeftButton);
+            QCOMPARE(selectedCell(f, 0), std::pair(row, 3));
+            QCOMPARE(f.logView(0)->currentIndex(), f.log(0)->index(row, 3));
+            // Only the searched log shows the cell.
+            QCOMPARE(selectedCell(f, 1), std::pair(-1, -1));
+            // The status bar tells when the search went round (and keeps saying so).
+            if (row == 0)
+                QCOMPARE(f.statusText() == QLatin1String("Search wrapped"), round == 1);
+        }
     }
     f.dialogs.expectError();
     QTest::mouseClick(find.next, Qt::LeftButton);
@@ -609,9 +614,14 @@ void TestSortFind::findOptions()
     find.text->setText(text);
     find.wholeWord->setChecked(wholeWord);
     find.matchCase->setChecked(matchCase);
-    for (int cell : found) {
-        QTest::mouseClick(find.next, Qt::LeftButton);
-        QCOMPARE(selectedCell(f, 0), std::pair(cell / 10, cell % 10));
+    // Once round: past the end the search starts again from the top, and says so.
+    for (int round = 0; round < 2; ++round) {
+        for (int cell : found) {
+            QTest::mouseClick(find.next, Qt::LeftButton);
+            QCOMPARE(selectedCell(f, 0), std::pair(cell / 10, cell % 10));
+            if (cell == found.first())
+                QCOMPARE(f.statusText() == QLatin1String("Search wrapped"), round == 1);
+        }
     }
     f.dialogs.expectError();
     QTest::mouseClick(find.next, Qt::LeftButton);
@@ -657,14 +667,17 @@ void TestSortFind::notFoundAndResets()
     startWithLogs(f, sampleLogs());
     const FindControls find = openFind(f);
     find.text->setText(QStringLiteral("00:01"));
-    for (const std::pair<int, int> &cell : {std::pair(2, 0), std::pair(3, 0), std::pair(3, 4)}) {
-        QTest::mouseClick(find.next, Qt::LeftButton);
-        QCOMPARE(selectedCell(f, 0), cell);
+    // Once round from the top after the end, then "not found".
+    for (int round = 0; round < 2; ++round) {
+        for (const std::pair<int, int> &cell : {std::pair(2, 0), std::pair(3, 0), std::pair(3, 4)}) {
+            QTest::mouseClick(find.next, Qt::LeftButton);
+            QCOMPARE(selectedCell(f, 0), cell);
+        }
     }
     f.dialogs.expectError();
     QTest::mouseClick(find.next, Qt::LeftButton);
     QCOMPARE(f.dialogs.errors, QStringList{QStringLiteral("'00:01' not found")});
-    // No wrap-around: further clicks find nothing and say nothing (the script fails any message).
+    // Not round again: further clicks find nothing and say nothing (the script fails any message).
     QTest::mouseClick(find.next, Qt::LeftButton);
     QTest::mouseClick(find.next, Qt::LeftButton);
     QCOMPARE(f.dialogs.errors.size(), 1);

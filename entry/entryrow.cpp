@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QStyle>
+#include <algorithm>
+#include <utility>
 
 #include "engine/calculation.h"
 #include "engine/entry.h"
@@ -65,6 +67,10 @@ struct EntryRow::Private : QObject {
     bool frameFields = false;
     bool rangeCheck = true;
     bool arranging = false;
+    // The percentage as it stood when its field was entered, and whether digits were typed into it
+    // since: digits typed after a percentage and followed by an operator are a new first value.
+    QString percentOnEntry;
+    bool percentTyped = false;
 
     void build();
     void arrangePlaces();
@@ -116,6 +122,7 @@ struct EntryRow::Private : QObject {
     void operatorKey(char key);
     // The number fields: true when the key is taken here and does not reach the field's editing.
     bool percentKey(char key);
+    bool carryTypedPercent();
     bool frameInKey(char key);
     bool frameOutKey(char key);
 
@@ -571,6 +578,9 @@ void EntryRow::Private::focusAfterCalculation()
     if (operatorBox->currentIndex() == static_cast<int>(Operator::Percent)) {
         percentField->show();
         FocusAll(percentField);
+        // A new entry of the percentage, whether or not its field had the focus already.
+        percentOnEntry = percentField->text();
+        percentTyped = false;
     } else if (frameFields) {
         q.focusFrameIn();
     } else {
@@ -773,10 +783,14 @@ void EntryRow::Private::operatorKey(char key)
 
 bool EntryRow::Private::percentKey(char key)
 {
+    if (isDigit(key))
+        percentTyped = true;
     if (isDigit(key) || key == '.' || key == '\b')
         return false;
     if (const auto op = OperatorKey(key)) {
         setOperator(*op);
+        if (carryTypedPercent())
+            return true;
         percentField->hide();
         focusFirstPlace();
     } else if (key == '%' || key == ' ') {
@@ -786,6 +800,31 @@ bool EntryRow::Private::percentKey(char key)
     } else if (IsRecallKey(key)) {
         recallNumber(key, percentField);
     }
+    return true;
+}
+
+// After a percentage the focus waits in the percentage field, so the digits of the next calculation's
+// first value land there; an operator then would drop them without a sign. Digits alone are taken
+// as typed into the first field (a timecode entering from the right, or a frame number), the
+// percentage gets back what it held, and the second value comes next, as after an operator typed
+// in the first field.
+bool EntryRow::Private::carryTypedPercent()
+{
+    const QString typed = percentField->text();
+    const bool digitsOnly = !typed.isEmpty() && std::all_of(typed.begin(), typed.end(),
+                                                            [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!std::exchange(percentTyped, false) || !digitsOnly)
+        return false;
+    if (frameFields) {
+        frameIn->setText(typed);
+    } else {
+        zero(resultField);
+        firstField->setText(typed.right(8).rightJustified(8, u'0'));
+        Q_EMIT q.timecodeLoaded(firstField->text());
+    }
+    percentField->setText(percentOnEntry);
+    percentField->hide();
+    focusSecondPlace();
     return true;
 }
 
@@ -898,9 +937,12 @@ void EntryRow::Private::fieldEntered(QObject *field, Qt::FocusReason reason)
     // Focus that only comes back (window activation, a closed menu) selects nothing.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    if (field == percentField)
+    if (field == percentField) {
+        percentOnEntry = percentField->text();
+        percentTyped = false;
         firstField->selectAll();
-    else if (field == frameIn || field == frameOut)
+    }
+    if (field == frameIn || field == frameOut)
         static_cast<QLineEdit *>(field)->selectAll();
 }
 

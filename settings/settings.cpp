@@ -148,7 +148,7 @@ FontSetting readFont(const Reader &reader, QLatin1String prefix, const FontSetti
 {
     using StoredSection::kFont;
     FontSetting font;
-    font.name = reader.text(kFont, fontValue(prefix, FontKey::kName), fallback.name);
+    font.name = reader.text(kFont, fontValue(prefix, FontKey::kName), fallback.name).left(kLongestFontName);
     // Either form of a system colour reads back: the signed number and the unsigned one.
     const std::int64_t colour =
         reader.integer64(kFont, fontValue(prefix, FontKey::kColor), fallback.color,
@@ -491,8 +491,10 @@ Settings ReadSettings(QSettings &store)
     for (std::size_t mode = 0; mode < settings.modeFonts.size(); ++mode) {
         const QLatin1String prefix = FontKey::kModePrefixes[mode];
         settings.modeFonts[mode] = readFont(reader, prefix, defaults.modeFonts[mode], kLogFontSizeRange);
-        settings.gridColors[mode] = reader.text(StoredSection::kFont, fontValue(prefix, FontKey::kGridColor),
-                                                defaults.gridColors[mode]);
+        settings.gridColors[mode] =
+            reader
+                .text(StoredSection::kFont, fontValue(prefix, FontKey::kGridColor), defaults.gridColors[mode])
+                .left(kLongestColourName);
     }
     settings.printFont = readFont(reader, FontKey::kPrintPrefix, defaults.printFont, kPrintFontSizeRange);
 
@@ -504,6 +506,9 @@ Settings ReadSettings(QSettings &store)
 
     printValues(reader, settings.print);
     exportValues(reader, settings.exportOptions);
+    for (QString *text : {&settings.print.heading, &settings.print.subheading,
+                          &settings.exportOptions.heading, &settings.exportOptions.subheading})
+        text->truncate(kLongestStoredHeading);
     return settings;
 }
 

@@ -14,6 +14,12 @@
 
 class QSettings;
 
+// The longest texts taken from the store; a longer one (a hand-edited or damaged store) reads as its
+// first this many characters, so that a page header or a font lookup stays quick and small.
+inline constexpr qsizetype kLongestStoredHeading = 256; // print and export headings and subheadings
+inline constexpr qsizetype kLongestFontName = 128;      // no font family has a longer name
+inline constexpr qsizetype kLongestColourName = 64;     // the logs' colour names
+
 // A log's or the print font as the store keeps it; a log's by default.
 struct FontSetting {
     QString name = FontKey::kLogFontDefault.name;

@@ -75,6 +75,21 @@ std::optional<QString> ExactTimecode(const QString &text, bool dropFrame)
     return WithSeparators(text, dropFrame);
 }
 
+std::optional<QString> DroppedFrameNumber(const QString &text)
+{
+    const QString number = FirstLine(text).trimmed();
+    constexpr qsizetype kFrameFieldLength = 9;
+    if (number.isEmpty() || number.size() > kFrameFieldLength)
+        return std::nullopt;
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        const QChar c = number[i];
+        const bool sign = i == 0 && (c == u'-' || c == u'+') && number.size() > 1;
+        if (!sign && !(c >= u'0' && c <= u'9'))
+            return std::nullopt;
+    }
+    return number;
+}
+
 QString PastedNumber(const QString &held)
 {
     return held.trimmed();

@@ -38,6 +38,11 @@ QString PastedNumber(const QString &held);
 // A timecode field's zero, with the active tab's separator.
 QString ZeroTimecode(bool dropFrame);
 
+// A text from another program dropped on a frame field: its first line, without the blanks around
+// it, when that is a whole number the field can hold (at most 9 characters, an optional sign);
+// empty otherwise.
+std::optional<QString> DroppedFrameNumber(const QString &text);
+
 // The status text after a copy: "01:00:00:00 - copied to clipboard".
 QString CopiedStatusText(const QString &copied);
 

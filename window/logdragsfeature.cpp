@@ -108,13 +108,24 @@ void LogDragsFeature::createDropTargets(const Targets &targets, const std::funct
              {}},
             toWindow);
     }
+    // Text from another program (not a file, which goes on to the window).
+    const auto foreignText = [](const QMimeData &data) {
+        return !data.hasFormat(QLatin1String(kLogCellMimeType)) && data.hasText() && !data.hasUrls();
+    };
     for (int n = 1; n <= kMemoryCount; ++n) {
-        new DropTarget(
-            targets.memoryButtons[static_cast<std::size_t>(n - 1)],
-            {logRule(DropPlace::MemoryButton),
-             [this, n, dragValue](const QMimeData &data) { Q_EMIT memoryDropped(n, dragValue(data)); },
-             {}},
-            toWindow);
+        // A memory takes a timecode from another program too, in any form a paste takes.
+        new DropTarget(targets.memoryButtons[static_cast<std::size_t>(n - 1)],
+                       {[logRule, foreignText](const QMimeData &data) {
+                            return logRule(DropPlace::MemoryButton)(data) ||
+                                   (foreignText(data) && PastedTimecode(data.text(), false).has_value());
+                        },
+                        [this, n, dragValue, foreignText](const QMimeData &data) {
+                            Q_EMIT memoryDropped(
+                                n, foreignText(data) ? PastedTimecode(data.text(), false).value_or(QString())
+                                                     : dragValue(data));
+                        },
+                        {}},
+                       toWindow);
     }
     const std::pair<EntryRow::Field, DropPlace> numberFields[] = {
         {EntryRow::Field::Percent, DropPlace::PercentField},
@@ -123,15 +134,22 @@ void LogDragsFeature::createDropTargets(const Targets &targets, const std::funct
     };
     for (const auto &[which, place] : numberFields) {
         QLineEdit *field = m_entry.field(which);
+        // The frame fields take a plain number from another program too.
+        const bool takesNumbers = which != EntryRow::Field::Percent;
         new DropTarget(field,
-                       {logRule(place),
-                        [this, field, which = which, dragValue](const QMimeData &data) {
+                       {[logRule, foreignText, place = place, takesNumbers](const QMimeData &data) {
+                            return logRule(place)(data) ||
+                                   (takesNumbers && foreignText(data) && DroppedFrameNumber(data.text()));
+                        },
+                        [this, field, which = which, dragValue, foreignText](const QMimeData &data) {
                             if (which == EntryRow::Field::FrameOut) {
                                 // The mini calculator's display edits the second value now.
                                 m_miniCalc.setField(MiniCalc::Field::Second);
                                 m_miniCalc.setOperatorSign(m_entry.operatorText());
                             }
-                            field->setText(dragValue(data));
+                            field->setText(foreignText(data)
+                                               ? DroppedFrameNumber(data.text()).value_or(QString())
+                                               : dragValue(data));
                         },
                         {}},
                        toWindow);

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void places();
     void separatorAndZero();
     void focusRules();
+    void digitsAfterAPercentage_data();
+    void digitsAfterAPercentage();
     void clickIntoATimecodeField_data();
     void clickIntoATimecodeField();
     void platformEditingNeverChangesTimecode();
@@ -798,6 +800,69 @@ void TestEntryRow::focusRules()
     QCOMPARE(FocusName(), QStringLiteral("OperandCombo"));
     QTest::keyClick(ui->operatorBox, Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("MaskEdit2"));
+}
+
+void TestEntryRow::digitsAfterAPercentage_data()
+{
+    QTest::addColumn<bool>("frameMode");
+    QTest::addColumn<QString>("keys");  // typed after 50 % of the second value was calculated
+    QTest::addColumn<QString>("first"); // the first value of the last calculation
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("calculations");
+    // Digits typed where the percentage waits, then an operator: a new first value.
+    QTest::newRow("5929 + 1") << false << "5929+1\r"
+                              << "00:00:59:29" << int(Operator::Add) << "00:00:00:01" << 2;
+    QTest::newRow("12 - 4") << false << "12-4\r"
+                            << "00:00:00:12" << int(Operator::Subtract) << "00:00:00:04" << 2;
+    // The field takes nine characters; a timecode keeps the last eight digits, as typing does.
+    QTest::newRow("more digits than a timecode holds")
+        << false << "1234567890+\r"
+        << "23:45:67:89" << int(Operator::Add) << "00:00:10:00" << 2;
+    QTest::newRow("frame numbers") << true << "75+5\r"
+                                   << "75" << int(Operator::Add) << "5" << 2;
+    // Without digits the operator only leaves the percentage, as it always did.
+    QTest::newRow("operator alone") << false << "+"
+                                    << "00:00:00:00" << int(Operator::Percent) << "00:00:10:00" << 1;
+    // A typed decimal percentage is no timecode: the operator leaves it.
+    QTest::newRow("decimal percentage") << false << "12.5+"
+                                        << "00:00:00:00" << int(Operator::Percent) << "00:00:10:00" << 1;
+}
+
+void TestEntryRow::digitsAfterAPercentage()
+{
+    QFETCH(bool, frameMode);
+    QFETCH(QString, keys);
+    QFETCH(QString, first);
+    QFETCH(int, op);
+    QFETCH(QString, second);
+    QFETCH(int, calculations);
+    setFrameMode(frameMode);
+    if (frameMode)
+        ui->frameOut->setText(QStringLiteral("10"));
+    else
+        ui->secondField->setText(QStringLiteral("00:00:10:00"));
+    enter(frameMode ? ui->frameIn : static_cast<QWidget *>(ui->firstField));
+    ui->operatorBox->setCurrentIndex(int(Operator::Percent));
+    ui->percentField->show();
+    ui->percentField->setFocus(Qt::OtherFocusReason);
+    ui->percentField->selectAll();
+    Type(QStringLiteral("50\r"));
+    QCOMPARE(int(host->requests.size()), 1);
+    // The focus waits in the percentage field for the next percentage.
+    QCOMPARE(FocusName(), QStringLiteral("MaskEdit4"));
+
+    Type(keys);
+    QCOMPARE(int(host->requests.size()), calculations);
+    const CalcRequest &last = host->requests.back();
+    QCOMPARE(QString::fromStdString(frameMode ? last.frameIn : last.first), first);
+    QCOMPARE(int(last.op), op);
+    QCOMPARE(QString::fromStdString(frameMode ? last.frameOut : last.second), second);
+    if (calculations == 2) {
+        // The percentage keeps what it held; the first value was no percentage.
+        QCOMPARE(ui->percentField->text(), QStringLiteral("50"));
+        QVERIFY(ui->percentField->isHidden());
+    }
 }
 
 void TestEntryRow::clickIntoATimecodeField_data()

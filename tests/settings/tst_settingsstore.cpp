@@ -65,6 +65,18 @@ QString readBack(const Settings &s, const QString &key)
         return s.gridColors[2];
     if (key == QLatin1String("Function/F12"))
         return s.functions[11];
+    if (key == QLatin1String("Font/NDFontName"))
+        return s.modeFonts[0].name;
+    if (key == QLatin1String("Font/PrintFontName"))
+        return s.printFont.name;
+    if (key == QLatin1String("Print/Heading"))
+        return s.print.heading;
+    if (key == QLatin1String("Print/Subheading"))
+        return s.print.subheading;
+    if (key == QLatin1String("Export/Heading"))
+        return s.exportOptions.heading;
+    if (key == QLatin1String("Export/Subheading"))
+        return s.exportOptions.subheading;
     if (key == QLatin1String("Print/Page"))
         return flag(s.print.page);
     if (key == QLatin1String("Export/UseHead"))
@@ -304,6 +316,23 @@ void TestSettingsStore::storedTexts_data()
     };
     for (const auto &[tag, key, stored, read] : clamped)
         QTest::newRow(tag) << key << stored << read;
+
+    // Texts out of all reason are cut to sane lengths: a 4 MB heading made a printout take seconds
+    // and hundreds of megabytes.
+    const QString huge(4 * 1024 * 1024, u'H');
+    const QList<std::tuple<const char *, const char *, qsizetype, qsizetype>> cut{
+        {"print heading of 4 MB", "Print/Heading", huge.size(), kLongestStoredHeading},
+        {"print subheading of 4 MB", "Print/Subheading", huge.size(), kLongestStoredHeading},
+        {"export heading of 100000", "Export/Heading", 100000, kLongestStoredHeading},
+        {"export subheading of 100000", "Export/Subheading", 100000, kLongestStoredHeading},
+        {"heading of 256 kept", "Print/Heading", kLongestStoredHeading, kLongestStoredHeading},
+        {"print font name of 4 MB", "Font/PrintFontName", huge.size(), kLongestFontName},
+        {"log font name of 100000", "Font/NDFontName", 100000, kLongestFontName},
+        {"font name of 128 kept", "Font/PrintFontName", kLongestFontName, kLongestFontName},
+        {"grid colour name of 100000", "Font/PALGridColor", 100000, kLongestColourName},
+    };
+    for (const auto &[tag, key, stored, read] : cut)
+        QTest::newRow(tag) << key << huge.left(stored) << huge.left(read);
 }
 
 void TestSettingsStore::storedTexts()

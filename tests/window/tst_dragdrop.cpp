@@ -63,6 +63,8 @@ private slots:
     void trashLids();
     void textFromAnotherProgram_data();
     void textFromAnotherProgram();
+    void textOnFrameFieldsAndMemories_data();
+    void textOnFrameFieldsAndMemories();
     void filesDroppedOnAFieldStillOpen();
     void dragsStartOnlyInDragMode();
 };
@@ -352,9 +354,57 @@ void TestDragDrop::textFromAnotherProgram()
     // A refused text leaves what the user typed, and says why.
     QCOMPARE(fields.secondField->text(), shown.isEmpty() ? before : shown);
     QCOMPARE(f.statusText(), status.isEmpty() ? marker : status);
-    // The number fields, the memories and the trash take only the logs' drags.
-    for (const char *name : {"FrameIn", "MaskEdit4", "F3Btn", "TrashClose"})
+    // The percentage and the trash take only the logs' drags.
+    for (const char *name : {"MaskEdit4", "TrashClose"})
         QVERIFY2(!dragEnter(f.widget(name), data), name);
+}
+
+void TestDragDrop::textOnFrameFieldsAndMemories_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("frame");  // what FrameOut takes; empty: refused
+    QTest::addColumn<QString>("memory"); // what F3 keeps; empty: refused
+    QTest::newRow("plain number") << "1500"
+                                  << "1500"
+                                  << "00:00:15:00";
+    QTest::newRow("number with blanks and a line end") << " 42 \r\n"
+                                                       << "42"
+                                                       << "00:00:00:42";
+    QTest::newRow("negative number") << "-7"
+                                     << "-7"
+                                     << "";
+    QTest::newRow("timecode") << "01:02:03:04"
+                              << ""
+                              << "01:02:03:04";
+    QTest::newRow("loose timecode") << "1.2.3.4"
+                                    << ""
+                                    << "01:02:03:04";
+    QTest::newRow("ten digits") << "1234567890"
+                                << ""
+                                << "";
+    QTest::newRow("a word") << "take"
+                            << ""
+                            << "";
+}
+
+void TestDragDrop::textOnFrameFieldsAndMemories()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, frame);
+    QFETCH(QString, memory);
+    WindowFixture f;
+    QVERIFY(f.start());
+    f.window->toggleFrameMode();
+    QMimeData data;
+    data.setText(text);
+    QLineEdit *frameOut = f.entry().frameOut;
+    frameOut->setText(QStringLiteral("9"));
+    QCOMPARE(dragAndDrop(frameOut, data), !frame.isEmpty());
+    QCOMPARE(frameOut->text(), frame.isEmpty() ? QStringLiteral("9") : frame);
+    QCOMPARE(dragEnter(f.entry().frameIn, data), !frame.isEmpty());
+    dragLeave(f.entry().frameIn);
+    QCOMPARE(dragAndDrop(f.widget("F3Btn"), data), !memory.isEmpty());
+    QCOMPARE(f.stored(QStringLiteral("Function/F3")), memory.isEmpty() ? QString() : memory);
 }
 
 void TestDragDrop::filesDroppedOnAFieldStillOpen()

@@ -285,6 +285,7 @@ void TestSortFind::sortCommandFollowsTheCalculations()
     f.action("Sort1")->trigger();
     f.action("Sort1")->trigger();
     QCOMPARE(sortCommand(f)->state(), SortCommand::State::Descending);
+    f.dialogs.expectQuestion(Dialogs::Answer::No); // "Save Current Work?"
     f.dialogs.expectQuestion(Dialogs::Answer::Yes);
     f.action("New1")->trigger();
     QCOMPARE(sortCommand(f)->state(), SortCommand::State::Off);

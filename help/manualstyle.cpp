@@ -28,12 +28,24 @@ ManualColours ManualColoursFor(const QPalette &palette)
     const auto readable = [&palette](const QColor &wanted, const QColor &background) {
         return ReadableTextColour(wanted, background, palette);
     };
+    // A colour of its own (a link's, a heading's) that does not stand out from the backgrounds it
+    // stands on is moved towards the text colour only as far as it must, so links still look like links.
+    const auto towardsText = [&readable](const QColor &wanted, const QColor &text, const QColor &background,
+                                         const QColor &otherBackground) {
+        for (int step = 0; step <= 10; ++step) {
+            const QColor tried = Mix(wanted, text, step / 10.0);
+            if (ContrastRatio(tried, background) >= kReadableContrast &&
+                ContrastRatio(tried, otherBackground) >= kReadableContrast)
+                return tried;
+        }
+        return readable(text, background);
+    };
     ManualColours c;
     c.page = palette.color(QPalette::Base);
     c.text = readable(palette.color(QPalette::Text), c.page);
     const QColor link = palette.color(QPalette::Link);
-    c.heading = readable(Mix(c.text, link, 0.6), c.page);
-    c.subheading = readable(Mix(c.text, link, 0.45), c.page);
+    c.heading = towardsText(Mix(c.text, link, 0.6), c.text, c.page, c.page);
+    c.subheading = towardsText(Mix(c.text, link, 0.45), c.text, c.page, c.page);
     c.quiet = readable(Mix(c.text, c.page, 0.25), c.page);
     c.code = Mix(c.page, c.text, 0.07);
     c.rule = Mix(c.page, c.text, 0.25);
@@ -41,7 +53,7 @@ ManualColours ManualColoursFor(const QPalette &palette)
     c.navigation = Mix(c.page, palette.color(QPalette::Highlight), 0.08);
     c.navigationText = readable(Mix(c.text, c.page, 0.25), c.navigation);
     // Links stand on the page and on the line of links alike.
-    c.link = readable(readable(link, c.page), c.navigation);
+    c.link = towardsText(link, c.text, c.page, c.navigation);
     c.note = Mix(c.page, QColor(0xff, 0xc8, 0x00), 0.14);
     c.noteRule = Mix(c.page, QColor(0xc8, 0xa0, 0x28), 0.5);
     return c;

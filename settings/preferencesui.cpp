@@ -273,8 +273,16 @@ void ShowNote(QLabel *note, QWidget *control, const QString &text)
 
 QString FontFaceNote(const QFont &font)
 {
-    const QString shown = QFontInfo(font).family();
-    if (shown.isEmpty() || shown.compare(font.family(), Qt::CaseInsensitive) == 0)
+    // The font database names a face found with several foundries with its foundry ("Nimbus Sans
+    // [urw]"); the face's name is what the user knows it by.
+    const auto face = [](QString family) {
+        if (const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+            foundry > 0 && family.endsWith(QLatin1Char(']')))
+            family.truncate(foundry);
+        return family;
+    };
+    const QString shown = face(QFontInfo(font).family());
+    if (shown.isEmpty() || shown.compare(face(font.family()), Qt::CaseInsensitive) == 0)
         return {};
     return QStringLiteral("shown as %1: %2 is not installed here").arg(shown, font.family());
 }

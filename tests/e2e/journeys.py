@@ -639,8 +639,8 @@ def menus_and_keys(s):
     """The keys a user tries and the help the window gives: "x" and "X" multiply; Ctrl+Tab,
     Ctrl+Shift+Tab, Ctrl+PgDown and Alt+3 choose the mode tabs from the entry fields, each tab showing
     its own last result; the real mouse over a toolbar button and over the Calculate button explains
-    them in the status bar; Help > Contents, chosen in the menu with the keyboard, opens the manual,
-    and Escape closes it."""
+    them in the status bar; Help > Contents, chosen in the menu with the keyboard and with its key
+    Ctrl+H (F1 is a memory), opens the manual, and Escape closes it."""
     s.start()
     frame = s.main_frame()
     s.calculate(frame, "1000", "x", "3", "00:00:30:00", 1)
@@ -694,6 +694,19 @@ def menus_and_keys(s):
     s.wait("the manual's contents page", contents_page)
     s.keys("Escape")
     s.wait("the manual to close", lambda: not help_window.getState().contains(pyatspi.STATE_SHOWING))
+
+    s.step("Help > Contents with Ctrl+H")
+    first = s.find(frame, pyatspi.ROLE_TEXT, "First timecode")
+    x, y = s.centre(first)
+    s.mouse("mousemove", str(x), str(y), "click", "1")
+    s.focus_entry(frame)
+    s.keys("ctrl+h")
+    s.wait("the manual to be shown again", lambda: help_window.getState().contains(pyatspi.STATE_SHOWING))
+    s.wait("the manual to be active again", lambda: s.is_active(help_window))
+    s.wait("the manual's contents page again", contents_page)
+    s.keys("Escape")
+    s.wait("the manual to close again",
+           lambda: not help_window.getState().contains(pyatspi.STATE_SHOWING))
     first = s.find(frame, pyatspi.ROLE_TEXT, "First timecode")
     x, y = s.centre(first)
     s.mouse("mousemove", str(x), str(y), "click", "1")

@@ -532,6 +532,8 @@ void TestHelpWindow::manualColoursAreReadable()
                                 .arg(QLatin1String(what), colours.first.name(), colours.second.name())
                                 .arg(contrast)));
     }
+    // A link that had to be made lighter or darker still looks unlike the text around it.
+    QVERIFY(c.link != c.text);
     // The pages are of the desktop's kind: dark pages on a dark desktop, light ones on a light one.
     const bool darkDesktop = palette.color(QPalette::Base).lightness() < 128;
     for (const QColor &background : {c.code, c.tableHead, c.navigation, c.note})

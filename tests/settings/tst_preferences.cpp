@@ -834,7 +834,14 @@ void TestPreferences::faceInUseBesideTheStoredOne_data()
     QTest::addColumn<bool>("installed");
     QTest::newRow("the default face, not installed here") << QStringLiteral("MS Sans Serif") << false;
     QTest::newRow("a face that is nowhere") << QStringLiteral("Corvane No Such Face") << false;
-    QTest::newRow("an installed face") << QFontDatabase::families().value(0) << true;
+    QString installed;
+    for (const QString &family : QFontDatabase::families()) {
+        if (!family.contains(QLatin1Char('['))) {
+            installed = family;
+            break;
+        }
+    }
+    QTest::newRow("an installed face") << installed << true;
 }
 
 // The stored face name is shown and kept; when this machine shows another face in its place, the
@@ -849,7 +856,9 @@ void TestPreferences::faceInUseBesideTheStoredOne()
     auto *text = control<QLabel>("UserFontText");
     auto *note = control<QLabel>("UserFontFace");
     QCOMPARE(text->text(), face + QStringLiteral(", 11 pt, Bold"));
-    const QString used = QFontInfo(control<QLabel>("UserSample")->font()).family();
+    // The face in use, without the foundry the font database may add ("Nimbus Sans [urw]").
+    const QString used =
+        QFontInfo(control<QLabel>("UserSample")->font()).family().section(QStringLiteral(" ["), 0, 0);
     QCOMPARE(used.compare(face, Qt::CaseInsensitive) == 0, installed);
     const QString expected =
         installed ? QString() : QStringLiteral("shown as %1: %2 is not installed here").arg(used, face);

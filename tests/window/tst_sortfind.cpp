@@ -281,11 +281,11 @@ void TestSortFind::sortCommandFollowsTheCalculations()
     QVERIFY(f.action("Find1")->isEnabled());
     QVERIFY(f.button("FindBtn")->isEnabled());
 
-    // New answered Yes disarms sorting along with the commands (the work is not saved first).
+    // New answered Yes disarms sorting along with the commands.
     f.action("Sort1")->trigger();
     f.action("Sort1")->trigger();
     QCOMPARE(sortCommand(f)->state(), SortCommand::State::Descending);
-    f.dialogs.expectQuestion(Dialogs::Answer::No);
+    f.dialogs.expectQuestion(Dialogs::Answer::No); // "Save Current Work?"
     f.dialogs.expectQuestion(Dialogs::Answer::Yes);
     f.action("New1")->trigger();
     QCOMPARE(sortCommand(f)->state(), SortCommand::State::Off);

@@ -225,6 +225,8 @@ void TestLogKeys::undoEndsAt()
     } else if (event == QLatin1String("open")) {
         f.window->setLogs(sampleLogs(3));
     } else {
+        // The deletion is unsaved work: not saved, then cleared.
+        f.dialogs.expectQuestion(Dialogs::Answer::No);
         f.dialogs.expectQuestion(Dialogs::Answer::Yes);
         f.window->newDocument();
     }

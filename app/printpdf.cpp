@@ -146,7 +146,7 @@ QString CommandLineHelp()
         "                       0 30 fps non-drop frame, 1 30 fps drop frame, 2 25 fps PAL,\n"
         "                       3 24 fps Film, 4 User Definable, 5 Frames (default: the stored choice)\n"
         "  --paper SIZE         the paper: A3, A4, A5, B5, Letter, Legal, Executive or Tabloid\n"
-        "                       (default: Letter where US measures are used, A4 elsewhere)\n"
+        "                       (default: Letter in North America, A4 elsewhere)\n"
         "  -h, --help           show this help\n"
         "  --version            show the version\n"
         "\n"

@@ -63,8 +63,10 @@ constexpr std::array kPapers{QPageSize::A3,     QPageSize::A4,    QPageSize::A5,
 
 QPageSize DefaultPaper(const QLocale &locale)
 {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                             : QPageSize::A4);
+    // Canada and Mexico measure in metres but print on Letter, as the United States do.
+    const bool letter = locale.measurementSystem() == QLocale::ImperialUSSystem ||
+                        locale.territory() == QLocale::Canada || locale.territory() == QLocale::Mexico;
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 QStringList PaperNames()

@@ -43,8 +43,8 @@ QString PageOfPages(int page, int pageCount);
 // left where the text would otherwise pass `rightEdge`, never left of 0.
 double StampLeft(double preferredLeft, double width, double rightEdge);
 
-// The paper a locale prints on when nothing else says: Letter where the US measures are used (the
-// United States, Canada and a few more), A4 elsewhere.
+// The paper a locale prints on when nothing else says: Letter in North America (where the US
+// measures are used, and in Canada and Mexico), A4 elsewhere.
 QPageSize DefaultPaper(const QLocale &locale);
 // The papers a sheet can be set on, by name: A3, A4, A5, B5, Letter, Legal, Executive, Tabloid.
 QStringList PaperNames();

@@ -514,6 +514,7 @@ void TestPrintPdf::paperTitleAndCreator_data()
     QTest::newRow("Letter asked for") << QStringList{"--paper=Letter"} << "de_DE.UTF-8" << letter;
     QTest::newRow("American locale: Letter") << QStringList{} << "en_US.UTF-8" << letter;
     QTest::newRow("German locale: A4") << QStringList{} << "de_DE.UTF-8" << a4;
+    QTest::newRow("Canadian locale: Letter") << QStringList{} << "fr_CA.UTF-8" << letter;
     QTest::newRow("British locale: A4") << QStringList{} << "en_GB.UTF-8" << a4;
 }
 

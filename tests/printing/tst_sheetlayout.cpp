@@ -159,6 +159,11 @@ void TestSheetLayout::defaultPaper_data()
     QTest::newRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom)
                                     << static_cast<int>(QPageSize::A4);
     QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << static_cast<int>(QPageSize::A4);
+    QTest::newRow("Canada, French") << QLocale(QLocale::French, QLocale::Canada)
+                                    << static_cast<int>(QPageSize::Letter);
+    QTest::newRow("Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico)
+                            << static_cast<int>(QPageSize::Letter);
+    QTest::newRow("France") << QLocale(QLocale::French, QLocale::France) << static_cast<int>(QPageSize::A4);
 }
 
 void TestSheetLayout::defaultPaper()

@@ -211,11 +211,21 @@ void MiniCalc::Private::build()
     calculate->move(47, 162);
     calculate->setAccessibleDescription(QStringLiteral("Calculate in the main window"));
 
-    // Wide and tall enough for every control, and at least the size it was made for.
+    // Wide and tall enough for every control, and at least the size it was made for. A window
+    // manager's title bar puts its buttons beside the caption: the window leaves room for both, its
+    // controls kept in the middle.
     QRect contents(0, 0, kClientWidth, kClientHeight);
-    for (const QWidget *child : q.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    const QList<QWidget *> children = q.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children)
         contents |= child->geometry();
-    q.setFixedSize(contents.width() + (contents.width() > kClientWidth ? 3 : 0), contents.height());
+    const int contentsWidth = contents.width() + (contents.width() > kClientWidth ? 3 : 0);
+    const QFontMetrics titleType(bold);
+    const int titleWidth = titleType.horizontalAdvance(q.windowTitle()) + 6 * (titleType.height() + 6);
+    const int width = std::max(contentsWidth, titleWidth);
+    const int shift = (width - contentsWidth) / 2;
+    for (QWidget *child : children)
+        child->move(child->pos() + QPoint(shift, 0));
+    q.setFixedSize(width, contents.height());
 
     releaseTimer = new QTimer(&q);
     releaseTimer->setObjectName(QStringLiteral("Timer1"));

@@ -582,6 +582,57 @@ def clipboard_and_drags(s):
     s.finish(question_answer="No")
 
 
+def entry_forms(s):
+    """A click that enters a timecode field selects it all, with the real mouse; another program's
+    text pasted in a loose form, and a refused one that leaves the field as it was."""
+    s.start()
+    frame = s.main_frame()
+    s.focus_entry(frame)
+    first = s.find(frame, pyatspi.ROLE_TEXT, "First timecode")
+    second = s.find(frame, pyatspi.ROLE_TEXT, "Second timecode")
+
+    def click_left_part(field):
+        box = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        s.mouse("mousemove", str(box.x + box.width // 4), str(box.y + box.height // 2), "click", "1")
+
+    s.step("a click on the hours of the second field selects it all: 500 is five seconds")
+    click_left_part(second)
+    s.wait("the second field to have the keyboard", lambda: s.is_focused(second))
+    s.type("500")
+    s.wait(lambda: "the second field to read 00:00:05:00; it reads %r" % s.text(second),
+           lambda: s.text(second) == "00:00:05:00")
+
+    s.step("a click back into the first field selects it all too")
+    click_left_part(first)
+    s.wait("the first field to have the keyboard", lambda: s.is_focused(first))
+    s.type("1")
+    s.wait(lambda: "the first field to read 00:00:00:01; it reads %r" % s.text(first),
+           lambda: s.text(first) == "00:00:00:01")
+
+    s.step("paste a timecode written with full stops and one-digit fields")
+    owner = s.offer_clipboard("1.2.3.4\n")
+    try:
+        s.keys("ctrl+v")
+        s.wait(lambda: "the first field to read 01:02:03:04; it reads %r" % s.text(first),
+               lambda: s.text(first) == "01:02:03:04")
+    finally:
+        owner.terminate()
+        owner.wait(timeout=5)
+
+    s.step("paste a word: the field keeps its value and the status bar says why")
+    owner = s.offer_clipboard("take 2")
+    try:
+        s.keys("ctrl+v")
+        s.wait_status(frame, "Status",
+                      "Clipboard text 'take 2' is not a timecode: 't' is not a digit or a separator.")
+        if s.text(first) != "01:02:03:04":
+            raise JourneyFailed("a refused paste changed the first field to %r" % s.text(first))
+    finally:
+        owner.terminate()
+        owner.wait(timeout=5)
+    s.finish()
+
+
 def edit_descriptions(s):
     """Edit Descriptions pressed over the accessibility bus: the button reads as pressed, the keyboard
     is at the last row's description, and what is typed next becomes that description (no
@@ -899,6 +950,7 @@ JOURNEYS = {
     "menus-and-keys": menus_and_keys,
     "mini-keys-and-status": mini_keys_and_status,
     "log-keys": log_keys,
+    "entry-forms": entry_forms,
 }
 
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
@@ -125,6 +126,15 @@ public:
         }
         return dialog.exec() == QDialog::Accepted;
     }
+
+    bool pageSetup(QWidget *parent, QPrinter &printer) override
+    {
+        QPageSetupDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Page Setup"));
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        GiveActivationBack(parent);
+        return accepted;
+    }
 };
 
 QtDialogs &qtDialogs()
@@ -138,6 +148,11 @@ Dialogs *installed = nullptr;
 } // namespace
 
 bool Dialogs::printer(QWidget *, QPrinter &, PrinterDialog)
+{
+    return false;
+}
+
+bool Dialogs::pageSetup(QWidget *, QPrinter &)
 {
     return false;
 }

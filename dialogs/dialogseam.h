@@ -39,6 +39,9 @@ public:
     // when cancelled. A seam that does not show printer dialogs answers Cancel.
     enum class PrinterDialog { Setup, Print };
     virtual bool printer(QWidget *parent, QPrinter &printer, PrinterDialog kind);
+    // The platform's page setup on `printer`: the paper size and orientation the pages are laid out
+    // on from then on. False when cancelled. A seam that does not show it answers Cancel.
+    virtual bool pageSetup(QWidget *parent, QPrinter &printer);
 
     // The dialogs in force: the Qt ones unless a test installed its own.
     static Dialogs &current();

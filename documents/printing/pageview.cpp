@@ -22,7 +22,7 @@ constexpr int kGap = 12;
 
 QSizeF PageView::paperInches() const
 {
-    return m_report ? m_report->paper().size(QPageSize::Inch) : QSizeF(kPageWidth / 25.4, kPageHeight / 25.4);
+    return (m_report ? m_report->pageSize() : QSizeF(kPageWidth, kPageHeight)) / 25.4;
 }
 
 PageView::PageView(QWidget *parent) : QAbstractScrollArea(parent)

@@ -40,11 +40,11 @@ PrintCommands::PrintCommands(LogsProvider logs, QWidget *window)
     m_printer->setDocName(QStringLiteral("Corvane"));
 
     connect(m_dialog, &PrintDialog::printFontChosen, this, &PrintCommands::printFontChosen);
-    connect(m_dialog, &PrintDialog::setupRequested, this, [this] { printerSetup(m_dialog); });
+    connect(m_dialog, &PrintDialog::setupRequested, this, [this] { pageSetup(m_dialog); });
     connect(m_dialog, &PrintDialog::previewRequested, this, &PrintCommands::showPreview);
     connect(m_dialog, &PrintDialog::printRequested, this, [this] { print(m_dialog); });
     connect(m_preview.get(), &PreviewWindow::printerSetupRequested, this,
-            [this] { printerSetup(m_preview.get()); });
+            [this] { pageSetup(m_preview.get()); });
     connect(m_preview.get(), &PreviewWindow::printRequested, this, [this] { print(); });
 }
 
@@ -85,6 +85,14 @@ void PrintCommands::preview(int activeTab)
 void PrintCommands::printerSetup(QWidget *parent)
 {
     Dialogs::current().printer(parent ? parent : m_window, *m_printer, Dialogs::PrinterDialog::Setup);
+}
+
+void PrintCommands::pageSetup(QWidget *parent)
+{
+    if (!Dialogs::current().pageSetup(parent ? parent : m_window, *m_printer))
+        return;
+    if (m_preview->isVisible())
+        showPreview();
 }
 
 PrintOutcome PrintCommands::print(QWidget *parent)
@@ -174,6 +182,7 @@ std::shared_ptr<PrintReport> PrintCommands::makeReport(const PrintSettings &opti
 {
     SheetOptions sheet;
     sheet.paper = m_printer->pageLayout().pageSize();
+    sheet.orientation = m_printer->pageLayout().orientation();
     sheet.captions = ColumnCaptions(m_labelSet);
     return std::make_shared<PrintReport>(m_logs(), options, m_dialog->printFont(),
                                          m_clock ? m_clock() : QDateTime::currentDateTime(), sheet);

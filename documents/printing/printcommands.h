@@ -43,6 +43,10 @@ public:
     // File > Printer Setup: the printer dialog; the printer chosen there prints from then on.
     // `parent` defaults to the window.
     void printerSetup(QWidget *parent = nullptr);
+    // The print dialog's Setup and the preview's Printer Setup: the page setup, whose paper size and
+    // orientation the preview and the prints then lay the pages out on. A preview on screen is laid
+    // out again on the new page. `parent` defaults to the window.
+    void pageSetup(QWidget *parent = nullptr);
 
     // The print dialog's Print: hands its settings back (printSettingsChanged), prints the chosen log
     // on the printer, asking where to print when there is no printer, and closes the print dialog.

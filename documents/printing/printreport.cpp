@@ -122,25 +122,33 @@ QFont PrintReport::figureFont(const QFont &font)
     return fixed;
 }
 
-QPageLayout PrintReport::pageLayout(const QPageSize &paper)
+QPageLayout PrintReport::pageLayout(const QPageSize &paper, QPageLayout::Orientation orientation)
 {
-    return QPageLayout(paper.isValid() ? paper : QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+    return QPageLayout(paper.isValid() ? paper : QPageSize(QPageSize::Letter), orientation,
                        QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+}
+
+QSizeF PrintReport::pageSize() const
+{
+    const QSizeF portrait = m_paper.size(QPageSize::Millimeter);
+    return m_orientation == QPageLayout::Landscape ? portrait.transposed() : portrait;
 }
 
 double PrintReport::printableWidth() const
 {
-    return Dots(m_paper.size(QPageSize::Millimeter).width() - 2 * kMargin);
+    return Dots(pageSize().width() - 2 * kMargin);
 }
 
 double PrintReport::printableHeight() const
 {
-    return Dots(m_paper.size(QPageSize::Millimeter).height() - 2 * kMargin);
+    return Dots(pageSize().height() - 2 * kMargin);
 }
 
 PrintReport::PrintReport(const DocumentLogs &logs, const PrintSettings &options, const FontSetting &font,
                          const QDateTime &printedAt, const SheetOptions &sheet)
-    : m_paper(sheet.paper.isValid() ? sheet.paper : QPageSize(QPageSize::Letter))
+    : m_paper(sheet.paper.isValid() ? sheet.paper : QPageSize(QPageSize::Letter)),
+      m_orientation(sheet.orientation == QPageLayout::Landscape ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait)
 {
     m_header.heading = options.heading;
     m_header.subheading = options.subheading;
@@ -460,10 +468,10 @@ void PrintReport::drawPage(QPainter &painter, int page) const
 PrintOutcome PrintPages(QPagedPaintDevice &device, const PrintReport &report,
                         const std::function<bool(int done, int total)> &progress, int first, int last)
 {
-    if (!device.setPageLayout(PrintReport::pageLayout(report.paper()))) {
+    if (!device.setPageLayout(PrintReport::pageLayout(report.paper(), report.orientation()))) {
         // A printer that cannot print so close to the edge keeps its own margins.
         device.setPageSize(report.paper());
-        device.setPageOrientation(QPageLayout::Portrait);
+        device.setPageOrientation(report.orientation());
         device.setPageMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
     }
     const QString creator = QStringLiteral("Corvane " CORVANE_VERSION);

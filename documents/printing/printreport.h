@@ -46,10 +46,11 @@ struct PageHeaderTexts {
     bool pageNumbers = true;
 };
 
-// How the sheet is set: the paper, and the captions of the first value, second value and result
-// (those of the label set in force).
+// How the sheet is set: the paper and its orientation, and the captions of the first value, second value and
+// result (those of the label set in force).
 struct SheetOptions {
     QPageSize paper = QPageSize(QPageSize::Letter);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::array<QString, 3> captions{QStringLiteral("Out"), QStringLiteral("In"), QStringLiteral("Duration")};
 };
 
@@ -76,6 +77,9 @@ public:
     int linesPerPage() const { return m_linesPerPage; }
     const PageHeaderTexts &header() const { return m_header; }
     const QPageSize &paper() const { return m_paper; }
+    QPageLayout::Orientation orientation() const { return m_orientation; }
+    // The page as it lies, in millimetres: wider than high in landscape.
+    QSizeF pageSize() const;
     // The title of the pages as a document: the heading and subheading, " - " between them.
     QString title() const;
     const PrintRow &row(std::int64_t row) const { return m_rows.at(static_cast<std::size_t>(row)); }
@@ -100,8 +104,9 @@ public:
     // the caption line and the page's lines. Scale and translate the painter to fit a device first.
     void drawPage(QPainter &painter, int page) const;
 
-    // `paper`, portrait, 12.7 mm margins.
-    static QPageLayout pageLayout(const QPageSize &paper = QPageSize(QPageSize::Letter));
+    // `paper` in `orientation`, 12.7 mm margins.
+    static QPageLayout pageLayout(const QPageSize &paper = QPageSize(QPageSize::Letter),
+                                  QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
     // The print fonts in dots: the lines in the print font's size, the header texts in 16, 12 and 10
     // points, all in its name, style and colour.
@@ -122,6 +127,7 @@ private:
     FittedText m_headingFit;
     FittedText m_subheadingFit;
     QPageSize m_paper;
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QFont m_lineFont;
     QFont m_figureFont;
     QFont m_captionFont;

@@ -2,6 +2,7 @@
 // user pages, the zoom buttons, and the keys that close it or print.
 #include <QAction>
 #include <QLocale>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QToolBar>
@@ -95,6 +96,7 @@ private slots:
     void zoomSteps();
     void pageAndZoomKeysInTheWindow();
     void printButtonHidesThenAsks();
+    void pageAt100PercentWhateverTheScreenScale();
 };
 
 void TestPreviewWindow::toolbar()
@@ -484,6 +486,35 @@ void TestPreviewWindow::printButtonHidesThenAsks()
     window.showReport(ReportOf(2, logs), PreviewCaption(2, 15, 30));
     QTest::mouseClick(Button(window, "CloseBtn"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
+}
+
+// On a screen of 200 % the page at 100 % keeps its printed size: as many logical pixels wide as on a
+// screen of 100 %, drawn with twice the device pixels.
+void TestPreviewWindow::pageAt100PercentWhateverTheScreenScale()
+{
+    const auto measure = [](const QString &scale) -> QStringList {
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+        environment.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(PAGE_WIDTH_PROBE), QStringList());
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+            return {};
+        return QString::fromLatin1(probe.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    const QStringList single = measure(QStringLiteral("1"));
+    const QStringList doubled = measure(QStringLiteral("2"));
+    QCOMPARE(single.size(), 2);
+    QCOMPARE(doubled.size(), 2);
+    QCOMPARE(single.at(1).trimmed().toDouble(), 1.0);
+    QCOMPARE(doubled.at(1).trimmed().toDouble(), 2.0);
+    const double width = single.at(0).toDouble();
+    QVERIFY2(width > 500, qPrintable(single.at(0)));
+    QVERIFY2(qAbs(doubled.at(0).toDouble() - width) < 1,
+             qPrintable(QStringLiteral("%1 at 200 %, %2 at 100 %").arg(doubled.at(0), single.at(0))));
 }
 
 QTEST_MAIN(TestPreviewWindow)

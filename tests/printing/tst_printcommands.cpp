@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <atomic>
 #include <chrono>
@@ -149,6 +150,9 @@ private slots:
     void printChoiceCancelled();
     void pageRangeOfThePrintDialog();
     void printerSetupChoosesTheNextPrintsPrinter();
+    void setupChoosesThePage_data();
+    void setupChoosesThePage();
+    void previewSetupLaysThePreviewOutAgain();
     void paperFollowsThePrinterSetup_data();
     void paperFollowsThePrinterSetup();
     void printerFailureIsReported();
@@ -530,17 +534,104 @@ void TestPrintCommands::printerSetupChoosesTheNextPrintsPrinter()
     QCOMPARE(dialogs.printerDialogs,
              (QList<Dialogs::PrinterDialog>{Dialogs::PrinterDialog::Setup, Dialogs::PrinterDialog::Setup}));
     QCOMPARE(PdfPageCount(pdf), 1);
+}
 
-    // The dialog's Setup button does the same.
-    const QString other = m_dir.filePath(QStringLiteral("other.pdf"));
-    dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, ToFile(other));
+void TestPrintCommands::setupChoosesThePage_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("A4 portrait") << static_cast<int>(QPageSize::A4) << false;
+    QTest::newRow("Letter portrait") << static_cast<int>(QPageSize::Letter) << false;
+    QTest::newRow("A4 landscape") << static_cast<int>(QPageSize::A4) << true;
+    QTest::newRow("Letter landscape") << static_cast<int>(QPageSize::Letter) << true;
+}
+
+// The print dialog's Setup opens the page setup, not the printer choice; the paper and orientation
+// chosen there are those of the preview and of the print, whose columns spread over a wider page.
+void TestPrintCommands::setupChoosesThePage()
+{
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    const QPageSize size(static_cast<QPageSize::PageSizeId>(paper));
+    const QSizeF portrait = size.size(QPageSize::Millimeter);
+    const QSizeF expected = landscape ? portrait.transposed() : portrait;
+    const QString pdf = m_dir.filePath(QStringLiteral("page.pdf"));
+    m_commands->printer().setOutputFileName(pdf);
+    m_logs =
+        TextLogs({"m|+|00:00:05:00|=|00:00:15:00||A description long enough to wrap on an upright page of "
+                  "either paper, so that a page on its side shows its width"});
+    ScriptedDialogs dialogs;
+    dialogs.expectPageSetup([&](QPrinter &printer) {
+        printer.setPageSize(size);
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    });
     runDialog([&] {
         QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "SetupBtn"), Qt::LeftButton);
         QVERIFY(m_commands->printDialog().isVisible());
+        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PreviewBtn"), Qt::LeftButton);
         QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
     });
     QVERIFY(dialogs.allAnswered());
-    QCOMPARE(PdfPageCount(other), 1);
+    QCOMPARE(dialogs.pageSetups, 1);
+    QVERIFY(dialogs.printerDialogs.isEmpty());
+
+    const PrintReport *report = Page(m_commands->previewWindow())->report();
+    QVERIFY(report);
+    QCOMPARE(report->paper().id(), size.id());
+    QCOMPARE(report->orientation(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QVERIFY(qAbs(report->pageSize().width() - expected.width()) < 0.1);
+    QVERIFY(qAbs(report->pageSize().height() - expected.height()) < 0.1);
+    // On its side the page gives the descriptions the width it gains.
+    SheetOptions upright;
+    upright.paper = size;
+    const PrintReport portraitReport(m_logs.logs(), m_commands->settings(), m_commands->printFont(),
+                                     QDateTime(QDate(2026, 3, 14), QTime(9, 26)), upright);
+    const double gained = report->columns().descriptionWidth - portraitReport.columns().descriptionWidth;
+    if (landscape)
+        QVERIFY(qAbs(gained - PrintGeometry::Dots(expected.width() - portrait.width())) < 1);
+    else
+        QCOMPARE(gained, 0.0);
+    QVERIFY(report->linesOfRow(0) <= portraitReport.linesOfRow(0));
+    m_commands->previewWindow().hide();
+
+    QList<QSizeF> pages;
+    if (!PdfWords(pdf, &pages))
+        QSKIP("pdftotext (poppler-utils) is not installed: the page is not read back");
+    QCOMPARE(pages.size(), 1);
+    const QSizeF points = expected * 72 / 25.4;
+    QVERIFY2(qAbs(pages.first().width() - points.width()) < 1 &&
+                 qAbs(pages.first().height() - points.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(pages.first().width()).arg(pages.first().height())));
+}
+
+// The preview's Printer Setup opens the same page setup and lays the preview out again on the new
+// page; a page setup cancelled changes nothing.
+void TestPrintCommands::previewSetupLaysThePreviewOutAgain()
+{
+    ScriptedDialogs dialogs;
+    m_commands->preview(2);
+    PreviewWindow &preview = m_commands->previewWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QCOMPARE(Page(preview)->report()->orientation(), QPageLayout::Portrait);
+    const QPageSize before = Page(preview)->report()->paper();
+
+    dialogs.expectPageSetup({});
+    QTest::mouseClick(findNamed<QToolButton>(&preview, "PrinterSetupBtn"), Qt::LeftButton);
+    QCOMPARE(Page(preview)->report()->orientation(), QPageLayout::Portrait);
+
+    dialogs.expectPageSetup([](QPrinter &printer) {
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        printer.setPageOrientation(QPageLayout::Landscape);
+    });
+    QTest::mouseClick(findNamed<QToolButton>(&preview, "PrinterSetupBtn"), Qt::LeftButton);
+    QVERIFY(dialogs.allAnswered());
+    QCOMPARE(dialogs.pageSetups, 2);
+    QVERIFY(preview.isVisible());
+    QCOMPARE(Page(preview)->report()->paper().id(), QPageSize::A5);
+    QCOMPARE(Page(preview)->report()->orientation(), QPageLayout::Landscape);
+    QVERIFY(Page(preview)->report()->pageSize().width() > Page(preview)->report()->pageSize().height());
+    QVERIFY(before.id() != QPageSize::A5);
+    preview.hide();
 }
 
 void TestPrintCommands::paperFollowsThePrinterSetup_data()
@@ -795,8 +886,8 @@ void TestPrintCommands::printFromThePreview()
     QCOMPARE(m_settingsChanged->count(), 1);
     QCOMPARE(PdfPageCount(pdf), 1);
 
-    // The preview's Printer Setup is the same printer setup.
-    dialogs.expectPrinter(Dialogs::PrinterDialog::Setup, {});
+    // The preview's Printer Setup is the print dialog's Setup: the page setup.
+    dialogs.expectPageSetup({});
     m_commands->preview(0);
     Named<QAction>(m_commands->previewWindow(), "PrinterSetupBtn")->trigger();
     QVERIFY(dialogs.allAnswered());

@@ -17,14 +17,14 @@
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Step {
-        enum Kind { Question, Error, OpenFile, SaveFile, Font, Printer } kind;
+        enum Kind { Question, Error, OpenFile, SaveFile, Font, Printer, PageSetup } kind;
         Answer answer = Answer::Yes; // Question
         QString fileName;            // OpenFile, SaveFile: empty means cancelled
         std::optional<QFont> font;   // Font: empty means cancelled
         // What happens on the desktop while the dialog is up, before it is answered.
         std::function<void()> whileShown;
         // Printer: the printer dialog's kind, and what the user sets on the printer before OK;
-        // an empty `choose` means cancelled.
+        // an empty `choose` means cancelled. PageSetup: what the user sets on the page, the same way.
         PrinterDialog printerKind = PrinterDialog::Setup;
         std::function<void(QPrinter &)> choose;
     };
@@ -58,6 +58,13 @@ public:
         m_steps.push_back({Step::Printer, Answer::Yes, {}, {}, {}, kind, std::move(choose)});
     }
 
+    // The page setup, answered by `choose` setting the paper and orientation on the printer and OK,
+    // or, when `choose` is empty, by Cancel.
+    void expectPageSetup(std::function<void(QPrinter &)> choose)
+    {
+        m_steps.push_back({Step::PageSetup, Answer::Yes, {}, {}, {}, {}, std::move(choose)});
+    }
+
     // Every text shown, in order (questions, errors, and file dialog titles).
     QStringList shown;
     QStringList questions;
@@ -66,6 +73,8 @@ public:
     // Where each save dialog started (empty: the plain dialog).
     QStringList saveStartPaths;
     QList<PrinterDialog> printerDialogs;
+    // How many page setups were shown.
+    int pageSetups = 0;
     // The font each font chooser started from.
     QList<QFont> fontsShown;
     bool allAnswered() const { return m_steps.empty(); }
@@ -115,6 +124,16 @@ public:
         const Step step = take(Step::Printer, QStringLiteral("printer"));
         if (expected && step.printerKind != kind)
             QTest::qFail("printer dialog of another kind", __FILE__, __LINE__);
+        if (!step.choose)
+            return false;
+        step.choose(printer);
+        return true;
+    }
+
+    bool pageSetup(QWidget *, QPrinter &printer) override
+    {
+        ++pageSetups;
+        const Step step = take(Step::PageSetup, QStringLiteral("page setup"));
         if (!step.choose)
             return false;
         step.choose(printer);

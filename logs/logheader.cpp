@@ -24,7 +24,7 @@ LogHeader::LogHeader(QWidget *parent)
     setHighlightSections(false);
     setStretchLastSection(false);
     setMinimumSectionSize(1);
-    setMaximumSectionSize(300);
+    setMaximumSectionSize(kWidestDescriptionSection);
     setDefaultAlignment(Qt::AlignCenter);
     setSectionResizeMode(QHeaderView::Interactive);
     // The auxiliary section and the last one have a single allowed width.

@@ -14,6 +14,10 @@ struct SectionLimits {
     int min;
     int max;
 };
+// The widest the description section may become: the description column takes the width of a
+// widened window, so it goes well past the value columns' limit, but stays bounded for stored layouts.
+inline constexpr int kWidestDescriptionSection = 1600;
+
 // The width limits of the eight header sections; section 7 stands after the last column.
 inline constexpr std::array<SectionLimits, kHeaderSections> kSectionLimits{
-    {{20, 200}, {5, 30}, {20, 200}, {5, 30}, {20, 200}, {19, 19}, {20, 300}, {19, 19}}};
+    {{20, 200}, {5, 30}, {20, 200}, {5, 30}, {20, 200}, {19, 19}, {20, kWidestDescriptionSection}, {19, 19}}};

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QToolButton>
@@ -30,6 +31,7 @@ ColumnsFeature::ColumnsFeature(CalcSession &session, EntryRow &entry, SettingsMo
     connect(&session.logs(), &LogArea::sectionTrack, this, &ColumnsFeature::onSectionTrack);
     connect(&session, &CalcSession::documentCommandsEnabled, m_parts.editDescriptions, &QWidget::setEnabled);
     // The height is restored, and the window placed, at the first load.
+    m_parts.window->installEventFilter(this);
     connect(&settings, &SettingsModel::positionsLoaded, this, [this](int left, int top) {
         m_restoreHeight = ReadMainHeight(*OpenSettingsStore());
         moveToStoredPosition(left, top);
@@ -83,9 +85,58 @@ void ColumnsFeature::resizeColumn(int index, int width, int allowance)
 
 void ColumnsFeature::applyWindowWidths(const WindowWidths &widths)
 {
+    QWidget *window = m_parts.window;
+    const QScopedValueRollback applying(m_applyingWidths, true);
+    m_widths = widths;
     m_session.logs().setWidths(widths);
     m_parts.bottomPanel->setFixedWidth(widths.panel2);
-    m_parts.window->setFixedWidth(widths.window);
+    if (!m_parts.descriptions->isChecked()) {
+        window->setFixedWidth(widths.window);
+        return;
+    }
+    // With descriptions shown the user may widen the window and the description column takes the
+    // room; narrowing gives it back, down to the description's default width (or its own, when the
+    // user has dragged it narrower), so the window is never narrower than the columns laid out so.
+    const LayoutState &layout = m_settings.layout();
+    const int description = m_session.logs().columnWidth(kDescriptionColumn);
+    const int least =
+        std::min(description,
+                 kDefaultColumnBaseWidth[static_cast<std::size_t>(kDescriptionColumn)] + layout.extraEven);
+    window->setMinimumWidth(widths.window - (description - least));
+    window->setMaximumWidth(QWIDGETSIZE_MAX);
+    window->resize(widths.window, window->height());
+}
+
+bool ColumnsFeature::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_parts.window && event->type() == QEvent::Resize && !m_applyingWidths)
+        followWindowWidth(m_parts.window->width());
+    return QObject::eventFilter(watched, event);
+}
+
+void ColumnsFeature::followWindowWidth(int width)
+{
+    if (!m_widths || !m_parts.descriptions->isChecked())
+        return;
+    const int change = width - m_widths->window;
+    if (change == 0)
+        return;
+    LogArea &logs = m_session.logs();
+    const int allowance = kSectionAllowance[static_cast<std::size_t>(kDescriptionColumn)];
+    const int column = logs.columnWidth(kDescriptionColumn) + change;
+    const int widest = kWidestDescriptionSection - allowance;
+    // Past the widest description the logs stay as they are, centred in the wider window.
+    if (column > widest)
+        return;
+    resizeColumn(kDescriptionColumn, column + allowance, allowance);
+    WindowWidths widths = *m_widths;
+    for (int *part :
+         {&widths.window, &widths.panel3, &widths.panel2, &widths.pageControl, &widths.header, &widths.log})
+        *part += change;
+    const QScopedValueRollback applying(m_applyingWidths, true);
+    m_widths = widths;
+    logs.setWidths(widths);
+    m_parts.bottomPanel->setFixedWidth(widths.panel2);
 }
 
 void ColumnsFeature::fitWindowHeight()

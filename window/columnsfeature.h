@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <optional>
 
+#include "logs/columnlayout.h"
 #include "logs/logheader.h"
 
 class CalcSession;
@@ -15,7 +16,6 @@ class QAction;
 class QToolButton;
 class QWidget;
 class SettingsModel;
-struct WindowWidths;
 
 class ColumnsFeature final : public QObject {
     Q_OBJECT
@@ -47,6 +47,10 @@ public:
     // The button can be pressed (after an open, with or without calculations).
     void enableEditButton();
 
+protected:
+    // The user widens or narrows the window: the description column takes the difference.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     // A divider drag ended: the layout is to be stored.
     void dividerReleased();
@@ -57,6 +61,8 @@ private:
     // Column `index` takes width - allowance in all six logs, section `index` the width in all six headers.
     void resizeColumn(int index, int width, int allowance);
     void applyWindowWidths(const WindowWidths &widths);
+    // The window became `width` wide: the description column grows or shrinks by the difference.
+    void followWindowWidth(int width);
     // The window's height: at least `natural`, what its contents need; the stored or the user's
     // height where it is more.
     void applyWindowHeight(int natural);
@@ -73,4 +79,8 @@ private:
     std::optional<QPoint> m_storedPosition;
     // The stored height, taken by the next layout after a load.
     std::optional<int> m_restoreHeight;
+    // The widths last given to the window and its panels, which a wider window adds to.
+    std::optional<WindowWidths> m_widths;
+    // Set while the layout itself resizes the window, which is not the user's widening.
+    bool m_applyingWidths = false;
 };

@@ -45,8 +45,9 @@ void TestColumnLayout::sectionWidthsStayWithinLimits_data()
     QTest::newRow("operator section too wide") << 1 << 40 << 30;
     QTest::newRow("operator section too narrow") << 3 << 2 << 5;
     QTest::newRow("auxiliary section is fixed") << 5 << 40 << 19;
-    QTest::newRow("description may be widest") << 6 << 300 << 300;
-    QTest::newRow("description beyond") << 6 << 301 << 300;
+    QTest::newRow("description past the value columns' limit") << 6 << 301 << 301;
+    QTest::newRow("description may be widest") << 6 << kWidestDescriptionSection << kWidestDescriptionSection;
+    QTest::newRow("description beyond") << 6 << kWidestDescriptionSection + 1 << kWidestDescriptionSection;
     QTest::newRow("last section is fixed") << 7 << 5 << 19;
 }
 

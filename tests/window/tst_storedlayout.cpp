@@ -5,8 +5,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include "documents/celltext.h"
 #include "logs/columnlayout.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "tests/window/windowfixture.h"
 
 namespace {
@@ -52,6 +54,8 @@ private slots:
     void damagedWidthsKeepTheWindowUsable();
     void storedPositionIsBroughtOnScreen_data();
     void storedPositionIsBroughtOnScreen();
+    void widerWindowWidensTheDescriptions_data();
+    void widerWindowWidensTheDescriptions();
 };
 
 void TestStoredLayout::damagedWidthsKeepTheWindowUsable_data()
@@ -148,6 +152,59 @@ void TestStoredLayout::storedPositionIsBroughtOnScreen()
     QVERIFY(w.close());
     QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainLeft")), QString::number(w.pos().x()));
     QCOMPARE(WindowFixture::stored(QStringLiteral("Postion/MainTop")), QString::number(w.pos().y()));
+}
+
+void TestStoredLayout::widerWindowWidensTheDescriptions_data()
+{
+    QTest::addColumn<bool>("descriptions");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("growth");
+    QTest::newRow("widened by 120") << true << 120 << 120;
+    QTest::newRow("narrowed below the laid-out width") << true << -50 << 0;
+    QTest::newRow("descriptions hidden keep the width") << false << 120 << 0;
+}
+
+void TestStoredLayout::widerWindowWidensTheDescriptions()
+{
+    QFETCH(bool, descriptions);
+    QFETCH(int, change);
+    QFETCH(int, growth);
+    const StoredValues shown{
+        {QStringLiteral("StartWith/Descriptions"), QString::number(descriptions ? 1 : 0)}};
+    int width = 0;
+    int description = 0;
+    QString stored;
+    {
+        WindowFixture f(shown);
+        QVERIFY(f.start());
+        MainWindow &w = *f.window;
+        width = w.width();
+        description = f.logArea()->columnWidth(kDescriptionColumn);
+        const int section = f.header(0)->sectionSize(kDescriptionColumn);
+        const int log = f.logView(0)->width();
+        const int header = f.header(0)->width();
+        const int storedBase =
+            f.window->settings().values().columnBaseWidth[static_cast<std::size_t>(kDescriptionColumn)];
+
+        w.resize(width + change, w.height());
+        QTRY_COMPARE(w.width(), width + growth);
+        QCOMPARE(f.logArea()->columnWidth(kDescriptionColumn), description + growth);
+        // Every log and header takes the width, and the columns before the description keep theirs.
+        for (int mode = 0; mode < kModeCount; ++mode) {
+            QCOMPARE(f.header(mode)->sectionSize(kDescriptionColumn), section + growth);
+            QCOMPARE(f.logView(mode)->width(), log + growth);
+            QCOMPARE(f.header(mode)->width(), header + growth);
+        }
+        QVERIFY(w.close());
+        stored = WindowFixture::stored(QStringLiteral("Grid/1G"));
+        QCOMPARE(stored.toInt(), storedBase + growth);
+    }
+
+    // The next start comes back as wide.
+    WindowFixture again(StoredValues(shown) << std::pair{QStringLiteral("Grid/1G"), stored});
+    QVERIFY(again.start());
+    QCOMPARE(again.window->width(), width + growth);
+    QCOMPARE(again.logArea()->columnWidth(kDescriptionColumn), description + growth);
 }
 
 QTEST_MAIN(TestStoredLayout)

@@ -301,7 +301,7 @@ void TestSettingsStore::storedTexts_data()
         {"result of 2000", "Grid/1E", "2000", "197"},
         {"auxiliary of 16 as it always was", "Grid/1F", "16", "16"},
         {"auxiliary of 100000", "Grid/1F", "100000", "17"},
-        {"description of 5000", "Grid/1G", "5000", "298"},
+        {"description of 5000", "Grid/1G", "5000", "1598"},
         {"description within range", "Grid/1G", "150", "150"},
         {"left edge of 2^31 - 1", "Postion/MainLeft", "2147483647", "32767"},
         {"top edge of -2^31", "Postion/MainTop", "-2147483648", "-32768"},

@@ -591,23 +591,21 @@ def entry_forms(s):
     first = s.find(frame, pyatspi.ROLE_TEXT, "First timecode")
     second = s.find(frame, pyatspi.ROLE_TEXT, "Second timecode")
 
-    def click_left_part(field):
+    def click_left_part_and_type(field, name, digits, expected):
+        """Clicks the hours end of a field with the real mouse, types, and waits for the field's
+        value: a field selected whole reads the digits alone."""
         box = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         s.mouse("mousemove", str(box.x + box.width // 4), str(box.y + box.height // 2), "click", "1")
+        s.wait("the %s field to have the keyboard" % name, lambda: s.is_focused(field))
+        s.type(digits)
+        s.wait(lambda: "the %s field to read %s; it reads %r" % (name, expected, s.text(field)),
+               lambda: s.text(field) == expected)
 
     s.step("a click on the hours of the second field selects it all: 500 is five seconds")
-    click_left_part(second)
-    s.wait("the second field to have the keyboard", lambda: s.is_focused(second))
-    s.type("500")
-    s.wait(lambda: "the second field to read 00:00:05:00; it reads %r" % s.text(second),
-           lambda: s.text(second) == "00:00:05:00")
+    click_left_part_and_type(second, "second", "500", "00:00:05:00")
 
     s.step("a click back into the first field selects it all too")
-    click_left_part(first)
-    s.wait("the first field to have the keyboard", lambda: s.is_focused(first))
-    s.type("1")
-    s.wait(lambda: "the first field to read 00:00:00:01; it reads %r" % s.text(first),
-           lambda: s.text(first) == "00:00:00:01")
+    click_left_part_and_type(first, "first", "1", "00:00:00:01")
 
     s.step("paste a timecode written with full stops and one-digit fields")
     owner = s.offer_clipboard("1.2.3.4\n")

@@ -169,6 +169,9 @@ private slots:
 private:
     // Runs the print dialog modally, with `steps` run inside its loop; fails instead of hanging.
     void runDialog(const std::function<void()> &steps);
+    // Presses Print in the print dialog; true when nothing printed and the dialog stayed for another
+    // try (then it is closed).
+    bool printLeavesTheDialogOpen();
     void noPrinter();
 
     QTemporaryDir m_dir;
@@ -227,6 +230,17 @@ void TestPrintCommands::runDialog(const std::function<void()> &steps)
     guard.start(20000);
     m_commands->showPrintDialog();
     QVERIFY2(!hung, "the print dialog stayed open");
+}
+
+bool TestPrintCommands::printLeavesTheDialogOpen()
+{
+    bool stayed = false;
+    runDialog([&] {
+        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
+        stayed = m_commands->printDialog().isVisible();
+        m_commands->printDialog().reject();
+    });
+    return stayed;
 }
 
 void TestPrintCommands::controls()
@@ -481,12 +495,8 @@ void TestPrintCommands::printChoiceCancelled()
     const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
     ScriptedDialogs dialogs;
     dialogs.expectPrinter(Dialogs::PrinterDialog::Print, {});
-    runDialog([&] {
-        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
-        // Nothing printed, and the dialog stays for another try.
-        QVERIFY(m_commands->printDialog().isVisible());
-        m_commands->printDialog().reject();
-    });
+    // Nothing printed, and the dialog stays for another try.
+    QVERIFY(printLeavesTheDialogOpen());
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(m_settingsChanged->count(), 1);
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
@@ -682,11 +692,7 @@ void TestPrintCommands::printerFailureIsReported()
     m_commands->printer().setOutputFileName(m_dir.filePath(QStringLiteral("file/list.pdf")));
     ScriptedDialogs dialogs;
     dialogs.expectError();
-    runDialog([&] {
-        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
-        QVERIFY(m_commands->printDialog().isVisible());
-        m_commands->printDialog().reject();
-    });
+    QVERIFY(printLeavesTheDialogOpen());
     QVERIFY(dialogs.allAnswered());
     QVERIFY(dialogs.errors.value(0).startsWith(QStringLiteral("Cannot print to ")));
     QVERIFY(dialogs.errors.value(0).contains(QStringLiteral("list.pdf")));
@@ -727,11 +733,7 @@ void TestPrintCommands::printToAFileRefusesWhatASaveRefuses()
     ScriptedDialogs dialogs;
     dialogs.expectPrinter(Dialogs::PrinterDialog::Print, ToFile(fileName));
     dialogs.expectError();
-    runDialog([&] {
-        QTest::mouseClick(Named<QPushButton>(m_commands->printDialog(), "PrintBtn"), Qt::LeftButton);
-        QVERIFY(m_commands->printDialog().isVisible());
-        m_commands->printDialog().reject();
-    });
+    QVERIFY(printLeavesTheDialogOpen());
     QVERIFY(dialogs.allAnswered());
     QCOMPARE(dialogs.errors.value(0), QStringLiteral("Cannot print to %1. %2").arg(fileName, reason));
     // Nothing went into the pipe, the pipe and the link are still there, the document is whole.

@@ -199,7 +199,7 @@ int PrintPdf(const PrintPdfRequest &request, QTextStream &errors)
     sheet.paper = request.paper.isEmpty() ? DefaultPaper(QLocale()) : PaperNamed(request.paper);
     sheet.captions = ColumnCaptions(stored.labelCombo);
     const PrintReport report(logs, options, stored.printFont, QDateTime::currentDateTime(), sheet);
-    const PdfFileResult written = WritePdfFile(request.output, report, options.heading);
+    const PdfFileResult written = WritePdfFile(request.output, report);
     if (written.outcome != PrintOutcome::Printed)
         return Fail(errors, QStringLiteral("cannot write '%1': %2").arg(request.output, written.reason));
     return 0;

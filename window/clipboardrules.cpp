@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/loosetimecode.h"
+#include "engine/timecode.h"
 #include "window/memories.h"
 
 namespace {
@@ -65,13 +66,11 @@ std::optional<QString> ExactTimecode(const QString &text, bool dropFrame)
 {
     if (text.size() != 11)
         return std::nullopt;
-    for (int i = 0; i < 11; ++i) {
-        const QChar c = text[i];
-        const bool separatorPlace = i == 2 || i == 5 || i == 8;
-        const bool fits = separatorPlace ? (c == u':' || c == u';') : (c >= u'0' && c <= u'9');
-        if (!fits)
+    for (const int at : {2, 5, 8})
+        if (text[at] != u':' && text[at] != u';')
             return std::nullopt;
-    }
+    if (!parseTimecodeField(text.toStdString()))
+        return std::nullopt;
     return WithSeparators(text, dropFrame);
 }
 

@@ -8,7 +8,7 @@
 
 #include "documents/documentio.h"
 
-PdfFileResult WritePdfFile(const QString &fileName, const PrintReport &report, const QString &title,
+PdfFileResult WritePdfFile(const QString &fileName, const PrintReport &report,
                            const std::function<bool(int done, int total)> &progress, int first, int last)
 {
     PdfFileResult result;
@@ -23,8 +23,6 @@ PdfFileResult WritePdfFile(const QString &fileName, const PrintReport &report, c
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(static_cast<int>(PrintGeometry::kDotsPerInch));
-        writer.setCreator(QStringLiteral("Corvane"));
-        writer.setTitle(title);
         result.outcome = PrintPages(writer, report, progress, first, last);
     } catch (const std::bad_alloc &) {
         result.outcome = PrintOutcome::Failed;

@@ -12,9 +12,9 @@ struct PdfFileResult {
     QString reason; // Failed: why, in the system's words or the program's
 };
 
-// Prints the pages `first` to `last` of `report` as PrintPages does, into a PDF titled `title`, and
+// Prints the pages `first` to `last` of `report` into a PDF as PrintPages does (title and creator too), and
 // writes it to `fileName` with WriteWholeFile: a named pipe, a device or a folder there is refused
 // and never opened. Cancelled (by `progress`) and Failed write nothing.
-PdfFileResult WritePdfFile(const QString &fileName, const PrintReport &report, const QString &title,
+PdfFileResult WritePdfFile(const QString &fileName, const PrintReport &report,
                            const std::function<bool(int done, int total)> &progress = {}, int first = 1,
                            int last = 0);

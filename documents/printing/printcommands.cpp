@@ -147,7 +147,7 @@ PrintOutcome PrintCommands::print(QWidget *parent)
     // complete; a printer takes the pages as they come.
     PdfFileResult written;
     if (!fileName.isEmpty())
-        written = WritePdfFile(fileName, *report, options.heading, showProgress, first, last);
+        written = WritePdfFile(fileName, *report, showProgress, first, last);
     else
         written.outcome = PrintPages(*m_printer, *report, showProgress, first, last);
     const PrintOutcome outcome = written.outcome;

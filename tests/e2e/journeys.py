@@ -10,6 +10,7 @@ checks what a person would see and hear, closes it and wants a clean exit.
 """
 
 import argparse
+import contextlib
 import os
 import shutil
 import subprocess
@@ -291,14 +292,19 @@ class Session:
         result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, timeout=10)
         return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
 
+    @contextlib.contextmanager
     def offer_clipboard(self, text):
-        """Another program puts text on the clipboard and serves it until it is stopped."""
+        """Another program puts text on the clipboard and serves it while the block runs."""
         owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-i"], stdin=subprocess.PIPE,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        owner.stdin.write(text.encode("utf-8"))
-        owner.stdin.close()
-        self.wait("the other program's text on the clipboard", lambda: self.clipboard() == text)
-        return owner
+        try:
+            owner.stdin.write(text.encode("utf-8"))
+            owner.stdin.close()
+            self.wait("the other program's text on the clipboard", lambda: self.clipboard() == text)
+            yield
+        finally:
+            owner.terminate()
+            owner.wait(timeout=5)
 
     def press(self, button):
         """Presses a button through its accessible action, as a screen reader does."""
@@ -546,8 +552,7 @@ def clipboard_and_drags(s):
            lambda: s.clipboard() == "00:00:15:00")
 
     s.step("paste another program's text into the first field")
-    owner = s.offer_clipboard("01:02:03:04 TAKE 2\n")
-    try:
+    with s.offer_clipboard("01:02:03:04 TAKE 2\n"):
         first = s.find(frame, pyatspi.ROLE_TEXT, "First timecode")
         x, y = s.centre(first)
         s.mouse("mousemove", str(x), str(y), "click", "1")
@@ -555,9 +560,6 @@ def clipboard_and_drags(s):
         s.keys("ctrl+v")
         s.wait(lambda: "the first field to read 01:02:03:04; it reads %r" % s.text(first),
                lambda: s.text(first) == "01:02:03:04")
-    finally:
-        owner.terminate()
-        owner.wait(timeout=5)
 
     s.step("drag the last result onto the second field")
     second = s.find(frame, pyatspi.ROLE_TEXT, "Second timecode")
@@ -608,26 +610,18 @@ def entry_forms(s):
     click_left_part_and_type(first, "first", "1", "00:00:00:01")
 
     s.step("paste a timecode written with full stops and one-digit fields")
-    owner = s.offer_clipboard("1.2.3.4\n")
-    try:
+    with s.offer_clipboard("1.2.3.4\n"):
         s.keys("ctrl+v")
         s.wait(lambda: "the first field to read 01:02:03:04; it reads %r" % s.text(first),
                lambda: s.text(first) == "01:02:03:04")
-    finally:
-        owner.terminate()
-        owner.wait(timeout=5)
 
     s.step("paste a word: the field keeps its value and the status bar says why")
-    owner = s.offer_clipboard("take 2")
-    try:
+    with s.offer_clipboard("take 2"):
         s.keys("ctrl+v")
         s.wait_status(frame, "Status",
                       "Clipboard text 'take 2' is not a timecode: 't' is not a digit or a separator.")
         if s.text(first) != "01:02:03:04":
             raise JourneyFailed("a refused paste changed the first field to %r" % s.text(first))
-    finally:
-        owner.terminate()
-        owner.wait(timeout=5)
     s.finish()
 
 
